@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellmar {
+
+// The programs' text files: written in Windows-1252 with CR LF line ends, so
+// files move between old and new installations; read as UTF-16 or UTF-8 when
+// they carry a byte-order mark, as UTF-8 when they are valid UTF-8, else as
+// Windows-1252. Inside the program every text is UTF-8.
+class TextFile {
+public:
+    // Whole file as UTF-8 text. Throws IoError when it cannot be read.
+    static std::string read(const std::filesystem::path& file);
+    // Lines of the file (CR LF, LF or CR end a line; a last line without an end counts).
+    static std::vector<std::string> readLines(const std::filesystem::path& file);
+    // Writes the lines in Windows-1252, each ended by CR LF, replacing the file atomically.
+    static void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+    static std::string decode(std::string_view bytes);
+    static std::vector<std::string> splitLines(std::string_view text);
+    static bool isValidUtf8(std::string_view bytes);
+    static std::string windows1252ToUtf8(std::string_view bytes);
+    // Characters that Windows-1252 cannot hold become '?'.
+    static std::string utf8ToWindows1252(std::string_view text);
+    static std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+};
+
+} // namespace quellmar

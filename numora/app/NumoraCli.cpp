@@ -1,0 +1,160 @@
+#include "numora/app/NumoraCli.h"
+
+#include "common/FormatError.h"
+#include "common/IoError.h"
+#include "numora/analysis/SlipCheck.h"
+#include "numora/draws/DayCount.h"
+#include "numora/draws/DrawDisplay.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/OperatorHistoryImport.h"
+#include "numora/generator/TTippSchein.h"
+#include "numora/shell/MessageTable.h"
+
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace numora {
+
+namespace {
+
+constexpr const char* kNoDrawFile = "Lesen Sie zuerst die Daten der Ziehungen ein";
+
+// Takes "--name VALUE" out of `args`; returns VALUE or nothing.
+std::optional<std::string> takeOption(std::vector<std::string>& args, const std::string& name) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name)
+            continue;
+        if (i + 1 >= args.size())
+            throw std::invalid_argument(name + " needs a value");
+        std::string value = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return value;
+    }
+    return std::nullopt;
+}
+
+int parseDateOrThrow(const std::string& text) {
+    const std::optional<int> day = DayCount::parse(text);
+    if (!day)
+        throw std::invalid_argument("\"" + text + "\" is not a date DD.MM.YYYY");
+    return *day;
+}
+
+std::string drawText(const TZiehung& draw) {
+    std::string line = DayCount::format(draw.day());
+    for (std::uint8_t number : draw.Zahlen)
+        line += " " + std::to_string(number);
+    return line + " " + std::to_string(draw.Chance);
+}
+
+} // namespace
+
+NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder)
+    : out_(out), err_(err), folder_(std::move(defaultFolder)) {}
+
+int NumoraCli::run(std::vector<std::string> args) {
+    try {
+        if (std::optional<std::string> folder = takeOption(args, "--folder"))
+            folder_ = *folder;
+        if (args.empty())
+            return usage();
+        const std::string command = args.front();
+        args.erase(args.begin());
+        if (command == "import")
+            return import(args);
+        if (command == "draws")
+            return draws(args);
+        if (command == "check")
+            return check(args);
+        err_ << "numora-cli: unknown command \"" << command << "\"\n";
+        return usage();
+    } catch (const std::invalid_argument& error) {
+        err_ << "numora-cli: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        err_ << "numora-cli: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int NumoraCli::import(const std::vector<std::string>& files) {
+    if (files.empty())
+        throw std::invalid_argument("import needs at least one file");
+    const DrawFile drawFile(folder_);
+    int exitCode = 0;
+    for (const std::string& file : files) {
+        try {
+            const OperatorHistoryImport::MergeResult result =
+                OperatorHistoryImport::merge(drawFile, OperatorHistoryImport::parseFile(file));
+            out_ << file << ": " << result.added << " added, " << result.replaced << " replaced\n";
+        } catch (const quellmar::FormatError& error) {
+            err_ << "numora-cli: " << error.what() << " (nothing of this file was imported)\n";
+            exitCode = 1;
+        }
+    }
+    return exitCode;
+}
+
+int NumoraCli::draws(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    const std::optional<std::string> from = takeOption(args, "--from");
+    const std::optional<std::string> to = takeOption(args, "--to");
+    if (!args.empty())
+        throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
+    const int first = from ? parseDateOrThrow(*from) : std::numeric_limits<int>::min();
+    const int last = to ? parseDateOrThrow(*to) : std::numeric_limits<int>::max();
+    const DrawFile drawFile(folder_);
+    if (!drawFile.exists()) {
+        err_ << kNoDrawFile << " (" << drawFile.path().string() << ")\n";
+        return 1;
+    }
+    drawFile.forEach([&](const TZiehung& draw) {
+        if (draw.day() >= first && draw.day() <= last)
+            out_ << drawText(draw) << "\n";
+    });
+    return 0;
+}
+
+int NumoraCli::check(const std::vector<std::string>& args) {
+    if (args.size() < 2)
+        throw std::invalid_argument("check needs a date and at least one row \"z1 z2 z3 z4 z5 c\"");
+    if (args.size() - 1 > static_cast<std::size_t>(TTippSchein::kRows))
+        throw std::invalid_argument("a slip has at most 12 rows");
+    const int day = parseDateOrThrow(args[0]);
+    TTippSchein slip;
+    for (std::size_t r = 1; r < args.size(); ++r) {
+        std::istringstream values(args[r]);
+        std::vector<std::string> cells;
+        for (std::string value; values >> value;)
+            cells.push_back(value);
+        if (cells.size() != 6)
+            throw std::invalid_argument("row \"" + args[r] + "\" needs five numbers and a chance number");
+        for (int c = 0; c < 6; ++c)
+            slip.setCell(static_cast<int>(r) - 1, c, cells[static_cast<std::size_t>(c)]);
+    }
+    const DrawFile drawFile(folder_);
+    const MessageTable messages;
+    DrawDisplay display(drawFile, messages);
+    if (display.ziehungWaehlen(day) == DrawDisplay::Outcome::FileMissing) {
+        err_ << kNoDrawFile << " (" << drawFile.path().string() << ")\n";
+        return 1;
+    }
+    SlipCheck slipCheck;
+    const int best = slipCheck.Komplettcheck(slip, display.aktuelleZiehung(), display.hasCurrent());
+    for (std::size_t r = 1; r < args.size(); ++r)
+        out_ << slip.row(static_cast<int>(r) - 1).hitsLabel << "\n";
+    out_ << best << "\n";
+    return 0;
+}
+
+int NumoraCli::usage() {
+    err_ << "usage: numora-cli [--folder DIR] COMMAND ...\n"
+            "  import FILE...                          merge the operator's history files\n"
+            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+            "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n";
+    return 2;
+}
+
+} // namespace numora

@@ -1,0 +1,3 @@
+#include "numora/shell/ui/NumoraApplication.h"
+
+int main(int argc, char** argv) { return numora::runNumora(argc, argv); }

@@ -1,0 +1,170 @@
+#include "numora/draws/OperatorHistoryImport.h"
+
+#include "common/FormatError.h"
+#include "common/TextFile.h"
+#include "numora/draws/DayCount.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace numora {
+
+namespace {
+
+std::vector<std::string_view> splitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(';', start)) != std::string_view::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<int> toInt(std::string_view text) {
+    text = trimmed(text);
+    int value = 0;
+    const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Column positions taken from the header line by name.
+struct Columns {
+    std::size_t date = 0;
+    std::size_t balls[5] = {};
+    std::size_t chance = 0;
+    std::optional<std::size_t> joker;
+    std::size_t needed = 0; // fields a line must have at least
+};
+
+Columns readHeader(std::string_view header, const std::filesystem::path& file) {
+    const std::vector<std::string_view> names = splitFields(header);
+    const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
+        const auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(it - names.begin());
+    };
+    const auto require = [&](std::string_view name) {
+        if (auto index = find(name))
+            return *index;
+        throw quellmar::FormatError(file, 1, "the header has no column \"" + std::string(name) + "\"");
+    };
+    Columns columns;
+    columns.date = require("date_de_tirage");
+    for (int i = 0; i < 5; ++i)
+        columns.balls[i] = require("boule_" + std::to_string(i + 1));
+    columns.chance = require("numero_chance");
+    columns.joker = find("numero_jokerplus");
+    columns.needed = std::max({columns.date, columns.balls[4], columns.chance, columns.joker.value_or(0)}) + 1;
+    return columns;
+}
+
+// The seven digits of the Joker+ number written with blanks ("4 674 648");
+// an empty field gives zeros.
+std::optional<std::array<std::uint8_t, 7>> jokerDigits(std::string_view field) {
+    std::array<std::uint8_t, 7> digits{};
+    std::size_t count = 0;
+    for (char c : field) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9' || count == digits.size())
+            return std::nullopt;
+        digits[count++] = static_cast<std::uint8_t>(c - '0');
+    }
+    if (count != 0 && count != digits.size())
+        return std::nullopt;
+    return digits;
+}
+
+TZiehung parseLine(std::string_view line, const Columns& columns, const std::filesystem::path& file,
+                   std::size_t lineNumber) {
+    const auto fail = [&](const std::string& reason) {
+        return quellmar::FormatError(file, lineNumber, reason);
+    };
+    const std::vector<std::string_view> fields = splitFields(line);
+    if (fields.size() < columns.needed)
+        throw fail("expected at least " + std::to_string(columns.needed) + " fields, found " +
+                   std::to_string(fields.size()));
+    TZiehung draw;
+    const std::optional<int> day = DayCount::parseSlashed(trimmed(fields[columns.date]));
+    if (!day)
+        throw fail("\"" + std::string(fields[columns.date]) + "\" is not a date DD/MM/YYYY");
+    draw.Datum = *day;
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<int> number = toInt(fields[columns.balls[i]]);
+        if (!number || *number < 1 || *number > 49)
+            throw fail("ball " + std::to_string(i + 1) + " \"" + std::string(fields[columns.balls[i]]) +
+                       "\" is not a number from 1 to 49");
+        draw.Zahlen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*number);
+    }
+    draw.sortNumbers();
+    if (std::adjacent_find(draw.Zahlen.begin(), draw.Zahlen.end()) != draw.Zahlen.end())
+        throw fail("the five balls are not distinct");
+    const std::optional<int> chance = toInt(fields[columns.chance]);
+    if (!chance || *chance < 1 || *chance > 10)
+        throw fail("the chance number \"" + std::string(fields[columns.chance]) +
+                   "\" is not a number from 1 to 10");
+    draw.Chance = static_cast<std::uint8_t>(*chance);
+    if (columns.joker) {
+        const auto digits = jokerDigits(fields[*columns.joker]);
+        if (!digits)
+            throw fail("the Joker+ number \"" + std::string(fields[*columns.joker]) +
+                       "\" does not have seven digits");
+        draw.Ziffern = *digits;
+    }
+    return draw;
+}
+
+} // namespace
+
+std::vector<TZiehung> OperatorHistoryImport::parseFile(const std::filesystem::path& file) {
+    return parse(quellmar::TextFile::read(file), file);
+}
+
+std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text, const std::filesystem::path& file) {
+    const std::vector<std::string> lines = quellmar::TextFile::splitLines(text);
+    if (lines.empty())
+        throw quellmar::FormatError(file, 1, "the file is empty");
+    const Columns columns = readHeader(lines.front(), file);
+    std::vector<TZiehung> draws;
+    draws.reserve(lines.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (trimmed(lines[i]).empty())
+            continue;
+        draws.push_back(parseLine(lines[i], columns, file, i + 1));
+    }
+    return draws;
+}
+
+OperatorHistoryImport::MergeResult OperatorHistoryImport::merge(const DrawFile& drawFile,
+                                                                const std::vector<TZiehung>& draws) {
+    std::map<int, TZiehung> byDay;
+    if (drawFile.exists())
+        drawFile.forEach([&](const TZiehung& draw) { byDay.emplace(draw.day(), draw); });
+    MergeResult result;
+    for (const TZiehung& draw : draws) {
+        const auto [it, added] = byDay.insert_or_assign(draw.day(), draw);
+        (void)it;
+        ++(added ? result.added : result.replaced);
+    }
+    std::vector<TZiehung> all;
+    all.reserve(byDay.size());
+    for (const auto& entry : byDay)
+        all.push_back(entry.second);
+    drawFile.rewrite(all, DrawFile::kEntryTemporary);
+    return result;
+}
+
+} // namespace numora

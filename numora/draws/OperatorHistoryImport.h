@@ -1,0 +1,33 @@
+#pragma once
+
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/TZiehung.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace numora {
+
+// Reads the lottery operator's published history files (";"-separated, a
+// header line naming the columns, newest draw first, dates DD/MM/YYYY) and
+// merges their draws into the draw file.
+class OperatorHistoryImport {
+public:
+    struct MergeResult {
+        std::size_t added = 0;
+        std::size_t replaced = 0;
+    };
+
+    // The draws of one file in file order. Throws quellmar::FormatError naming
+    // the file and line of the first malformed line, IoError when unreadable.
+    static std::vector<TZiehung> parseFile(const std::filesystem::path& file);
+    static std::vector<TZiehung> parse(std::string_view text, const std::filesystem::path& file);
+
+    // Merges into the draw file: ascending by date, one record per date, an
+    // imported draw replacing a stored one of the same date. The file is
+    // replaced as a whole.
+    static MergeResult merge(const DrawFile& drawFile, const std::vector<TZiehung>& draws);
+};
+
+} // namespace numora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace numora {
+
+// Numora's main window.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+};
+
+} // namespace numora

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: ctest under a virtual
+# X display and a private session D-Bus.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUELLMAR_BUILD_DIR:-$root/build}
+"$root/tools/install-deps.sh"
+"$root/tools/build.sh"
+export QTWEBENGINE_DISABLE_SANDBOX=1
+cd "$build"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- ctest --output-on-failure --timeout 600 -j "$(nproc)"
