@@ -44,6 +44,9 @@ public:
 
     bool hasCurrent() const { return hasCurrent_; }
     const AktuelleZiehung& aktuelleZiehung() const { return current_; }
+    // Statistics and scans load draw after draw into the current draw to
+    // compare the slip with it; the position and the texts stay.
+    void loadAktuelleZiehung(const TZiehung& draw) { current_.load(draw); }
     int aktuellerIndex() const { return index_; }
     // The date of DateTimePicker1.
     int pickerDay() const { return pickerDay_; }
