@@ -9,7 +9,10 @@
 #include "numora/draws/OperatorHistoryImport.h"
 #include "numora/generator/TTippSchein.h"
 #include "numora/shell/MessageTable.h"
+#include "numora/shell/NumoraSession.h"
+#include "numora/statistics/StatisticRunner.h"
 
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -29,7 +32,8 @@ std::optional<std::string> takeOption(std::vector<std::string>& args, const std:
         if (i + 1 >= args.size())
             throw std::invalid_argument(name + " needs a value");
         std::string value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         return value;
     }
     return std::nullopt;
@@ -47,6 +51,29 @@ std::string drawText(const TZiehung& draw) {
     for (std::uint8_t number : draw.Zahlen)
         line += " " + std::to_string(number);
     return line + " " + std::to_string(draw.Chance);
+}
+
+// A bar value or axis bound: "285", "-100", "0.5"; never an exponent.
+std::string chartNumber(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+std::string statisticNames() {
+    std::string names;
+    for (std::string_view name : StatisticRunner::kNames)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+void printChart(std::ostream& out, const ChartModel& chart) {
+    for (const ChartModel::Bar& bar : chart.bars())
+        out << chartNumber(bar.X) << "\t" << chartNumber(bar.Y) << "\n";
+    out << "axis\t" << (chart.leftAxisAutomatic() ? "auto\t" : "")
+        << chartNumber(chart.leftAxisMinimum()) << "\t" << chartNumber(chart.leftAxisMaximum())
+        << "\n";
+    out << "title\t" << chart.bottomAxisTitle() << "\n";
 }
 
 } // namespace
@@ -68,6 +95,8 @@ int NumoraCli::run(std::vector<std::string> args) {
             return draws(args);
         if (command == "check")
             return check(args);
+        if (command == "stats")
+            return stats(args);
         err_ << "numora-cli: unknown command \"" << command << "\"\n";
         return usage();
     } catch (const std::invalid_argument& error) {
@@ -130,7 +159,8 @@ int NumoraCli::check(const std::vector<std::string>& args) {
         for (std::string value; values >> value;)
             cells.push_back(value);
         if (cells.size() != 6)
-            throw std::invalid_argument("row \"" + args[r] + "\" needs five numbers and a chance number");
+            throw std::invalid_argument("row \"" + args[r] +
+                                        "\" needs five numbers and a chance number");
         for (int c = 0; c < 6; ++c)
             slip.setCell(static_cast<int>(r) - 1, c, cells[static_cast<std::size_t>(c)]);
     }
@@ -149,11 +179,41 @@ int NumoraCli::check(const std::vector<std::string>& args) {
     return 0;
 }
 
+int NumoraCli::stats(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    const std::optional<std::string> from = takeOption(args, "--from");
+    const std::optional<std::string> to = takeOption(args, "--to");
+    if (args.size() != 1)
+        throw std::invalid_argument("stats needs one statistic: " + statisticNames());
+    const std::optional<StatisticRunner::Kind> kind = StatisticRunner::fromName(args.front());
+    if (!kind)
+        throw std::invalid_argument("unknown statistic \"" + args.front() + "\" (one of " +
+                                    statisticNames() + ")");
+    NumoraSession session(folder_);
+    if (!session.drawFile.exists()) {
+        err_ << kNoDrawFile << " (" << session.drawFile.path().string() << ")\n";
+        return 1;
+    }
+    // Without dates the window is the one the program starts with: from the
+    // earliest selectable date up to today.
+    session.Startdatum = from ? parseDateOrThrow(*from) : DayCount::kEarliestSelectable;
+    session.display.setPickerDay(to ? parseDateOrThrow(*to) : DayCount::today());
+    StatisticRunner::run(*kind, session);
+    printChart(out_, session.chart);
+    return 0;
+}
+
 int NumoraCli::usage() {
-    err_ << "usage: numora-cli [--folder DIR] COMMAND ...\n"
-            "  import FILE...                          merge the operator's history files\n"
-            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
-            "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n";
+    err_
+        << "usage: numora-cli [--folder DIR] COMMAND ...\n"
+           "  import FILE...                          merge the operator's history files\n"
+           "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+           "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n"
+           "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+           "                                          a statistic's bars, axis and title; NAME is "
+           "one of\n"
+           "                                          " +
+               statisticNames() + "\n";
     return 2;
 }
 

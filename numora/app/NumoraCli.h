@@ -21,6 +21,7 @@ private:
     int import(const std::vector<std::string>& files);
     int draws(const std::vector<std::string>& args);
     int check(const std::vector<std::string>& args);
+    int stats(const std::vector<std::string>& args);
     int usage();
 
     std::ostream& out_;

@@ -9,6 +9,7 @@ enum class Colour {
     Red,
     Lime,
     Black,
+    Green,
 };
 
 } // namespace numora

@@ -7,6 +7,7 @@
 #include "numora/generator/TBerechnungsParameter.h"
 #include "numora/generator/TTippSchein.h"
 #include "numora/shell/MessageTable.h"
+#include "numora/statistics/ChartModel.h"
 
 #include <filesystem>
 #include <string>
@@ -33,6 +34,8 @@ public:
     TBerechnungsParameter parameters;
     // Zettelcheck, Komplettcheck and their results.
     SlipCheck check;
+    // Chart1 with its series Series2: what the last statistic left.
+    ChartModel chart;
 
     bool AutoPruefung = false;
     bool BerechnungLaeuft = false;

@@ -1,4 +1,7 @@
 #include "numora/app/NumoraCli.h"
+
+#include "numora/draws/DrawFile.h"
+#include "support/DrawFixture.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -19,22 +22,26 @@ protected:
         numora::NumoraCli cli(out, err, folder.path());
         return cli.run(std::move(args));
     }
-    std::string history(const char* name) const { return std::string(QUELLMAR_FDJ_DIR) + "/" + name; }
+    std::string history(const char* name) const {
+        return std::string(QUELLMAR_FDJ_DIR) + "/" + name;
+    }
 };
 
 } // namespace
 
 TEST_F(NumoraCliTest, ImportsListsAndChecksTheRealHistory) {
-    ASSERT_EQ(run({"import", history("nouveau_loto.csv"), history("loto2017.csv"), history("loto_201902.csv"),
-                   history("loto_201911.csv")}),
+    ASSERT_EQ(run({"import", history("nouveau_loto.csv"), history("loto2017.csv"),
+                   history("loto_201902.csv"), history("loto_201911.csv")}),
               0)
         << err.str();
-    EXPECT_NE(out.str().find("nouveau_loto.csv: 1317 added, 0 replaced"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("nouveau_loto.csv: 1317 added, 0 replaced"), std::string::npos)
+        << out.str();
     ASSERT_EQ(run({"draws", "--from", "06.10.2008", "--to", "08.10.2008"}), 0);
     EXPECT_EQ(out.str(), "06.10.2008 19 24 27 33 41 9\n08.10.2008 22 24 32 41 48 1\n");
 
     // 19.08.2026: 14 18 21 26 44 + 7; a date after the last draw chooses it.
-    ASSERT_EQ(run({"check", "31.12.2026", "44 21 1 2 3 7", "1 2 3 4 5 6", "14 18 21 26 44 7"}), 0) << err.str();
+    ASSERT_EQ(run({"check", "31.12.2026", "44 21 1 2 3 7", "1 2 3 4 5 6", "14 18 21 26 44 7"}), 0)
+        << err.str();
     EXPECT_EQ(out.str(), "2\n0\n5 + n°\n501\n");
 }
 
@@ -55,4 +62,46 @@ TEST_F(NumoraCliTest, MissingDrawFileAndBadArgumentsAreClearErrors) {
     EXPECT_NE(err.str().find("31.02.2020"), std::string::npos);
     EXPECT_EQ(run({"check", "01.01.2020", "1 2 3"}), 2);
     EXPECT_EQ(run({"frobnicate"}), 2);
+}
+
+TEST_F(NumoraCliTest, StatsPrintsBarsAxisAndTitle) {
+    numora::DrawFile(folder.path())
+        .rewrite({testsupport::draw(2015, 1, 7, {1, 2, 3, 4, 20}, 2),
+                  testsupport::draw(2015, 1, 10, {2, 3, 4, 5, 30}, 3),
+                  testsupport::draw(2015, 1, 12, {1, 2, 3, 4, 10}, 3)},
+                 numora::DrawFile::kEntryTemporary);
+    // The draw on the start day is left out: sums 44 and 20.
+    ASSERT_EQ(run({"stats", "crosssum", "--from", "07.01.2015", "--to", "12.01.2015"}), 0)
+        << err.str();
+    std::string expected;
+    for (int sum = 20; sum <= 44; ++sum)
+        expected += std::to_string(sum) + "\t" + (sum == 20 || sum == 44 ? "1" : "0") + "\n";
+    expected += "axis\tauto\t0\t1\ntitle\tQuersummenverteilung     Ziehungen2    Quersumme: 32\n";
+    EXPECT_EQ(out.str(), expected);
+
+    ASSERT_EQ(run({"stats", "chance", "--from", "07.01.2015", "--to", "12.01.2015"}), 0);
+    EXPECT_EQ(out.str(),
+              "1\t0\n2\t1\n3\t2\n4\t0\n5\t0\n6\t0\n7\t0\n8\t0\n9\t0\n10\t0\n"
+              "axis\t0\t2\ntitle\tWie oft wurden die einzelnen Sternenzahlen gezogen?\n");
+
+    ASSERT_EQ(run({"stats", "quads", "--from", "01.01.2015", "--to", "11.01.2015"}), 0);
+    EXPECT_NE(out.str().find("1\t1\n2\t1\n3\t0\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\naxis\tauto\t0\t1\ntitle\tZiehungen: 2   Vierer gefunden:2\n"),
+              std::string::npos);
+}
+
+TEST_F(NumoraCliTest, StatsRejectsUnknownNamesAndMissingFiles) {
+    EXPECT_EQ(run({"stats", "pairs"}), 1);
+    EXPECT_NE(err.str().find("Numora.dat"), std::string::npos) << err.str();
+    numora::DrawFile(folder.path()).createEmpty();
+    EXPECT_EQ(run({"stats", "fives"}), 2);
+    EXPECT_NE(err.str().find("\"fives\""), std::string::npos);
+    EXPECT_NE(err.str().find("chance-overdue"), std::string::npos);
+    EXPECT_EQ(run({"stats"}), 2);
+    EXPECT_EQ(run({"stats", "pairs", "--to", "32.01.2015"}), 2);
+    EXPECT_NE(err.str().find("32.01.2015"), std::string::npos);
+    // An empty draw file is valid: empty statistics, not an error.
+    ASSERT_EQ(run({"stats", "triples"}), 0);
+    EXPECT_NE(out.str().find("axis\t0\t0\ntitle\tZiehungen: 0   Dreier gefunden:0\n"),
+              std::string::npos);
 }
