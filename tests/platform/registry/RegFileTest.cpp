@@ -129,25 +129,19 @@ TEST_P(RegFileDamaged, KeepsTheReadableEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RegFileDamaged,
-    ::testing::Values(DamagedCase{"unknown type", "\"Big\"=hex(b):01,00,00,00,00,00,00,00"},
-                      DamagedCase{"open quote", "\"Text\"=\"no end"},
-                      DamagedCase{"text behind the quote", "\"Text\"=\"a\"b"},
-                      DamagedCase{"lone backslash", "\"Path\"=\"C:\\Programme\""},
-                      DamagedCase{"bad dword", "\"Number\"=dword:xyz"},
-                      DamagedCase{"dword too long", "\"Number\"=dword:123456789"},
-                      DamagedCase{"bad hex byte", "\"Bytes\"=hex:01,zz"},
-                      DamagedCase{"odd hex(1)", "\"Text\"=hex(1):41"},
-                      DamagedCase{"no equals sign", "\"Name\" dword:00000001"},
-                      DamagedCase{"deletion entry", "\"Gone\"=-"},
+    ::testing::Values(DamagedCase{"unknownType", "\"Big\"=hex(b):01,00,00,00,00,00,00,00"},
+                      DamagedCase{"openQuote", "\"Text\"=\"no end"},
+                      DamagedCase{"textBehindTheQuote", "\"Text\"=\"a\"b"},
+                      DamagedCase{"loneBackslash", "\"Path\"=\"C:\\Programme\""},
+                      DamagedCase{"badDword", "\"Number\"=dword:xyz"},
+                      DamagedCase{"dwordTooLong", "\"Number\"=dword:123456789"},
+                      DamagedCase{"badHexByte", "\"Bytes\"=hex:01,zz"},
+                      DamagedCase{"oddHex1", "\"Text\"=hex(1):41"},
+                      DamagedCase{"noEqualsSign", "\"Name\" dword:00000001"},
+                      DamagedCase{"deletionEntry", "\"Gone\"=-"},
                       DamagedCase{"junk", "@@@ \x01\x02 junk"},
-                      DamagedCase{"other root", "[HKEY_LOCAL_MACHINE\\SOFTWARE]"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+                      DamagedCase{"otherRoot", "[HKEY_LOCAL_MACHINE\\SOFTWARE]"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(RegFile, ValuesUnderAKeyOfAnotherRootAreLeftOut) {
     const RegFile::Parsed parsed =
