@@ -1,14 +1,409 @@
 #include "numora/shell/ui/TForm1.h"
 
+#include "numora/draws/DayCount.h"
+#include "numora/draws/ui/DayCountDate.h"
+#include "numora/draws/ui/TForm3.h"
+#include "numora/generator/ui/ParameterTabs.h"
+#include "numora/generator/ui/TippGrid.h"
+#include "numora/generator/ui/UpDownSpinBox.h"
+#include "numora/shell/ui/CoreErrorBox.h"
+#include "numora/shell/ui/WaitCursor.h"
+#include "platform/sound/QtSoundPlayer.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace numora {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// The designed client area.
+constexpr int kClientWidth = 532;
+constexpr int kClientHeight = 463;
+constexpr int kStatusPanelWidth = 150;
+constexpr int kDrawLinePointSize = 15;
+// The designed font size of the window's controls; the captions are laid out for it.
+constexpr int kDesignedPointSize = 8;
+
+const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+
+// The controls whose hint goes to the status bar when the mouse is over them;
+// the row labels and edit buttons of the grid come with it.
+const QSet<QString> kStatusHintControls = {
+    "Label43",      "Label44",       "SpeedButton11", "SpeedButton15", "SpeedButton16",
+    "SpeedButton4", "Button6",       "BitBtn7",       "SpeedButton13", "OnlineTipp",
+    "BitBtn4",      "SpeedButton6",  "SpeedButton7",  "SpeedButton10", "SpeedButton2",
+    "SpeedButton9", "SpeedButton21", "SpeedButton5",  "SpeedButton8",  "BitBtn1",
+    "BitBtn6",      "BitBtn8",       "BitBtn9",       "Button2",       "Button3",
+    "Button4",      "Button5",       "CheckBox1",     "CheckBox2",     "CheckBox3",
+    "CheckBox4",    "CheckBox5",     "CheckBox6",     "CheckBox7",     "CheckBox8",
+    "CheckBox9",    "CheckBox10",    "CheckBox11",    "CheckBox12",    "CheckBox13",
+    "CheckBox14",   "CheckBox18",    "CheckBox23",    "CheckBox24",    "CheckBox27",
+    "CheckBox28",   "Edit40",        "Edit41",        "Edit42",        "Edit84",
+    "Edit85",       "Edit86",        "Edit87",        "Edit91",        "Edit92",
+};
+
+template <class Button>
+Button* namedButton(const char* name, const QString& caption, const char* hint, QWidget* parent) {
+    auto* button = new Button(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+QToolButton* speedButton(const char* name, QStyle::StandardPixmap icon, const char* hint,
+                         QWidget* parent) {
+    auto* button = namedButton<QToolButton>(name, QString(), hint, parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* drawLineLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(kDrawLinePointSize);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::SoundPlayer> sound,
+               QWidget* parent)
+    : QMainWindow(parent), session_(std::make_unique<NumoraSession>(std::move(programmordner))),
+      sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
+      form3_(std::make_unique<TForm3>()) {
     setObjectName("Form1");
-    setWindowTitle("Numora");
-    setCentralWidget(new QLabel("Numora", this));
-    resize(800, 600);
+    setWindowTitle("Quellmars Zahlorin Loto France");
+    QFont designed = font();
+    designed.setPointSize(kDesignedPointSize);
+    setFont(designed);
+    session_->check.onWin = [this] { playHitSound(); };
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->addTab(buildTippUebersicht(), "Tipp-Übersicht");
+    parameterTabs_ = new ParameterTabs(session_->parameters);
+    auto* berechnung = new QWidget;
+    berechnung->setObjectName("TabSheetBerechnung");
+    (new QVBoxLayout(berechnung))->addWidget(parameterTabs_);
+    PageControl1->addTab(berechnung, "Berechnung");
+    diagrammPage_ = new QWidget;
+    diagrammPage_->setObjectName("TabSheetDiagramm");
+    (new QVBoxLayout(diagrammPage_))->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(diagrammPage_, "Diagramm");
+    PageControl1->addTab(buildDatenbank(), "Datenbank");
+    PageControl1->addTab(buildInternetOptionen(), "Internet-Optionen");
+    setCentralWidget(PageControl1);
+
+    buildMenu();
+    buildStatusBar();
+    connectGrid();
+    connectStatusHints();
+    showSlip();
+    showDraw();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::buildTippUebersicht() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetTippUebersicht");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(buildTopPanel());
+    grid_ = new TippGrid(page);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(buildBottomPanel());
+    return page;
+}
+
+QWidget* TForm1::buildTopPanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(0);
+    auto* previous =
+        speedButton("SpeedButton6", QStyle::SP_ArrowLeft, "vorhergehende Ziehung anzeigen", panel);
+    auto* next =
+        speedButton("SpeedButton7", QStyle::SP_ArrowRight, "nächste Ziehung anzeigen", panel);
+    Label35 = drawLineLabel("Label35", panel);
+    Label35->setAutoFillBackground(true);
+    Label35->setBackgroundRole(QPalette::ToolTipBase);
+    Label35->setForegroundRole(QPalette::ToolTipText);
+    Label13 = new QLabel("Quersumme", panel);
+    Label13->setObjectName("Label13");
+    Label13->setTextFormat(Qt::PlainText);
+    layout->addWidget(previous, 0, 0);
+    layout->addWidget(Label35, 0, 1);
+    layout->addWidget(next, 0, 2);
+    // Under the draw line, so the line keeps its full width at the designed size.
+    layout->addWidget(Label13, 1, 1, 1, 2, Qt::AlignRight);
+    layout->setColumnStretch(1, 1);
+    connect(previous, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    connect(next, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    return panel;
+}
+
+QWidget* TForm1::buildBottomPanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 0);
+    UpDown8 = new UpDownSpinBox(session_->parameters.UpDown8, "UpDown8", "Edit80", panel);
+    layout->addWidget(UpDown8);
+    // The calculation connects and enables it.
+    auto* calculate = namedButton<QPushButton>(
+        "BitBtn4", "Tipps berechnen", "Starten Sie hier die Berechnung der Tippreihen.", panel);
+    calculate->setEnabled(false);
+    layout->addWidget(calculate);
+    layout->addStretch(1);
+    return panel;
+}
+
+QWidget* TForm1::buildDatenbank() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetDatenbank");
+    auto* layout = new QVBoxLayout(page);
+    Label29 = drawLineLabel("Label29", page);
+    layout->addWidget(Label29);
+
+    auto* choice = new QHBoxLayout;
+    DateTimePicker1 = new QDateEdit(page);
+    DateTimePicker1->setObjectName("DateTimePicker1");
+    DateTimePicker1->setDisplayFormat("dd.MM.yyyy");
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setMinimumDate(DayCountDate::toQDate(DayCount::kEarliestSelectable));
+    DateTimePicker1->setToolTip(
+        "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden "
+        "nicht berücksichtigt");
+    auto* choose = speedButton("SpeedButton5", QStyle::SP_DialogApplyButton,
+                               "Bewertung des Tipps für die Ziehung des gewählten Datums", page);
+    choice->addWidget(DateTimePicker1);
+    choice->addWidget(choose);
+    choice->addStretch(1);
+    layout->addLayout(choice);
+
+    auto* maintenance = new QHBoxLayout;
+    auto* enter = namedButton<QPushButton>("BitBtn8", "Eingeben",
+                                           "manuelle eingaben der Ziehungsdaten.", page);
+    auto* remove = namedButton<QPushButton>("BitBtn6", "Löschen",
+                                            "Löschen der aktuell angezeigten Ziehung", page);
+    maintenance->addWidget(enter);
+    maintenance->addWidget(remove);
+    maintenance->addStretch(1);
+    layout->addLayout(maintenance);
+    layout->addStretch(1);
+
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+    connect(choose, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(enter, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+    connect(remove, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    return page;
+}
+
+QWidget* TForm1::buildInternetOptionen() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheetInternetOptionen");
+    auto* layout = new QFormLayout(page);
+    auto* host = new QLineEdit(page);
+    host->setObjectName("ProxyHostEdit");
+    auto* port = new QLineEdit(page);
+    port->setObjectName("ProxyPortEdit");
+    layout->addRow("Proxy-Server", host);
+    layout->addRow("Proxy-Port", port);
+    return page;
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* menu = menuBar();
+    menu->setObjectName("MainMenu1");
+    // Items whose work another part of the window does stay disabled until it connects them.
+    const auto item = [menu](const char* name, const QString& caption,
+                             const QKeySequence& shortcut) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setEnabled(false);
+        return action;
+    };
+    item("ZiehungsdatenLaden", "&Ziehungsdaten laden", QKeySequence("Ctrl+A"));
+    item("Berechnen", "&Berechnen", QKeySequence("Ctrl+R"));
+    QMenu* language = menu->addMenu("Sprache/&Language");
+    language->setObjectName("Sprache");
+    for (const char* name :
+         {"Deutsch", "Englisch", "Französisch", "Spanisch", "Italienisch", "Russisch"})
+        language->addAction(QString::fromUtf8(name))->setEnabled(false);
+    language->addSeparator();
+    language->addAction("Datei &speichern")->setEnabled(false);
+    language->addAction("Datei &laden")->setEnabled(false);
+    item("Abgeben", "&Abgeben", QKeySequence("Ctrl+G"))->setVisible(false);
+    QAction* close = item("Schliessen", "&Schließen", QKeySequence());
+    close->setEnabled(true);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(false);
+    for (std::size_t panel = 0; panel < statusPanels_.size(); ++panel) {
+        statusPanels_[panel] = new QLabel(bar);
+        statusPanels_[panel]->setObjectName(QString("StatusBar1Panel%1").arg(panel));
+        statusPanels_[panel]->setTextFormat(Qt::PlainText);
+    }
+    statusPanels_[0]->setFixedWidth(kStatusPanelWidth);
+    bar->addWidget(statusPanels_[0]);
+    bar->addWidget(statusPanels_[1], 1);
+}
+
+void TForm1::connectGrid() {
+    connect(grid_, &TippGrid::cellEdited, this, &TForm1::Edit1Change);
+    connect(grid_, &TippGrid::cellLeft, this, &TForm1::Edit1Exit);
+    connect(grid_, &TippGrid::tippLabelClicked, this, &TForm1::Label30Click);
+    connect(grid_, &TippGrid::editButtonClicked, this, &TForm1::TippEditClick);
+}
+
+void TForm1::connectStatusHints() {
+    for (int row = 0; row < TTippSchein::kRows; ++row) {
+        showHintInStatusBar(grid_->tippLabel(row));
+        showHintInStatusBar(grid_->editButton(row));
+    }
+    for (QWidget* control : findChildren<QWidget*>())
+        if (kStatusHintControls.contains(control->objectName()) ||
+            kStatusHintControls.contains(control->property("associatedEdit").toString()))
+            showHintInStatusBar(control);
+}
+
+void TForm1::showHintInStatusBar(QWidget* control) {
+    control->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter)
+        if (auto* control = qobject_cast<QWidget*>(watched))
+            setStatusText(1, control->toolTip());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::setStatusText(int panel, const QString& text) {
+    statusPanels_[static_cast<std::size_t>(panel)]->setText(text);
+}
+
+QString TForm1::statusText(int panel) const {
+    return statusPanels_[static_cast<std::size_t>(panel)]->text();
+}
+
+void TForm1::showSlip() {
+    grid_->showSlip(session_->slip);
+}
+
+void TForm1::showParameters() {
+    parameterTabs_->showModel();
+    UpDown8->showModel();
+}
+
+void TForm1::showDraw() {
+    const DrawDisplay& display = session_->display;
+    Label29->setText(QString::fromStdString(display.label29()));
+    Label35->setText(Label29->text());
+    Label13->setText(QString::fromStdString(display.label13()));
+    const QSignalBlocker blocker(DateTimePicker1);
+    DateTimePicker1->setDate(DayCountDate::toQDate(display.pickerDay()));
+}
+
+void TForm1::Edit1Change(int row, int column, const QString& text) {
+    session_->slip.setCell(row, column, text.toStdString());
+    showSlip();
+}
+
+void TForm1::Edit1Exit() {
+    checkSlip();
+}
+
+void TForm1::Label30Click(int row) {
+    session_->slip.toggleLock(row);
+    showSlip();
+}
+
+void TForm1::TippEditClick(int /*row*/) {
+    // The row editor opens here once it exists.
+}
+
+void TForm1::SpeedButton5Click() {
+    CoreErrorBox::run(this, [this] {
+        NumoraSession& session = *session_;
+        showChosenDraw(session.display.ziehungWaehlen(session.display.pickerDay()));
+    });
+}
+
+void TForm1::SpeedButton6Click() {
+    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.previous()); });
+}
+
+void TForm1::SpeedButton7Click() {
+    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.next()); });
+}
+
+void TForm1::BitBtn8Click() {
+    CoreErrorBox::run(this, [this] {
+        showChosenDraw(session_->display.manualEntry(
+            [this](const TZiehung& buffer) { return form3_->edit(buffer, this); }));
+    });
+}
+
+void TForm1::BitBtn4Click() {
+    CoreErrorBox::run(this, [this] {
+        DrawDisplay::Outcome outcome;
+        {
+            const WaitCursor hourglass;
+            outcome = session_->display.deleteCurrent();
+        }
+        showChosenDraw(outcome);
+    });
+}
+
+void TForm1::DateTimePicker1Change(const QDate& date) {
+    session_->display.setPickerDay(DayCountDate::fromQDate(date));
+}
+
+void TForm1::showChosenDraw(DrawDisplay::Outcome outcome) {
+    if (outcome == DrawDisplay::Outcome::FileMissing) {
+        QMessageBox::information(this, kApplicationTitle, kReadDrawsFirst);
+        return;
+    }
+    showDraw();
+    checkSlip();
+}
+
+void TForm1::checkSlip() {
+    session_->Komplettcheck();
+    showSlip();
+}
+
+void TForm1::playHitSound() {
+    sound_->play(session_->Programmordner / Tonname);
 }
 
 } // namespace numora

@@ -1,15 +1,103 @@
 #pragma once
 
+#include "numora/draws/DrawDisplay.h"
+#include "numora/shell/NumoraSession.h"
+#include "platform/sound/SoundPlayer.h"
+
 #include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QDateEdit;
+class QLabel;
+class QTabWidget;
 
 namespace numora {
 
-// Numora's main window.
+class ParameterTabs;
+class TForm3;
+class TippGrid;
+class UpDownSpinBox;
+
+// Numora's main window: the slip grid, the calculation parameters, the draw
+// display and the draw maintenance, bound to one NumoraSession. The handlers
+// keep their established names and only call the core and report its errors.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    static constexpr const char* kApplicationTitle = "Quellmars Loto France";
+    // The hit sound, looked for in the program folder.
+    std::string Tonname = "yippee.wav";
+
+    // `programmordner` holds "Numora.dat" and the sound; without a player the
+    // system's sound output is used.
+    explicit TForm1(std::filesystem::path programmordner,
+                    std::unique_ptr<quellmar::SoundPlayer> sound = nullptr,
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    NumoraSession& session() { return *session_; }
+    TForm3& form3() { return *form3_; }
+    // The "Diagramm" tab, empty until the chart is put into its layout.
+    QWidget* diagrammPage() const { return diagrammPage_; }
+    // Panel 0 (150 pixels) and panel 1 (the rest) of StatusBar1.
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+    // Moving the mouse over `control` puts its hint into panel 1.
+    void showHintInStatusBar(QWidget* control);
+
+    // Show the session's current state again after the core changed it.
+    void showSlip();
+    void showParameters();
+    void showDraw();
+
+    // The grid.
+    void Edit1Change(int row, int column, const QString& text);
+    void Edit1Exit();
+    void Label30Click(int row);
+    void TippEditClick(int row);
+    // The draw display and maintenance.
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void BitBtn8Click();
+    void BitBtn4Click();
+    void DateTimePicker1Change(const QDate& date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    QWidget* buildTippUebersicht();
+    QWidget* buildTopPanel();
+    QWidget* buildBottomPanel();
+    QWidget* buildDatenbank();
+    QWidget* buildInternetOptionen();
+    void connectGrid();
+    void connectStatusHints();
+    // Shows what a choice of the draw brought and checks the slip against it.
+    void showChosenDraw(DrawDisplay::Outcome outcome);
+    void checkSlip();
+    void playHitSound();
+
+    std::unique_ptr<NumoraSession> session_;
+    std::unique_ptr<quellmar::SoundPlayer> sound_;
+    std::unique_ptr<TForm3> form3_;
+    QTabWidget* PageControl1 = nullptr;
+    TippGrid* grid_ = nullptr;
+    ParameterTabs* parameterTabs_ = nullptr;
+    UpDownSpinBox* UpDown8 = nullptr;
+    QWidget* diagrammPage_ = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label35 = nullptr;
+    QLabel* Label13 = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    std::array<QLabel*, 2> statusPanels_{};
 };
 
 } // namespace numora

@@ -1,0 +1,530 @@
+#include "numora/shell/ui/TForm1.h"
+
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/ui/TForm3.h"
+#include "numora/generator/ui/UpDownSpinBox.h"
+#include "support/DrawFixture.h"
+#include "support/ModalHandler.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using numora::DayCount;
+using numora::DrawFile;
+using numora::TForm1;
+using numora::TZiehung;
+using testsupport::draw;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+QDate october(int day) {
+    return QDate(2008, 10, day);
+}
+
+std::vector<int> storedDays(const DrawFile& file) {
+    std::vector<int> days;
+    for (const TZiehung& record : file.readAll())
+        days.push_back(record.day());
+    return days;
+}
+
+int octoberDay(int day) {
+    return DayCount::fromCivil(2008, 10, day);
+}
+
+// Presses and releases the mouse on a spin box's up or down arrow.
+void clickArrow(QSpinBox* box, QStyle::SubControl arrow) {
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QPoint centre =
+        box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box).center();
+    QTest::mousePress(box, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::unique_ptr<DrawFile> file;
+    std::vector<std::filesystem::path> played;
+    std::unique_ptr<TForm1> window;
+
+    template <class Widget> Widget* control(const char* name) {
+        auto* widget = window->findChild<Widget*>(name);
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit* cell(const char* name) { return control<QLineEdit>(name); }
+    static QColor background(QWidget* widget) { return widget->palette().color(QPalette::Base); }
+    static QColor foreground(QWidget* widget) {
+        return widget->palette().color(QPalette::WindowText);
+    }
+
+    void storeDraws(const std::vector<TZiehung>& draws) {
+        file->rewrite(draws, DrawFile::kEntryTemporary);
+    }
+    void chooseDate(const QDate& date) {
+        control<QDateEdit>("DateTimePicker1")->setDate(date);
+        QTest::mouseClick(control<QToolButton>("SpeedButton5"), Qt::LeftButton);
+    }
+    void typeInto(const char* name, const QString& text) {
+        cell(name)->clear();
+        QTest::keyClicks(cell(name), text);
+    }
+    void showActive() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Enters one draw through "Zahlen der Ziehung eingeben", or aborts it.
+    void enterDraw(const QDate& date, const std::array<int, 5>& numbers, int chance,
+                   bool ok = true) {
+        bool handled = false;
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<numora::TForm3*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Zahlen der Ziehung eingeben"));
+            dialog->findChild<QDateEdit*>("DateTimePicker1")->setDate(date);
+            for (int i = 0; i < 5; ++i)
+                dialog->findChild<QSpinBox*>(QString("UpDown%1").arg(i + 1))
+                    ->setValue(numbers[std::size_t(i)]);
+            dialog->findChild<QSpinBox*>("UpDown7")->setValue(chance);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? "BitBtn2" : "BitBtn1"),
+                              Qt::LeftButton);
+            handled = true;
+        });
+        QTest::mouseClick(control<QPushButton>("BitBtn8"), Qt::LeftButton);
+        QVERIFY(handled);
+    }
+    // Clicks `button`, expects a message box and returns its text.
+    QString messageAfterClicking(QAbstractButton* button, QMessageBox::Icon* icon = nullptr) {
+        QString text;
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box) {
+                text = box->text();
+                if (icon)
+                    *icon = box->icon();
+            }
+            modal->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return text;
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        file = std::make_unique<DrawFile>(folder->path());
+        played.clear();
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->session().AutoPruefung = true;
+    }
+    void cleanup() {
+        window.reset();
+        file.reset();
+        folder.reset();
+    }
+
+    void designedStructure() {
+        QCOMPARE(window->objectName(), QString("Form1"));
+        const auto* pages = control<QTabWidget>("PageControl1");
+        QStringList titles;
+        for (int i = 0; i < pages->count(); ++i)
+            titles << pages->tabText(i);
+        QCOMPARE(titles, QStringList({"Tipp-Übersicht", "Berechnung", "Diagramm", "Datenbank",
+                                      "Internet-Optionen"}));
+        QCOMPARE(pages->currentIndex(), 0);
+        const auto* inner = control<QTabWidget>("PageControl2");
+        titles.clear();
+        for (int i = 0; i < inner->count(); ++i)
+            titles << inner->tabText(i);
+        QCOMPARE(titles, QStringList({"Statistisch", "Schein Optimierung", "Mathematisch",
+                                      "n° CHANCE", "Allgemein"}));
+        QCOMPARE(window->diagrammPage()->objectName(), QString("TabSheetDiagramm"));
+        QVERIFY(window->diagrammPage()->layout());
+        // An edit with its up-down is one spin box under the up-down's name.
+        QCOMPARE(control<QSpinBox>("UpDown12")->property("associatedEdit").toString(),
+                 QString("Edit85"));
+        QCOMPARE(control<QSpinBox>("UpDown12")->value(), 30);
+        QCOMPARE(control<QSpinBox>("UpDown8")->maximum(), 12);
+        QCOMPARE(control<QCheckBox>("CheckBox9")->text(),
+                 QString("Tipp darf noch keinen              er aus der Datenbank entsprechen"));
+        QVERIFY(control<QLineEdit>("ProxyHostEdit") && control<QLineEdit>("ProxyPortEdit"));
+        QCOMPARE(control<QDateEdit>("DateTimePicker1")->minimumDate(), october(6));
+    }
+
+    void typedCellsAreValidated_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("leading zero") << "Edit7"
+                                      << "07"
+                                      << "7";
+        QTest::newRow("too high") << "Edit7"
+                                  << "50"
+                                  << "";
+        QTest::newRow("lowest") << "Edit1"
+                                << "1"
+                                << "1";
+        QTest::newRow("highest") << "Edit1"
+                                 << "49"
+                                 << "49";
+        QTest::newRow("zero") << "Edit1"
+                              << "0"
+                              << "";
+        QTest::newRow("negative") << "Edit2"
+                                  << "-3"
+                                  << "3";
+        QTest::newRow("letters") << "Edit3"
+                                 << "abc"
+                                 << "";
+        QTest::newRow("chance too high") << "Edit12"
+                                         << "11"
+                                         << "";
+        QTest::newRow("chance highest") << "Edit12"
+                                        << "10"
+                                        << "10";
+    }
+    void typedCellsAreValidated() {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        // Each key stroke is one change: "-" is emptied, then "3" stays.
+        typeInto(cell.toLatin1(), typed);
+        QCOMPARE(this->cell(cell.toLatin1())->text(), shown);
+        const int row = cell == "Edit1" || cell == "Edit2" || cell == "Edit3" ? 0 : 1;
+        const int column = cell == "Edit12" ? 5 : cell == "Edit7" ? 0 : cell.mid(4).toInt() - 1;
+        QCOMPARE(QString::fromStdString(window->session().slip.cell(row, column)), shown);
+    }
+
+    void fifthNumberOfLowerRowsIsReadOnly() {
+        QVERIFY(!cell("Edit5")->isReadOnly());
+        for (const char* name : {"Edit11", "Edit17", "Edit53", "Edit60", "Edit78"})
+            QVERIFY2(cell(name)->isReadOnly(), name);
+        QVERIFY(!cell("Edit93")->isVisible() && !cell("Edit104")->isVisibleTo(window.get()));
+    }
+
+    void tabOrderRunsThroughTheGridRowByRow() {
+        showActive();
+        cell("Edit1")->setFocus();
+        QStringList visited{"Edit1"};
+        for (int step = 0; step < 13; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited,
+                 QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                              "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}));
+        cell("Edit73")->setFocus();
+        QTest::keyClick(cell("Edit73"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit74"));
+    }
+
+    void clickingTippLabelLocksAndUnlocksTheRow() {
+        auto* label = control<QLabel>("Label30");
+        QCOMPARE(label->text(), QString("2. Tipp"));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        const QColor windowText = foreground(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(window->session().slip.isLocked(1));
+        QCOMPARE(foreground(label), kRed);
+        QVERIFY(!window->session().slip.isLocked(0));
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(!window->session().slip.isLocked(1));
+        QCOMPARE(foreground(label), windowText);
+    }
+
+    void hintOfHoveredControlGoesToTheStatusBar() {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(control<QLabel>("Label64"), &enter);
+        QCOMPARE(window->statusText(1),
+                 QString("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"));
+        QApplication::sendEvent(control<QToolButton>("SpeedButton6"), &enter);
+        QCOMPARE(window->statusText(1), QString("vorhergehende Ziehung anzeigen"));
+    }
+
+    void enteredDrawIsStoredWhereItsDateBelongs_data() {
+        QTest::addColumn<QDate>("picker");
+        QTest::addColumn<QDate>("entered");
+        QTest::addColumn<QList<int>>("days");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("between") << october(8) << october(8) << QList<int>{6, 8, 11} << october(11);
+        QTest::newRow("same date")
+            << october(11) << october(11) << QList<int>{6, 11} << october(11);
+        QTest::newRow("after the newest")
+            << october(11) << october(13) << QList<int>{6, 11, 13} << october(11);
+        QTest::newRow("before the first")
+            << october(6) << october(2) << QList<int>{2, 6, 11} << october(6);
+    }
+    void enteredDrawIsStoredWhereItsDateBelongs() {
+        QFETCH(QDate, picker);
+        QFETCH(QDate, entered);
+        QFETCH(QList<int>, days);
+        QFETCH(QDate, shown);
+        storeDraws(
+            {draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1), draw(2008, 10, 11, {6, 7, 8, 9, 10}, 2)});
+        control<QDateEdit>("DateTimePicker1")->setDate(picker);
+        enterDraw(entered, {40, 2, 33, 7, 19}, 9);
+
+        std::vector<int> expected;
+        for (int day : days)
+            expected.push_back(octoberDay(day));
+        QCOMPARE(storedDays(*file), expected);
+        for (const TZiehung& record : file->readAll())
+            if (record.day() == octoberDay(entered.day())) {
+                QCOMPARE(record.Zahlen, (std::array<std::uint8_t, 5>{2, 7, 19, 33, 40}));
+                QCOMPARE(int(record.Chance), 9);
+            }
+        QCOMPARE(control<QDateEdit>("DateTimePicker1")->date(), shown);
+        QCOMPARE(window->session().display.aktuelleZiehung().day(), octoberDay(shown.day()));
+    }
+
+    void abortedEntryWritesNothing() {
+        storeDraws({draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1)});
+        control<QDateEdit>("DateTimePicker1")->setDate(october(6));
+        enterDraw(october(9), {11, 12, 13, 14, 15}, 3, false);
+        QCOMPARE(storedDays(*file), std::vector<int>{octoberDay(6)});
+        QVERIFY(control<QLabel>("Label29")->text().startsWith("Mo 06.10.08"));
+    }
+
+    void enteredDrawIsShownAndCheckedAgainstTheSlip() {
+        storeDraws(
+            {draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1), draw(2008, 10, 11, {6, 7, 8, 9, 10}, 2)});
+        const char* const row1[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+        const char* const typed[] = {"7", "3", "45", "12", "30", "4"};
+        for (int i = 0; i < 6; ++i)
+            typeInto(row1[i], typed[i]);
+        // Rows whose fifth cell cannot be typed into are filled through the slip.
+        numora::TTippSchein& slip = window->session().slip;
+        const std::array<std::array<const char*, 6>, 2> rows = {
+            {{"3", "5", "6", "8", "9", "4"}, {"1", "2", "5", "6", "8", "4"}}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 6; ++c)
+                slip.setCell(r + 1, c, rows[std::size_t(r)][std::size_t(c)]);
+        window->showSlip();
+
+        // Correct the newest draw through the dialog: it replaces the stored one and is shown.
+        control<QDateEdit>("DateTimePicker1")->setDate(october(11));
+        enterDraw(october(11), {41, 3, 30, 22, 12}, 4);
+
+        QCOMPARE(control<QLabel>("Label29")->text(),
+                 QString("Sa 11.10.08    3  12  22  30  41   n°: 4"));
+        QCOMPARE(control<QLabel>("Label35")->text(), control<QLabel>("Label29")->text());
+        QCOMPARE(control<QLabel>("Label13")->text(), QString("Quersumme: 108"));
+
+        // Row 1: sorted, three lime hits, a red "3", a red chance cell and the sound.
+        const QStringList sorted = {"3", "7", "12", "30", "45"};
+        const QList<bool> hit = {true, false, true, true, false};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(cell(row1[i])->text(), sorted[i]);
+            QCOMPARE(background(cell(row1[i])) == kLime, hit[i]);
+        }
+        QCOMPARE(background(cell("Edit6")), kRed);
+        QCOMPARE(control<QLabel>("Label22")->text(), QString("3"));
+        QCOMPARE(foreground(control<QLabel>("Label22")), kRed);
+        QCOMPARE(control<QLabel>("Label36")->text(), QString("97"));
+        // Row 2: one hit with the chance is no win.
+        QCOMPARE(control<QLabel>("Label23")->text(), QString("1"));
+        QCOMPARE(foreground(control<QLabel>("Label23")), kBlack);
+        QCOMPARE(background(cell("Edit12")), kRed);
+        // Row 3: no hit with the chance wins.
+        QCOMPARE(control<QLabel>("Label24")->text(), QString("0 + n°"));
+        QCOMPARE(foreground(control<QLabel>("Label24")), kRed);
+        // Row 4 is empty: no hits text, white cells.
+        QCOMPARE(control<QLabel>("Label25")->text(), QString());
+        QCOMPARE(background(cell("Edit19")), background(cell("Edit20")));
+        QVERIFY(background(cell("Edit19")) != kLime);
+
+        QVERIFY(!played.empty());
+        QCOMPARE(played.back(), folder->path() / "yippee.wav");
+    }
+
+    void leavingACellChecksOnlyWithAutoPruefung() {
+        storeDraws({draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1)});
+        chooseDate(october(6));
+        showActive();
+        window->session().AutoPruefung = false;
+        cell("Edit1")->setFocus();
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
+            typeInto(name, QString(name).mid(4));
+        cell("Edit7")->setFocus();
+        QCOMPARE(control<QLabel>("Label22")->text(), QString());
+        QVERIFY(background(cell("Edit1")) != kLime);
+
+        window->session().AutoPruefung = true;
+        cell("Edit1")->setFocus();
+        cell("Edit7")->setFocus();
+        QCOMPARE(control<QLabel>("Label22")->text(), QString("5"));
+        QCOMPARE(background(cell("Edit1")), kLime);
+    }
+
+    void previousNextAndDelete() {
+        storeDraws({draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1), draw(2008, 10, 8, {6, 7, 8, 9, 10}, 2),
+                    draw(2008, 10, 11, {11, 12, 13, 14, 15}, 3)});
+        auto* previous = control<QToolButton>("SpeedButton6");
+        auto* next = control<QToolButton>("SpeedButton7");
+        auto* picker = control<QDateEdit>("DateTimePicker1");
+        auto* line = control<QLabel>("Label35");
+        chooseDate(october(7));
+        QCOMPARE(picker->date(), october(8));
+        QCOMPARE(line->text(), QString("Mi 08.10.08    6  7  8  9  10 n°:2"));
+
+        const struct {
+            QToolButton* button;
+            QDate shown;
+        } steps[] = {{previous, october(6)}, {previous, october(6)}, {next, october(8)},
+                     {next, october(11)},    {next, october(11)},    {previous, october(8)}};
+        for (const auto& step : steps) {
+            QTest::mouseClick(step.button, Qt::LeftButton);
+            QCOMPARE(picker->date(), step.shown);
+            QCOMPARE(window->session().display.aktuelleZiehung().day(),
+                     octoberDay(step.shown.day()));
+        }
+        QCOMPARE(line->text(), QString("Mi 08.10.08    6  7  8  9  10   n°: 2"));
+        QCOMPARE(control<QLabel>("Label29")->text(), line->text());
+
+        // Deleting asks nothing and shows the next later draw.
+        QTest::mouseClick(control<QPushButton>("BitBtn6"), Qt::LeftButton);
+        QCOMPARE(storedDays(*file), (std::vector<int>{octoberDay(6), octoberDay(11)}));
+        QCOMPARE(picker->date(), october(11));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void missingDrawFileAsksToReadTheDrawsFirst() {
+        QCOMPARE(messageAfterClicking(control<QToolButton>("SpeedButton5")),
+                 QString("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        QVERIFY(file->exists());
+    }
+
+    void unreadableDrawFileIsReportedAndTheWindowStaysUsable() {
+        std::filesystem::create_directory(file->path());
+        for (const char* name : {"SpeedButton5", "SpeedButton6", "SpeedButton7"}) {
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            const QString text = messageAfterClicking(control<QToolButton>(name), &icon);
+            QVERIFY2(text.contains(QString::fromStdString(file->path().string())),
+                     qPrintable(text));
+            QCOMPARE(icon, QMessageBox::Critical);
+        }
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QVERIFY(
+            messageAfterClicking(control<QPushButton>("BitBtn6"), &icon).contains("Numora.dat"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(!QApplication::overrideCursor());
+        typeInto("Edit1", "12");
+        QCOMPARE(cell("Edit1")->text(), QString("12"));
+    }
+
+    void evenAndOddMinimumsAreCoupledOnTheMouse() {
+        auto* even = control<QSpinBox>("UpDown15");
+        auto* odd = control<QSpinBox>("UpDown16");
+        odd->setValue(4);
+        even->setValue(2);
+        clickArrow(even, QStyle::SC_SpinBoxUp);
+        clickArrow(even, QStyle::SC_SpinBoxUp);
+        QCOMPARE(even->value(), 2);
+        QCOMPARE(even->maximum(), 2);
+        QCOMPARE(window->session().parameters.UpDown15.position(), 2);
+        clickArrow(odd, QStyle::SC_SpinBoxUp);
+        QCOMPARE(odd->value(), 4);
+    }
+
+    void overlapBoundsAreCoupledOnTheMouse() {
+        auto* maximum = control<QSpinBox>("UpDown3");
+        auto* minimum = control<QSpinBox>("UpDown9");
+        QCOMPARE(maximum->value(), 2);
+        QCOMPARE(minimum->value(), 1);
+        clickArrow(maximum, QStyle::SC_SpinBoxDown);
+        clickArrow(maximum, QStyle::SC_SpinBoxDown);
+        QCOMPARE(maximum->value(), 1); // not below the minimum overlap
+        QCOMPARE(minimum->maximum(), 1);
+        clickArrow(minimum, QStyle::SC_SpinBoxUp);
+        QCOMPARE(minimum->value(), 1);
+        clickArrow(minimum, QStyle::SC_SpinBoxDown);
+        QCOMPARE(minimum->value(), 0);
+        QCOMPARE(maximum->minimum(), 0);
+        QCOMPARE(window->session().parameters.UpDown3.minimum(), 0);
+    }
+
+    void checkBoxesAndRadioButtonsWriteTheModel() {
+        numora::TBerechnungsParameter& parameters = window->session().parameters;
+        showActive();
+        control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        control<QTabWidget>("PageControl2")->setCurrentIndex(3);
+        QTest::mouseClick(control<QCheckBox>("CheckBox31"), Qt::LeftButton);
+        QVERIFY(parameters.CheckBox31);
+        QTest::mouseClick(control<QRadioButton>("RadioButton3"), Qt::LeftButton);
+        QVERIFY(parameters.RadioButton3 && !parameters.RadioButton2 && !parameters.RadioButton1);
+        control<QSpinBox>("UpDown7")->setValue(120);
+        QCOMPARE(parameters.MaxLaeufe(), 120000);
+        parameters.UpDown18.setPosition(99);
+        parameters.CheckBox2 = true;
+        window->showParameters();
+        QCOMPARE(control<QSpinBox>("UpDown18")->value(), 99);
+        QVERIFY(control<QCheckBox>("CheckBox2")->isChecked());
+    }
+
+    // With QUELLMAR_SCREENSHOT_DIR set, saves what a user sees: the grid with a
+    // draw shown and each page of the window.
+    void screenshots() {
+        const QString target = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("QUELLMAR_SCREENSHOT_DIR not set");
+        storeDraws(
+            {draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1), draw(2008, 10, 11, {3, 12, 22, 30, 41}, 4)});
+        numora::TTippSchein& slip = window->session().slip;
+        const int rows[4][6] = {
+            {7, 3, 45, 12, 30, 4}, {3, 5, 6, 8, 9, 4}, {1, 2, 5, 6, 8, 4}, {41, 22, 30, 12, 3, 4}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 6; ++c)
+                slip.setCell(r, c, std::to_string(rows[r][c]));
+        slip.toggleLock(2);
+        window->showSlip();
+        chooseDate(october(11));
+        showActive();
+        auto* pages = control<QTabWidget>("PageControl1");
+        auto* inner = control<QTabWidget>("PageControl2");
+        window->grab().save(target + "/main-grid.png");
+        for (int i = 0; i < inner->count(); ++i) {
+            pages->setCurrentIndex(1);
+            inner->setCurrentIndex(i);
+            window->grab().save(target + QString("/berechnung-%1.png").arg(i));
+        }
+        for (int i = 2; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            window->grab().save(target + QString("/page-%1.png").arg(i));
+        }
+        window->form3().showDraw(file->readAll().back());
+        window->form3().show();
+        window->form3().grab().save(target + "/form3.png");
+        window->form3().hide();
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"
