@@ -23,6 +23,9 @@ namespace quellmar {
 // A damaged file never ends an operation: its unreadable entries read as
 // absent, and the next change first copies the file as it was to
 // "<file>.bad" (HKCU.reg.bad), so nothing the user had is silently lost.
+//
+// One object serves one thread; other objects, in this or another process,
+// may work on the same file at the same time.
 class FileRegistryStore : public RegistryStore {
 public:
     explicit FileRegistryStore(std::filesystem::path file = defaultFile());
