@@ -77,19 +77,73 @@ std::string readBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
+bool isAscii(std::string_view bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// UTF-16 code units of a UTF-8 text; malformed bytes become U+FFFD.
+std::vector<char32_t> utf8ToUtf16(std::string_view text) {
+    std::vector<char32_t> units;
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = decodeUtf8At(text, pos, cp);
+        pos += length == 0 ? 1 : length;
+        if (length == 0)
+            cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            units.push_back(0xD800 + ((cp - 0x10000) >> 10));
+            units.push_back(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            units.push_back(cp);
+        }
+    }
+    return units;
+}
+
 } // namespace
 
-std::string TextFile::read(const std::filesystem::path& file) { return decode(readBytes(file)); }
+std::string TextFile::read(const std::filesystem::path& file) {
+    return decode(readBytes(file));
+}
 
 std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) {
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void TextFile::writeLines(const std::filesystem::path& file,
+                          const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8ToWindows1252(line);
         content += "\r\n";
+    }
+    AtomicFile::write(file, content);
+}
+
+void TextFile::appendLine(const std::filesystem::path& file, std::string_view line) {
+    std::error_code ignored;
+    std::string content = std::filesystem::exists(file, ignored) ? readBytes(file) : std::string();
+    const std::string decoded = decode(content);
+    std::string added;
+    if (!decoded.empty() && decoded.back() != '\n' && decoded.back() != '\r')
+        added = "\r\n";
+    added.append(line).append("\r\n");
+    const std::string_view head = std::string_view(content).substr(0, 3);
+    if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") {
+        const bool bigEndian = head[0] == '\xFE';
+        for (char32_t unit : utf8ToUtf16(added)) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            content += bigEndian ? high : low;
+            content += bigEndian ? low : high;
+        }
+    } else if (head == "\xEF\xBB\xBF" || (isValidUtf8(content) && !isAscii(content))) {
+        content += added;
+    } else {
+        content += utf8ToWindows1252(added);
     }
     AtomicFile::write(file, content);
 }

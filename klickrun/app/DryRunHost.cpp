@@ -1,0 +1,114 @@
+#include "klickrun/app/DryRunHost.h"
+
+#include <stdexcept>
+
+namespace klickrun {
+
+namespace {
+
+const char* variableName(Variable variable) {
+    switch (variable) {
+    case Variable::TEXT1:
+        return "TEXT1";
+    case Variable::TEXT2:
+        return "TEXT2";
+    case Variable::ZAHL1:
+        return "ZAHL1";
+    case Variable::ZAHL2:
+        return "ZAHL2";
+    }
+    return "";
+}
+
+} // namespace
+
+DryRunHost::DryRunHost(std::string bodyHtml) : html(std::move(bodyHtml)) {}
+
+void DryRunHost::navigate(const std::string& address) {
+    log.push_back("navigate " + address);
+    navigationPending = true;
+}
+
+void DryRunHost::execScript(const std::string& code, const std::string& language) {
+    log.push_back("execute " + code + " (" + language + ")");
+}
+
+void DryRunHost::scrollBy(int dx, int dy) {
+    log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy));
+}
+
+void DryRunHost::ControlSetzen(const std::string& frame, const std::string& a, const std::string& b,
+                               const std::string& c) {
+    if (controlFailure) {
+        const std::string failure = *controlFailure;
+        controlFailure.reset();
+        throw std::runtime_error(failure);
+    }
+    log.push_back("control " + (frame.empty() ? "" : frame + ":") + a + "," + b + "," + c);
+}
+
+void DryRunHost::serveElementInfo() {
+    log.push_back("element info");
+}
+
+void DryRunHost::click(ScreenPoint point, MouseButton button) {
+    cursor = point;
+    log.push_back(std::string(button == MouseButton::Left ? "click " : "right click ") +
+                  std::to_string(point.x) + "," + std::to_string(point.y));
+}
+
+void DryRunHost::sendKey(bool press, int keyCode) {
+    log.push_back(std::string(press ? "key down " : "key up ") + std::to_string(keyCode));
+}
+
+// A US layout for letters, digits and the blank: enough to see what EINFUEGEN: types.
+std::optional<int> DryRunHost::keyScan(char32_t character) const {
+    constexpr int kShift = 0x100;
+    if (character >= U'a' && character <= U'z')
+        return static_cast<int>(character - U'a' + 'A');
+    if (character >= U'A' && character <= U'Z')
+        return kShift | static_cast<int>(character);
+    if ((character >= U'0' && character <= U'9') || character == U' ')
+        return static_cast<int>(character);
+    return std::nullopt;
+}
+
+void DryRunHost::messageBox(const std::string& text) {
+    log.push_back("message " + text);
+}
+
+std::optional<std::string> DryRunHost::inputBox(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& defaultText) {
+    std::optional<std::string> answer = defaultText;
+    if (!inputAnswers.empty()) {
+        answer = inputAnswers.front();
+        inputAnswers.pop_front();
+    }
+    log.push_back("input " + caption + ": " + prompt + " -> " + answer.value_or("(cancelled)"));
+    return answer;
+}
+
+void DryRunHost::messageWindow(const std::string& text) {
+    log.push_back("window " + text);
+}
+
+void DryRunHost::errorBox(const std::string& text) {
+    log.push_back("error " + text);
+}
+
+void DryRunHost::variableChanged(Variable variable, const std::string& text) {
+    log.push_back(std::string("publish ") + variableName(variable) + "=" + text);
+}
+
+void DryRunHost::label(const std::string& text) {
+    labelText = text;
+    log.push_back("label " + text);
+}
+
+void DryRunHost::quit() {
+    quitRequested = true;
+    log.push_back("quit");
+}
+
+} // namespace klickrun

@@ -1,0 +1,39 @@
+#include "klickrun/script/Command.h"
+
+#include "klickrun/script/ScriptText.h"
+
+namespace klickrun {
+
+namespace {
+
+constexpr std::size_t kAddressStartLimit = 6;
+
+bool isAddress(std::string_view line) {
+    const std::string upper = ScriptText::upper(line.substr(0, kAddressStartLimit + 4));
+    for (std::string_view scheme : {"TPS:/", "TP:/", "WWW."}) {
+        const std::size_t pos = upper.find(scheme);
+        if (pos != std::string::npos && pos < kAddressStartLimit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Command::matches(std::string_view line) const {
+    switch (match) {
+    case Match::Whole:
+        return line == keyword;
+    case Match::Contains:
+        return ScriptText::contains(line, keyword);
+    case Match::Address:
+        return isAddress(line);
+    case Match::QksFile:
+        return ScriptText::contains(ScriptText::upper(line), keyword);
+    case Match::AnyLine:
+        return true;
+    }
+    return false;
+}
+
+} // namespace klickrun

@@ -1,0 +1,57 @@
+#include "klickrun/script/DisplayCommands.h"
+
+#include "common/TextFile.h"
+#include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/RunContext.h"
+#include "klickrun/script/ScriptText.h"
+
+namespace klickrun {
+
+namespace {
+
+// Scripts count the scroll distance from 1: "SCROLLV:1" stays where it is.
+Step scroll(RunContext& run, const std::string& line, bool horizontal) {
+    const int distance = NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, ':')) - 1;
+    if (run.host.page.hasDocument())
+        run.host.page.scrollBy(horizontal ? distance : 0, horizontal ? 0 : distance);
+    run.lines().removeFront();
+    return Step::Done;
+}
+
+int widthArgument(const std::string& line) {
+    return NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, '='));
+}
+
+} // namespace
+
+Step DisplayCommands::SCROLLH(RunContext& run, const std::string& line) {
+    return scroll(run, line, true);
+}
+
+Step DisplayCommands::SCROLLV(RunContext& run, const std::string& line) {
+    return scroll(run, line, false);
+}
+
+Step DisplayCommands::SETSCRIPTW(RunContext& run, const std::string& line) {
+    run.host.window.setScriptPanelWidth(widthArgument(line));
+    run.lines().removeFront();
+    return Step::Done;
+}
+
+Step DisplayCommands::SETELEMENTW(RunContext& run, const std::string& line) {
+    run.host.window.setElementPanelWidth(widthArgument(line));
+    run.lines().removeFront();
+    return Step::Done;
+}
+
+Step DisplayCommands::MELDUNG(RunContext& run, const std::string& line) {
+    const std::string text = ScriptText::afterFirst(line, ':');
+    if (!text.empty()) {
+        const bool isFile = run.isExistingFile(text);
+        run.host.dialogs.messageWindow(isFile ? quellmar::TextFile::read(run.resolve(text)) : text);
+    }
+    run.lines().removeFront();
+    return Step::Done;
+}
+
+} // namespace klickrun

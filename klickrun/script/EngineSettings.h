@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace klickrun {
+
+struct EngineSettings {
+    // The locale's decimal separator, used for ZAHL1/ZAHL2 and click delays.
+    char decimalSeparator = ',';
+    // Relative file names in scripts (and "Test.qks") are found here; empty
+    // means the process's current folder.
+    std::filesystem::path currentFolder;
+};
+
+} // namespace klickrun

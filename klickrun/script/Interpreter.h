@@ -1,0 +1,74 @@
+#pragma once
+
+#include "klickrun/script/Command.h"
+#include "klickrun/script/EngineSettings.h"
+#include "klickrun/script/Host.h"
+#include "klickrun/script/RunContext.h"
+#include "klickrun/script/TickResult.h"
+
+#include <filesystem>
+#include <string>
+
+namespace klickrun {
+
+// The click-script interpreter. The program's timer calls Timer1Timer; each
+// tick looks at the first pending line, performs at most one command and
+// says through timer() whether and when the next tick is wanted. After every
+// call into the interpreter the program arms its real timer as timer() says.
+class Interpreter {
+public:
+    static constexpr int kFirstTickMs = 1000;
+    static constexpr int kElementInfoDelayMs = 2000;
+
+    explicit Interpreter(const Host& host, const EngineSettings& settings = {});
+
+    // ScriptStarten from the Execute button, after the open dialog chose `script`.
+    void startFromExecute(const std::filesystem::path& script);
+    // ScriptStarten from the command line; preset the variables first.
+    void startFromCommandLine(const std::filesystem::path& script);
+    // ScriptStarten from the scheduler.
+    void startFromScheduler(const std::filesystem::path& script);
+    // ScriptStarten from the Test button: runs the editor's lines, keeping
+    // them in "Test.qks" first.
+    void startTest();
+    // STOPP: ends the run; the editor gets back the lines of "Test.qks".
+    void stop();
+
+    // One tick of Timer1.
+    TickResult Timer1Timer();
+
+    // Browser events.
+    void onBeforeNavigate();
+    void onDocumentComplete();
+    void onNavigateError();
+
+    // "Element an der Mouse-Position": served at a tick two seconds later.
+    void requestElementInfo();
+    // The script the open dialog holds after Laden.
+    void setOpenDialogScript(const std::filesystem::path& script);
+
+    RunState& state() { return run_.state; }
+    const RunState& state() const { return run_.state; }
+    ScriptLines& Scriptzeilen() { return run_.state.Scriptzeilen; }
+    ScriptVariables& variables() { return run_.state.variables; }
+    Switches& switches() { return run_.state.switches; }
+    const TickTimer& timer() const { return run_.state.timer; }
+    bool runActive() const { return run_.state.runActive; }
+    const NumberFormat& numbers() const { return run_.numbers; }
+
+private:
+    void loadScript(const std::filesystem::path& script);
+    void beginRun(const std::string& caption);
+    void setRunActive(bool active);
+    void endRun();
+    // The mouse watch; true when it aborted the run.
+    bool watchMouse();
+    TickResult dispatch(std::string line);
+    TickResult execute(const Command& command, const std::string& line);
+    TickResult afterStep(Step step);
+    std::filesystem::path testScript() const;
+
+    RunContext run_;
+};
+
+} // namespace klickrun

@@ -1,0 +1,99 @@
+#include "klickrun/script/RunContext.h"
+
+#include "klickrun/script/Calculator.h"
+#include "klickrun/script/ScriptText.h"
+
+namespace klickrun {
+
+RunContext::RunContext(const Host& hostInterfaces, const EngineSettings& settings)
+    : host(hostInterfaces), numbers(settings.decimalSeparator),
+      currentFolder_(settings.currentFolder) {}
+
+void RunContext::setText(Variable variable, std::string value) {
+    (variable == Variable::TEXT1 ? state.variables.TEXT1 : state.variables.TEXT2) =
+        std::move(value);
+    publish(variable);
+}
+
+void RunContext::setNumber(Variable variable, double value) {
+    (variable == Variable::ZAHL1 ? state.variables.ZAHL1 : state.variables.ZAHL2) = value;
+    publish(variable);
+}
+
+void RunContext::publish(Variable variable) {
+    const ScriptVariables& v = state.variables;
+    switch (variable) {
+    case Variable::TEXT1:
+        return host.publisher.variableChanged(variable, v.TEXT1);
+    case Variable::TEXT2:
+        return host.publisher.variableChanged(variable, v.TEXT2);
+    case Variable::ZAHL1:
+        return host.publisher.variableChanged(variable, numbers.format(v.ZAHL1));
+    case Variable::ZAHL2:
+        return host.publisher.variableChanged(variable, numbers.format(v.ZAHL2));
+    }
+}
+
+void RunContext::showTextsChanged() {
+    const ScriptVariables& v = state.variables;
+    host.publisher.label("T1:" + v.TEXT1 + "  T2:" + v.TEXT2 + "  Z1:" + numbers.format(v.ZAHL1) +
+                         "  Z2:" + numbers.format(v.ZAHL2));
+    // The caption is the data-exchange topic, so clients find the values
+    // under the script's name.
+    if (state.openDialogScript) {
+        host.publisher.caption(state.openDialogScript->filename().string());
+        host.publisher.applicationTitle("klickrun");
+    }
+}
+
+void RunContext::showNumbersChanged() {
+    const ScriptVariables& v = state.variables;
+    host.publisher.label("Z1:" + numbers.format(v.ZAHL1) + "  Z2:" + numbers.format(v.ZAHL2));
+}
+
+std::string RunContext::ausrechnen(std::string_view expression) {
+    std::string result = Calculator::Ausrechnen(expression);
+    testMessage(result + " => diese Zahl wurde berechnet!");
+    return result;
+}
+
+void RunContext::testMessage(const std::string& text) {
+    if (state.switches.Testmodus)
+        host.dialogs.messageBox(text);
+}
+
+void RunContext::TasteSenden(int message, int key) {
+    host.screen.sendKey(message == 256, key & 0xFFFF);
+}
+
+std::string RunContext::substitutePlaceholders(std::string line) const {
+    if (line.find('[') == std::string::npos)
+        return line;
+    const ScriptVariables& v = state.variables;
+    ScriptText::replaceFirst(line, "[TEXT1]", v.TEXT1);
+    ScriptText::replaceFirst(line, "[TEXT2]", v.TEXT2);
+    ScriptText::replaceFirst(line, "[ZAHL1]", numbers.format(v.ZAHL1));
+    ScriptText::replaceFirst(line, "[ZAHL2]", numbers.format(v.ZAHL2));
+    ScriptText::replaceFirst(line, "[BrowserHeight]", std::to_string(host.window.browserHeight()));
+    ScriptText::replaceFirst(line, "[BrowserWidth]", std::to_string(host.window.browserWidth()));
+    ScriptText::replaceFirst(line, "[ScriptWidth]", std::to_string(host.window.scriptPanelWidth()));
+    ScriptText::replaceFirst(line, "[ElementWidth]",
+                             std::to_string(host.window.elementPanelWidth()));
+    return line;
+}
+
+std::filesystem::path RunContext::resolve(const std::string& name) const {
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || currentFolder_.empty())
+        return path;
+    return currentFolder_ / path;
+}
+
+bool RunContext::isExistingFile(const std::string& name) const {
+    if (name.empty())
+        return false;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(resolve(name), ignored);
+}
+
+} // namespace klickrun

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "klickrun/script/EngineSettings.h"
+#include "klickrun/script/Host.h"
+#include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/RunState.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace klickrun {
+
+// What a command handler works with: the state of the run, the host and the
+// displays and conversions that several commands share.
+class RunContext {
+public:
+    RunContext(const Host& host, const EngineSettings& settings);
+
+    RunState state;
+    Host host;
+    NumberFormat numbers;
+
+    ScriptLines& lines() { return state.Scriptzeilen; }
+    ScriptVariables& variables() { return state.variables; }
+    const Switches& switches() const { return state.switches; }
+
+    // Sets a variable and publishes it to the data-exchange item of its name.
+    void setText(Variable variable, std::string value);
+    void setNumber(Variable variable, double value);
+    void publish(Variable variable);
+    // Label1 with all four variables, and the caption after a text changed.
+    void showTextsChanged();
+    // Label1 with the two numbers.
+    void showNumbersChanged();
+
+    // Ausrechnen, with the step message in Testmodus.
+    std::string ausrechnen(std::string_view expression);
+    // A message box, only in Testmodus.
+    void testMessage(const std::string& text);
+    // TasteSenden: one keyboard event; message 256 presses, any other releases.
+    void TasteSenden(int message, int key);
+
+    // The first occurrence of each placeholder replaced.
+    std::string substitutePlaceholders(std::string line) const;
+    // A file name of a script line, relative to the current folder.
+    std::filesystem::path resolve(const std::string& name) const;
+    bool isExistingFile(const std::string& name) const;
+
+private:
+    std::filesystem::path currentFolder_;
+};
+
+} // namespace klickrun

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "klickrun/script/ScreenPoint.h"
+#include "klickrun/script/ScriptLines.h"
+#include "klickrun/script/ScriptVariables.h"
+#include "klickrun/script/Switches.h"
+#include "klickrun/script/TickTimer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace klickrun {
+
+// Everything the interpreter keeps between ticks.
+struct RunState {
+    ScriptLines Scriptzeilen;
+    int Taktzeit = 100;
+    Switches switches;
+    std::string AktuellerFrame;
+    std::string AktuelleDomain;
+    std::chrono::milliseconds LetzterKlick{0};
+    ScreenPoint Mausanker;
+    // Unset until the first tick of a run that was started without reading the cursor.
+    std::optional<ScreenPoint> Mausposition;
+    ScriptVariables variables;
+    TickTimer timer;
+    // Execute is disabled while a run is active.
+    bool runActive = false;
+    // The script the open dialog holds (chosen with Execute or Laden, or
+    // started by the scheduler); SETTEXT1= shows its name as the caption.
+    std::optional<std::filesystem::path> openDialogScript;
+    bool elementInfoPending = false;
+};
+
+} // namespace klickrun

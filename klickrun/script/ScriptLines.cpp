@@ -1,0 +1,31 @@
+#include "klickrun/script/ScriptLines.h"
+
+namespace klickrun {
+
+void ScriptLines::replace(const std::vector<std::string>& lines) {
+    lines_.assign(lines.begin(), lines.end());
+    ++revision_;
+}
+
+void ScriptLines::setFront(std::string line) {
+    lines_.front() = std::move(line);
+    ++revision_;
+}
+
+void ScriptLines::removeFront() {
+    removeAt(0);
+}
+
+void ScriptLines::removeAt(std::size_t index) {
+    if (index >= lines_.size())
+        return;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    ++revision_;
+}
+
+void ScriptLines::clear() {
+    lines_.clear();
+    ++revision_;
+}
+
+} // namespace klickrun

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace klickrun {
+
+// Scriptzeilen: the pending lines of the running script, line 0 first. A
+// command consumes lines by removing them from the top; the script editor
+// shows these lines. `revision` changes with every change, so the editor
+// knows when to refresh.
+class ScriptLines {
+public:
+    ScriptLines() = default;
+    explicit ScriptLines(const std::vector<std::string>& lines) { replace(lines); }
+
+    bool empty() const { return lines_.empty(); }
+    std::size_t size() const { return lines_.size(); }
+    const std::string& front() const { return lines_.front(); }
+    const std::string& at(std::size_t index) const { return lines_.at(index); }
+    std::vector<std::string> toVector() const { return {lines_.begin(), lines_.end()}; }
+    unsigned long revision() const { return revision_; }
+
+    void replace(const std::vector<std::string>& lines);
+    void setFront(std::string line);
+    // Removing a line that does not exist does nothing: a branch command at
+    // the end of a script must not fail.
+    void removeFront();
+    void removeAt(std::size_t index);
+    void clear();
+
+private:
+    std::deque<std::string> lines_;
+    unsigned long revision_ = 0;
+};
+
+} // namespace klickrun

@@ -1,0 +1,96 @@
+#include "EngineFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace klickrun::testing {
+namespace {
+
+class DataFileTest : public EngineFixture {
+protected:
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool leftTemporaryFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().find("~tmp") != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(DataFileTest, SaveDatenWritesTheFourVariablesInAnsi) {
+    start({"SETTEXT1=Müller", "SETZAHL1=12,5", "SAVEDATEN:daten.txt"});
+    runToEnd();
+    EXPECT_EQ(bytes("daten.txt"), "M\xFCller\r\n12,5\r\n\r\n0\r\n");
+    EXPECT_EQ(host.labelText, "Daten gespeichert :daten.txt");
+}
+
+TEST_F(DataFileTest, SaveDatenReplacesTheFile) {
+    std::ofstream(folder / "daten.txt") << "alt\r\nalt\r\nalt\r\nalt\r\nalt\r\n";
+    start({"SAVEDATEN:daten.txt"});
+    runToEnd();
+    EXPECT_EQ(bytes("daten.txt"), "\r\n0\r\n\r\n0\r\n");
+}
+
+TEST_F(DataFileTest, AddDatenZeileAppendsAndReplacesOnlyTheFirstPlaceholder) {
+    start({"SETTEXT1=abc", "ADDDATENZEILE:log.txt;[TEXT1];[TEXT1]", "ADDDATENZEILE:log.txt;zwei"});
+    runToEnd();
+    EXPECT_EQ(bytes("log.txt"), "abc;[TEXT1]\r\nzwei\r\n");
+    EXPECT_EQ(host.labelText, "Daten gespeichert :log.txt");
+}
+
+TEST_F(DataFileTest, AddDatenZeileStartsANewLineAfterAnUnendedOne) {
+    std::ofstream(folder / "log.txt", std::ios::binary) << "erste";
+    start({"ADDDATENZEILE:log.txt;Größe"});
+    runToEnd();
+    EXPECT_EQ(bytes("log.txt"), "erste\r\nGr\xF6\xDF"
+                                "e\r\n");
+}
+
+TEST_F(DataFileTest, AddDatenZeileKeepsTheEncodingOfTheFile) {
+    std::ofstream(folder / "utf8.txt", std::ios::binary) << "Ärger\r\n";
+    std::ofstream(folder / "utf16.txt", std::ios::binary) << std::string("\xFF\xFE"
+                                                                         "a\0\r\0\n\0",
+                                                                         8);
+    start({"ADDDATENZEILE:utf8.txt;Öl", "ADDDATENZEILE:utf16.txt;ß"});
+    runToEnd();
+    EXPECT_EQ(bytes("utf8.txt"), "Ärger\r\nÖl\r\n");
+    EXPECT_EQ(bytes("utf16.txt"), std::string("\xFF\xFE"
+                                              "a\0\r\0\n\0\xDF\0\r\0\n\0",
+                                              14));
+}
+
+TEST_F(DataFileTest, FailedWriteNamesTheFileAndStopsOnTheLine) {
+    start({"SAVEDATEN:fehlt/daten.txt", "SETTEXT1=nie"});
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    EXPECT_EQ(remaining().front(), "SAVEDATEN:fehlt/daten.txt");
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_EQ(host.log.back().rfind("error " + (folder / "fehlt/daten.txt").string() + ":", 0), 0u)
+        << host.log.back();
+}
+
+TEST_F(DataFileTest, FailedReplacementLeavesNoHalfWrittenFile) {
+    std::filesystem::create_directory(folder / "ordner.txt");
+    start({"ADDDATENZEILE:ordner.txt;x", "SAVEDATEN:ordner.txt"});
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "ordner.txt"));
+    EXPECT_FALSE(leftTemporaryFiles());
+    engine.Scriptzeilen().removeFront();
+    engine.state().timer.enabled = true;
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    EXPECT_FALSE(leftTemporaryFiles());
+}
+
+TEST_F(DataFileTest, MissingFileNameIsAnError) {
+    start({"SAVEDATEN:", "ADDDATENZEILE:ohne Semikolon"});
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    engine.Scriptzeilen().removeFront();
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    EXPECT_EQ(host.log.back(),
+              "error ohne Semikolon: no \";\" between the file name and the line to add");
+}
+
+} // namespace
+} // namespace klickrun::testing
