@@ -105,16 +105,13 @@ std::vector<char32_t> utf8ToUtf16(std::string_view text) {
 
 } // namespace
 
-std::string TextFile::read(const std::filesystem::path& file) {
-    return decode(readBytes(file));
-}
+std::string TextFile::read(const std::filesystem::path& file) { return decode(readBytes(file)); }
 
 std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) {
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file,
-                          const std::vector<std::string>& lines) {
+void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8ToWindows1252(line);
