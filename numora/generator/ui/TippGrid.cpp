@@ -42,20 +42,13 @@ std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
-void setForeground(QWidget* widget, const QColor& colour) {
+// Changes the palette only when the colour differs, so a refresh repaints nothing that stays.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
-    if (palette.color(QPalette::WindowText) == colour)
+    if (palette.color(role) == colour)
         return;
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
-}
-
-void setBackground(QLineEdit* cell, const QColor& colour) {
-    QPalette palette = cell->palette();
-    if (palette.color(QPalette::Base) == colour)
-        return;
-    palette.setColor(QPalette::Base, colour);
-    cell->setPalette(palette);
 }
 
 } // namespace
@@ -155,11 +148,14 @@ void TippGrid::showRow(const TTippSchein::Row& model, const RowWidgets& widgets)
         const QString text = qs(model.cells[at(column)]);
         if (cell->text() != text)
             cell->setText(text);
-        setBackground(cell, ColourMapping::toQColor(model.cellColours[at(column)], palette()));
+        setColour(cell, QPalette::Base,
+                  ColourMapping::toQColor(model.cellColours[at(column)], palette()));
     }
-    setForeground(widgets.tipp, ColourMapping::toQColor(model.tippLabelColour, palette()));
+    setColour(widgets.tipp, QPalette::WindowText,
+              ColourMapping::toQColor(model.tippLabelColour, palette()));
     widgets.hits->setText(qs(model.hitsLabel));
-    setForeground(widgets.hits, ColourMapping::toQColor(model.hitsLabelColour, palette()));
+    setColour(widgets.hits, QPalette::WindowText,
+              ColourMapping::toQColor(model.hitsLabelColour, palette()));
     widgets.sum->setText(qs(model.sumLabel));
 }
 
