@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -20,6 +21,9 @@ namespace {
 // Room a label needs beside its text: the chart pads each label on both sides
 // and elides any text that does not fit between its neighbours.
 constexpr qreal kLabelPadding = 12.0;
+// A long title (the overdue question) is set smaller down to this size
+// before the chart would cut it off.
+constexpr qreal kSmallestTitlePointSize = 6.5;
 
 // 1, 2 or 5 times a power of ten, giving about five whole-number ticks.
 double tickInterval(double span) {
@@ -38,7 +42,7 @@ QString keyText(double x) {
 // Axis titles are rich text; the title's runs of blanks separate its parts
 // and must not collapse, and a "<" from a language file is just a character.
 QString titleMarkup(const std::string& title) {
-    return QString::fromStdString(title).toHtmlEscaped().replace(' ', "&nbsp;");
+    return QString::fromStdString(title).toHtmlEscaped().replace(QChar(0x20), QChar(0xA0));
 }
 
 } // namespace
@@ -61,12 +65,23 @@ StatisticsChartView::StatisticsChartView(const ChartModel& model, QWidget* paren
     bottomAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottomAxis_->setGridLineVisible(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setBackgroundRoundness(0);
+    designedTitleFont_ = bottomAxis_->titleFont();
     view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { showKeyLabels(false); });
+    // Queued: the labels and the title change the axis, which must not happen
+    // while the chart is still laying itself out.
+    connect(
+        chart_, &QChart::plotAreaChanged, this,
+        [this] {
+            showKeyLabels(false);
+            fitTitle();
+        },
+        Qt::QueuedConnection);
     refresh();
 }
 
@@ -100,6 +115,18 @@ void StatisticsChartView::showBottomAxis() {
     bottomAxis_->setRange(-0.5, std::max<qreal>(barCount - 0.5, 0.5));
     bottomAxis_->setTitleText(titleMarkup(model_.bottomAxisTitle()));
     showKeyLabels(true);
+    fitTitle();
+}
+
+void StatisticsChartView::fitTitle() {
+    const QString title = QString::fromStdString(model_.bottomAxisTitle());
+    const qreal width = chart_->plotArea().width();
+    QFont font = designedTitleFont_;
+    while (font.pointSizeF() > kSmallestTitlePointSize &&
+           QFontMetricsF(font).horizontalAdvance(title) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != bottomAxis_->titleFont())
+        bottomAxis_->setTitleFont(font);
 }
 
 int StatisticsChartView::keyLabelStep() const {

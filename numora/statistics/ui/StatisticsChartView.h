@@ -2,6 +2,7 @@
 
 #include "numora/statistics/ChartModel.h"
 
+#include <QFont>
 #include <QWidget>
 
 class QCategoryAxis;
@@ -36,6 +37,7 @@ private:
     // every second, fifth, tenth, ... key. Follows the plot area's width.
     void showKeyLabels(bool barsChanged);
     int keyLabelStep() const;
+    void fitTitle();
     void showLeftAxis();
 
     const ChartModel& model_;
@@ -45,6 +47,7 @@ private:
     QValueAxis* leftAxis_;
     QCategoryAxis* bottomAxis_;
     int labelStep_ = 0;
+    QFont designedTitleFont_;
 };
 
 } // namespace numora

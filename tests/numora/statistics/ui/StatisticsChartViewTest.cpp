@@ -186,7 +186,7 @@ void StatisticsChartViewTest::realChartsAreReadable() {
           Picture{Kind::Overdue, "overdue", 10, 25}}) {
         numora::StatisticRunner::run(picture.kind, session);
         view.refresh();
-        QCoreApplication::processEvents();
+        QTest::qWait(100); // the chart lays itself out in posted events
         const QImage image = view.grab().toImage();
         if (!pictures.isEmpty())
             QVERIFY(image.save(QDir(pictures).filePath(QString("chart-%1.png").arg(picture.name))));
