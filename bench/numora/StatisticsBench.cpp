@@ -1,8 +1,8 @@
 // The eight draw statistics over the operator's whole history (2,797 draws),
 // each one pass over "Numora.dat" as the calculation runs them.
-#include "numora/draws/OperatorHistoryImport.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
+#include "support/OperatorHistory.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +18,7 @@ numora::NumoraSession& historySession() {
     static testsupport::TempFolder folder;
     static const std::unique_ptr<numora::NumoraSession> session = [] {
         auto created = std::make_unique<numora::NumoraSession>(folder.path());
-        for (const auto& entry : std::filesystem::directory_iterator(QUELLMAR_FDJ_DIR))
-            if (entry.path().extension() == ".csv")
-                numora::OperatorHistoryImport::merge(
-                    created->drawFile, numora::OperatorHistoryImport::parseFile(entry.path()));
+        testsupport::importOperatorHistory(created->drawFile);
         created->Startdatum = numora::DayCount::kEarliestSelectable;
         created->display.setPickerDay(numora::DayCount::fromCivil(2026, 12, 31));
         return created;

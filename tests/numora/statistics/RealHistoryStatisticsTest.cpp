@@ -1,5 +1,5 @@
 #include "StatisticsFixture.h"
-#include "numora/draws/OperatorHistoryImport.h"
+#include "support/OperatorHistory.h"
 
 #include <numeric>
 
@@ -15,11 +15,7 @@ protected:
     numora::NumoraSession session{folder.path()};
 
     void SetUp() override {
-        for (const char* name :
-             {"nouveau_loto.csv", "loto2017.csv", "loto_201902.csv", "loto_201911.csv"})
-            numora::OperatorHistoryImport::merge(session.drawFile,
-                                                 numora::OperatorHistoryImport::parseFile(
-                                                     std::string(QUELLMAR_FDJ_DIR) + "/" + name));
+        testsupport::importOperatorHistory(session.drawFile);
         session.Startdatum = numora::DayCount::fromCivil(2008, 10, 6);
         session.display.setPickerDay(numora::DayCount::fromCivil(2026, 8, 19));
     }

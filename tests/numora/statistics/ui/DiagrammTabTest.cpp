@@ -1,11 +1,11 @@
 // Chart1 on the tab "Diagramm" of the main window at the window's own size,
 // showing the real history. With QUELLMAR_CHART_PICTURES=DIR set, the whole
 // window is saved there as a picture.
-#include "numora/draws/OperatorHistoryImport.h"
 #include "numora/shell/ui/TForm1.h"
 #include "numora/statistics/NumberStatistics.h"
 #include "numora/statistics/ui/StatisticsChartView.h"
 #include "numora/statistics/ui/WidgetStatisticsView.h"
+#include "support/OperatorHistory.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TempFolder.h"
 
@@ -27,11 +27,7 @@ private slots:
 
 void DiagrammTabTest::overdueChartShowsItsTabAtTheWindowsSize() {
     testsupport::TempFolder folder;
-    const numora::DrawFile drawFile(folder.path());
-    for (const QString& name : QDir(QUELLMAR_FDJ_DIR).entryList({"*.csv"}))
-        numora::OperatorHistoryImport::merge(
-            drawFile, numora::OperatorHistoryImport::parseFile(
-                          QDir(QUELLMAR_FDJ_DIR).filePath(name).toStdString()));
+    testsupport::importOperatorHistory(numora::DrawFile(folder.path()));
     std::vector<std::filesystem::path> played;
     numora::TForm1 form(folder.path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
     auto* pages = form.findChild<QTabWidget*>("PageControl1");

@@ -1,9 +1,9 @@
 #include "numora/statistics/ui/StatisticsChartView.h"
 
-#include "numora/draws/OperatorHistoryImport.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
 #include "numora/statistics/ui/WidgetStatisticsView.h"
+#include "support/OperatorHistory.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -162,10 +162,7 @@ void StatisticsChartViewTest::widgetViewSwitchesTabCursorAndChart() {
 void StatisticsChartViewTest::realChartsAreReadable() {
     testsupport::TempFolder folder;
     numora::NumoraSession session(folder.path());
-    for (const QString& name : QDir(QUELLMAR_FDJ_DIR).entryList({"*.csv"}))
-        numora::OperatorHistoryImport::merge(
-            session.drawFile, numora::OperatorHistoryImport::parseFile(
-                                  QDir(QUELLMAR_FDJ_DIR).filePath(name).toStdString()));
+    testsupport::importOperatorHistory(session.drawFile);
     session.display.setPickerDay(numora::DayCount::fromCivil(2026, 8, 19));
     StatisticsChartView view(session.chart);
     view.resize(880, 470);

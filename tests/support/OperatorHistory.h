@@ -1,0 +1,19 @@
+#pragma once
+
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/OperatorHistoryImport.h"
+
+#include <filesystem>
+
+namespace testsupport {
+
+// Merges all of the operator's history files (QUELLMAR_FDJ_DIR, 2,797 draws
+// from 06.10.2008 to 19.08.2026) into `drawFile`.
+inline void importOperatorHistory(const numora::DrawFile& drawFile) {
+    for (const auto& entry : std::filesystem::directory_iterator(QUELLMAR_FDJ_DIR))
+        if (entry.path().extension() == ".csv")
+            numora::OperatorHistoryImport::merge(
+                drawFile, numora::OperatorHistoryImport::parseFile(entry.path()));
+}
+
+} // namespace testsupport
