@@ -24,6 +24,8 @@ TEST_P(CommandEffect, OneTick) {
         EXPECT_TRUE(logged(entry)) << "missing \"" << entry << "\"";
 }
 
+class CommandTest : public EngineFixture {};
+
 const Effect kEffects[] = {
     {"WartezeitCountsDown", {"WARTEZEIT:3", "X"}, {"WARTEZEIT:2", "X"}, {}},
     {"WartezeitOneEndsAtOnce", {"WARTEZEIT:1", "X"}, {"X"}, {}},
@@ -94,7 +96,7 @@ const Effect kEffects[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, CommandEffect, ::testing::ValuesIn(kEffects),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EngineFixture, SwitchesChangeTheRunsStates) {
+TEST_F(CommandTest, SwitchesChangeTheRunsStates) {
     start({"KEINABBRUCH", "READYOFF", "INFRONTOFF", "TESTON", "ENTWURFON", "POPUPON",
            "RIGHTBUTTONON", "MEMOOFF", "MEMO2ON", "PRAESENTATIONON", "TIMERTEMPO:50", "FRAME:main",
            "SETSCRIPTW=300"});
@@ -118,7 +120,7 @@ TEST_F(EngineFixture, SwitchesChangeTheRunsStates) {
     EXPECT_TRUE(remaining().empty());
 }
 
-TEST_F(EngineFixture, TimerTempoTakesEffectFromTheNextTick) {
+TEST_F(CommandTest, TimerTempoTakesEffectFromTheNextTick) {
     start({"TIMERTEMPO:50", "WARTEZEIT:1", "TIMERTEMPO:abc", "WARTEZEIT:1", "TIMERTEMPO:-5", "X"});
     tick();
     EXPECT_EQ(engine.timer().intervalMs, 100);
@@ -132,19 +134,19 @@ TEST_F(EngineFixture, TimerTempoTakesEffectFromTheNextTick) {
     EXPECT_EQ(engine.state().Taktzeit, 100);
 }
 
-TEST_F(EngineFixture, FrameWithoutNameKeepsTheFrame) {
+TEST_F(CommandTest, FrameWithoutNameKeepsTheFrame) {
     start({"FRAME:oben", "FRAME:", "INDEX:INDEX,3,SETFOCUS"});
     runToEnd();
     EXPECT_TRUE(logged("control oben:INDEX,3,SETFOCUS"));
 }
 
-TEST_F(EngineFixture, PlaceholdersForTheWindowSizes) {
+TEST_F(CommandTest, PlaceholdersForTheWindowSizes) {
     start({"SETTEXT1=[BrowserWidth]x[BrowserHeight] [ScriptWidth]/[ElementWidth] [zahl1]"});
     tick();
     EXPECT_EQ(engine.variables().TEXT1, "800x600 185/124 [zahl1]");
 }
 
-TEST_F(EngineFixture, SetTextShowsTheScriptNameAsCaption) {
+TEST_F(CommandTest, SetTextShowsTheScriptNameAsCaption) {
     ScriptFile::write(folder / "Abruf.qks", {"SETTEXT1=neu"});
     engine.startFromExecute(folder / "Abruf.qks");
     tick();
