@@ -62,14 +62,17 @@ void DryRunHost::sendKey(bool press, int keyCode) {
 }
 
 // A US layout for letters, digits and the blank: enough to see what EINFUEGEN: types.
-std::optional<int> DryRunHost::keyScan(char32_t character) const {
+std::optional<int> DryRunHost::keyScan(std::string_view character) const {
     constexpr int kShift = 0x100;
-    if (character >= U'a' && character <= U'z')
-        return static_cast<int>(character - U'a' + 'A');
-    if (character >= U'A' && character <= U'Z')
-        return kShift | static_cast<int>(character);
-    if ((character >= U'0' && character <= U'9') || character == U' ')
-        return static_cast<int>(character);
+    if (character.size() != 1)
+        return std::nullopt;
+    const char c = character.front();
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    if (c >= 'A' && c <= 'Z')
+        return kShift | c;
+    if ((c >= '0' && c <= '9') || c == ' ')
+        return c;
     return std::nullopt;
 }
 

@@ -74,7 +74,7 @@ public:
     ScreenPoint cursorPosition() const override { return cursor; }
     void click(ScreenPoint point, MouseButton button) override;
     void sendKey(bool press, int keyCode) override;
-    std::optional<int> keyScan(char32_t character) const override;
+    std::optional<int> keyScan(std::string_view character) const override;
     void bringToFront() override {}
 
     void messageBox(const std::string& text) override;

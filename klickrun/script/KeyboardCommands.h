@@ -4,7 +4,10 @@
 
 namespace klickrun {
 
-// Keyboard events sent to the focused window.
+// Keyboard events sent to the focused window. EINGABE: sends one event as it
+// was recorded; EINFUEGEN: types its text, pressing and releasing for each
+// character the keys the layout needs (shift, control, alt included) and
+// skipping characters the layout has no key for.
 class KeyboardCommands {
 public:
     static Step EINGABE(RunContext& run, const std::string& line);
