@@ -2,6 +2,7 @@
 
 #include "common/IoError.h"
 #include "numora/draws/DayCount.h"
+#include "numora/shell/HerstellerSeite.h"
 
 #include <algorithm>
 #include <array>
@@ -212,8 +213,10 @@ void readBrowser(const RegistryStore& store, FensterEinstellungen& fenster) {
     }
 }
 
-void readInternetOptions(const RegistryStore& store, FensterEinstellungen& fenster) {
-    fenster.URLEdit = readText(store, "URLEdit").value_or(FensterEinstellungen::kHerstellerAdresse);
+void readInternetOptions(const RegistryStore& store, const NumoraSession& session,
+                         FensterEinstellungen& fenster) {
+    fenster.URLEdit =
+        readText(store, "URLEdit").value_or(HerstellerSeite::adresse(session.Programmordner));
     restore(fenster.ProxyHostEdit, readText(store, "ProxyHostEdit"));
     restore(fenster.ProxyPortEdit, readText(store, "ProxyPortEdit"));
 }
@@ -330,7 +333,7 @@ void EinstellungenLaden(RegistryStore& store, NumoraSession& session, FensterEin
     guarded([&] { readPrintFont(store, fenster); });
     guarded([&] { readPrices(store, fenster); });
     guarded([&] { readBrowser(store, fenster); });
-    guarded([&] { readInternetOptions(store, fenster); });
+    guarded([&] { readInternetOptions(store, session, fenster); });
     session.Startdatum = readStartdatum(store);
     applyFollowUpRules(session, fenster, heute);
 }

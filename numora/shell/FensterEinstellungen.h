@@ -13,8 +13,6 @@ namespace numora {
 struct FensterEinstellungen {
     enum class WindowState { Normal, Maximised, Minimised };
 
-    static constexpr const char* kHerstellerAdresse = "https://www.quellmar.de/";
-
     // The size counts only in the normal state; nothing means the designed size.
     WindowState windowState = WindowState::Normal;
     std::optional<int> height;
@@ -32,7 +30,9 @@ struct FensterEinstellungen {
     std::string ZWEIPREIS = "0,50";
     std::string EINPREIS = "1,00";
     bool CheckBox21 = false; // stored as "Browser"
-    std::string URLEdit = kHerstellerAdresse;
+    // The maker's page (HerstellerSeite) in the program folder; the settings
+    // put it here when they hold no address.
+    std::string URLEdit;
 
     // Carried as read.
     int Land = 1;

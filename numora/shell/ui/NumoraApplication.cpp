@@ -1,54 +1,49 @@
 #include "numora/shell/ui/NumoraApplication.h"
 
-#include "numora/draws/DayCount.h"
-#include "numora/shell/ui/CoreErrorBox.h"
+#include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/TForm1.h"
 #include "platform/ProgramFolder.h"
+#include "platform/registry/FileRegistryStore.h"
+#include "platform/session/TerminationSignals.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <system_error>
 
 namespace numora {
 
 namespace {
 
-// The draw lines name the weekday as the system's locale abbreviates it,
-// without the full stop some locales add ("Mo." becomes "Mo").
-std::array<std::string, 7> localeWeekdayNames() {
-    std::array<std::string, 7> names;
-    const QLocale locale = QLocale::system();
-    for (int weekday = 0; weekday < 7; ++weekday) {
-        QString name = locale.dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
-        if (name.endsWith('.'))
-            name.chop(1);
-        names[static_cast<std::size_t>(weekday)] = name.toStdString();
-    }
-    return names;
-}
-
-void startUp(TForm1& window) {
-    NumoraSession& session = window.session();
-    session.display.setWeekdayNames(localeWeekdayNames());
-    session.AutoPruefung = true;
-    // The draw choice below must find a file, if only an empty one.
-    const bool drawFileReady = CoreErrorBox::run(&window, [&session] {
-        if (!session.drawFile.exists())
-            session.drawFile.createEmpty();
-    });
-    if (!drawFileReady)
-        return;
-    session.display.setPickerDay(DayCount::today());
-    window.SpeedButton5Click();
+// The maker's page comes beside the executable; a program folder elsewhere
+// (the per-user data folder) gets a copy so that the links find it.
+void provideHerstellerSeite(const std::filesystem::path& programmordner) {
+    const std::filesystem::path shipped =
+        quellmar::ProgramFolder::executableFolder() / HerstellerSeite::kDateiname;
+    std::error_code ignored;
+    std::filesystem::copy_file(shipped, programmordner / HerstellerSeite::kDateiname,
+                               std::filesystem::copy_options::skip_existing, ignored);
 }
 
 } // namespace
 
 int runNumora(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Numora");
+    // The application's title names it in the desktop's task list and window switcher.
     QApplication::setOrganizationName("Quellmar");
-    TForm1 window(quellmar::ProgramFolder::resolve("Numora"));
-    startUp(window);
+    QApplication::setApplicationName(TForm1::kApplicationTitle);
+    // From here on the desktop session's end closes the window, which saves the settings.
+    quellmar::TerminationSignals termination;
+    quellmar::FileRegistryStore settings;
+    const std::filesystem::path programmordner = quellmar::ProgramFolder::resolve("Numora");
+    provideHerstellerSeite(programmordner);
+
+    TForm1 window(programmordner);
+    window.FormCreate(settings);
+    // The number choice window and the script choice dialog join here, before
+    // the language, which gives every window its texts.
+    window.applyLanguage();
+    window.showTodaysDraw();
+    QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
+                     [] { QApplication::closeAllWindows(); });
     window.show();
     return QApplication::exec();
 }

@@ -6,11 +6,19 @@
 #include "numora/generator/ui/ParameterTabs.h"
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
+#include "numora/shell/Einstellungen.h"
+#include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/CoreErrorBox.h"
+#include "numora/shell/ui/LinkLabel.h"
+#include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
 #include "platform/sound/QtSoundPlayer.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,6 +34,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace numora {
@@ -41,6 +50,40 @@ constexpr int kDrawLinePointSize = 15;
 constexpr int kDesignedPointSize = 8;
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+const char* const kProductName = "Numora " NUMORA_VERSION;
+const char* const kMakerName = "Quellmar";
+const char* const kUpdateHint = "Neuste Update finden Sie immer auf der Internetseite";
+
+// The language items in the order of Sprachindex 1 to 6.
+struct LanguageItem {
+    const char* name;
+    const char* caption;
+};
+constexpr std::array<LanguageItem, 6> kLanguageItems = {{{"Deutsch", "Deutsch"},
+                                                         {"Englisch", "Englisch"},
+                                                         {"Franzoesisch", "Französisch"},
+                                                         {"Spanisch", "Spanisch"},
+                                                         {"Italienisch", "Italienisch"},
+                                                         {"Russisch", "Russisch"}}};
+
+// The link labels of "Internet-Optionen": the section of the maker's page each one shows.
+struct LinkItem {
+    const char* name;
+    const char* abschnitt;
+};
+const char* const kUpdatesHeading = "Updates und die neueste Version gibt es bei:";
+const char* const kDrawsHeading = "Die aktuellen Ziehungen und Quoten finden unter:";
+constexpr LinkItem kUpdateLink = {"Label52", "updates"};
+constexpr std::array<LinkItem, 2> kDrawLinks = {
+    {{"Label54", "ziehungen"}, {"Label56", "hersteller"}}};
+
+// The side panels' texts have a blank between their letters.
+QString spacedOut(const QString& text) {
+    QStringList letters;
+    for (const QChar letter : text)
+        letters << (letter == ' ' ? QString(" ") : QString(letter));
+    return letters.join(' ');
+}
 
 // The controls whose hint goes to the status bar when the mouse is over them;
 // the row labels and edit buttons of the grid come with it.
@@ -94,7 +137,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
       sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
       form3_(std::make_unique<TForm3>()) {
     setObjectName("Form1");
-    setWindowTitle("Quellmars Zahlorin Loto France");
+    setWindowTitle(kCaption);
     QFont designed = font();
     designed.setPointSize(kDesignedPointSize);
     setFont(designed);
@@ -112,6 +155,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     diagrammPage_->setObjectName("TabSheetDiagramm");
     (new QVBoxLayout(diagrammPage_))->setContentsMargins(0, 0, 0, 0);
     PageControl1->addTab(diagrammPage_, "Diagramm");
+    addStartdatumPicker();
     PageControl1->addTab(buildDatenbank(), "Datenbank");
     PageControl1->addTab(buildInternetOptionen(), "Internet-Optionen");
     setCentralWidget(PageControl1);
@@ -127,6 +171,70 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
 
 TForm1::~TForm1() = default;
 
+void TForm1::FormCreate(quellmar::RegistryStore& settings) {
+    ProcessFormats::apply();
+    session_->display.setWeekdayNames(ProcessFormats::weekdayNames());
+    session_->display.setPickerDay(DayCount::today());
+    Tonname = "yippee.wav";
+    session_->AutoPruefung = false;
+    session_->BerechnungLaeuft = false;
+    settings_ = &settings;
+    EinstellungenLaden(settings, *session_, fenster_);
+    showParameters();
+    showSlip();
+    showWindowSettings();
+    // Only now, so that the restored cells ran no check.
+    session_->AutoPruefung = true;
+    if (!createDrawFile())
+        return;
+    // The generator seeds its random numbers from the clock itself.
+    const QSignalBlocker blocker(DateTimePicker2);
+    DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
+    session_->display.setPickerDay(DayCount::today());
+    showDraw();
+}
+
+bool TForm1::createDrawFile() {
+    return CoreErrorBox::run(this, [this] {
+        if (!session_->drawFile.exists())
+            session_->drawFile.createEmpty();
+    });
+}
+
+void TForm1::showWindowSettings() {
+    if (fenster_.height || fenster_.width)
+        resize(fenster_.width.value_or(width()), fenster_.height.value_or(height()));
+    ProxyHostEdit->setText(QString::fromStdString(fenster_.ProxyHostEdit));
+    ProxyPortEdit->setText(QString::fromStdString(fenster_.ProxyPortEdit));
+}
+
+void TForm1::readWindowSettings() {
+    using WindowState = FensterEinstellungen::WindowState;
+    fenster_.windowState = isMinimized()   ? WindowState::Minimised
+                           : isMaximized() ? WindowState::Maximised
+                                           : WindowState::Normal;
+    if (fenster_.windowState != WindowState::Normal)
+        return;
+    fenster_.height = height();
+    fenster_.width = width();
+}
+
+void TForm1::applyLanguage() {
+    const QList<QAction*> items = languages_->actions();
+    if (fenster_.Sprachindex >= 1 && fenster_.Sprachindex <= items.size())
+        items[fenster_.Sprachindex - 1]->trigger();
+}
+
+void TForm1::showTodaysDraw() {
+    session_->display.setPickerDay(DayCount::today());
+    SpeedButton5Click();
+    drawStartupChart();
+}
+
+void TForm1::drawStartupChart() {
+    // The chart tab draws the number frequencies here once it has its chart.
+}
+
 QWidget* TForm1::buildTippUebersicht() {
     auto* page = new QWidget;
     page->setObjectName("TabSheetTippUebersicht");
@@ -135,7 +243,11 @@ QWidget* TForm1::buildTippUebersicht() {
     layout->setSpacing(2);
     layout->addWidget(buildTopPanel());
     grid_ = new TippGrid(page);
-    layout->addWidget(grid_, 1);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(buildSidePanel("Panel2", "Label43", spacedOut(kProductName), ""));
+    gridRow->addWidget(grid_, 1);
+    gridRow->addWidget(buildSidePanel("Panel5", "Label44", spacedOut(kMakerName), kUpdateHint));
+    layout->addLayout(gridRow, 1);
     layout->addWidget(buildBottomPanel());
     return page;
 }
@@ -192,7 +304,7 @@ QWidget* TForm1::buildDatenbank() {
     auto* choice = new QHBoxLayout;
     DateTimePicker1 = new QDateEdit(page);
     DateTimePicker1->setObjectName("DateTimePicker1");
-    DateTimePicker1->setDisplayFormat("dd.MM.yyyy");
+    DateTimePicker1->setDisplayFormat(ProcessFormats::kDateFormat);
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setMinimumDate(DayCountDate::toQDate(DayCount::kEarliestSelectable));
     DateTimePicker1->setToolTip(
@@ -223,17 +335,77 @@ QWidget* TForm1::buildDatenbank() {
     return page;
 }
 
+QWidget* TForm1::buildSidePanel(const char* panelName, const char* labelName, const QString& text,
+                                const char* hint) {
+    auto* panel = new QWidget;
+    panel->setObjectName(panelName);
+    auto* label = new VerticalLabel(labelName, text, panel);
+    label->setToolTip(QString::fromUtf8(hint));
+    const QString page = QString::fromStdString(HerstellerSeite::adresse(session_->Programmordner));
+    connect(label, &LinkLabel::clicked, this, [this, page] { LinkLabelClick(page); });
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    return panel;
+}
+
 QWidget* TForm1::buildInternetOptionen() {
     auto* page = new QWidget;
     page->setObjectName("TabSheetInternetOptionen");
-    auto* layout = new QFormLayout(page);
-    auto* host = new QLineEdit(page);
-    host->setObjectName("ProxyHostEdit");
-    auto* port = new QLineEdit(page);
-    port->setObjectName("ProxyPortEdit");
-    layout->addRow("Proxy-Server", host);
-    layout->addRow("Proxy-Port", port);
+    auto* layout = new QVBoxLayout(page);
+    auto* proxy = new QFormLayout;
+    ProxyHostEdit = new QLineEdit(page);
+    ProxyHostEdit->setObjectName("ProxyHostEdit");
+    ProxyPortEdit = new QLineEdit(page);
+    ProxyPortEdit->setObjectName("ProxyPortEdit");
+    proxy->addRow("Proxy-Server", ProxyHostEdit);
+    proxy->addRow("Proxy-Port", ProxyPortEdit);
+    layout->addLayout(proxy);
+    layout->addWidget(buildLinks(page));
+    layout->addStretch(1);
+    connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);
+    connect(ProxyPortEdit, &QLineEdit::textEdited, this, &TForm1::ProxyPortEditChange);
     return page;
+}
+
+QWidget* TForm1::buildLinks(QWidget* page) {
+    auto* links = new QWidget(page);
+    auto* layout = new QVBoxLayout(links);
+    layout->setContentsMargins(0, 8, 0, 0);
+    const auto address = [this](const LinkItem& link) {
+        return QString::fromStdString(
+            HerstellerSeite::adresse(session_->Programmordner, link.abschnitt));
+    };
+    layout->addWidget(new QLabel(QString::fromUtf8(kUpdatesHeading), links));
+    layout->addWidget(linkLabel(kUpdateLink.name, address(kUpdateLink), links));
+    layout->addSpacing(8);
+    layout->addWidget(new QLabel(QString::fromUtf8(kDrawsHeading), links));
+    for (const LinkItem& link : kDrawLinks)
+        layout->addWidget(linkLabel(link.name, address(link), links));
+    return links;
+}
+
+LinkLabel* TForm1::linkLabel(const char* name, const QString& address, QWidget* parent) {
+    auto* label = new LinkLabel(name, address, parent);
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    label->setForegroundRole(QPalette::Link);
+    // The shown address is the one that opens, whatever changes the caption later.
+    connect(label, &LinkLabel::clicked, this, [this, label] { LinkLabelClick(label->text()); });
+    return label;
+}
+
+void TForm1::addStartdatumPicker() {
+    DateTimePicker2 = new QDateEdit(diagrammPage_);
+    DateTimePicker2->setObjectName("DateTimePicker2");
+    DateTimePicker2->setDisplayFormat(ProcessFormats::kDateFormat);
+    DateTimePicker2->setCalendarPopup(true);
+    DateTimePicker2->setMinimumDate(DayCountDate::toQDate(DayCount::kEarliestSelectable));
+    DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
+    diagrammPage_->layout()->addWidget(DateTimePicker2);
+    diagrammPage_->layout()->setAlignment(DateTimePicker2, Qt::AlignLeft);
+    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker2Change);
 }
 
 void TForm1::buildMenu() {
@@ -252,16 +424,28 @@ void TForm1::buildMenu() {
     item("Berechnen", "&Berechnen", QKeySequence("Ctrl+R"));
     QMenu* language = menu->addMenu("Sprache/&Language");
     language->setObjectName("Sprache");
-    for (const char* name :
-         {"Deutsch", "Englisch", "Französisch", "Spanisch", "Italienisch", "Russisch"})
-        language->addAction(QString::fromUtf8(name))->setEnabled(false);
-    language->addSeparator();
-    language->addAction("Datei &speichern")->setEnabled(false);
-    language->addAction("Datei &laden")->setEnabled(false);
+    buildLanguageMenu(language);
     item("Abgeben", "&Abgeben", QKeySequence("Ctrl+G"))->setVisible(false);
     QAction* close = item("Schliessen", "&Schließen", QKeySequence());
     close->setEnabled(true);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(close, &QAction::triggered, this, &TForm1::SchliessenClick);
+}
+
+void TForm1::buildLanguageMenu(QMenu* menu) {
+    languages_ = new QActionGroup(menu);
+    for (std::size_t i = 0; i < kLanguageItems.size(); ++i) {
+        QAction* action = menu->addAction(QString::fromUtf8(kLanguageItems[i].caption));
+        action->setObjectName(kLanguageItems[i].name);
+        action->setCheckable(true);
+        languages_->addAction(action);
+        const int sprachindex = static_cast<int>(i) + 1;
+        connect(action, &QAction::triggered, this,
+                [this, sprachindex] { SpracheClick(sprachindex); });
+    }
+    menu->addSeparator();
+    // The language files come with their own menu items' work.
+    menu->addAction("Datei &speichern")->setEnabled(false);
+    menu->addAction("Datei &laden")->setEnabled(false);
 }
 
 void TForm1::buildStatusBar() {
@@ -272,6 +456,7 @@ void TForm1::buildStatusBar() {
         statusPanels_[panel] = new QLabel(bar);
         statusPanels_[panel]->setObjectName(QString("StatusBar1Panel%1").arg(panel));
         statusPanels_[panel]->setTextFormat(Qt::PlainText);
+        statusPanels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     statusPanels_[0]->setFixedWidth(kStatusPanelWidth);
     bar->addWidget(statusPanels_[0]);
@@ -386,6 +571,46 @@ void TForm1::BitBtn4Click() {
 
 void TForm1::DateTimePicker1Change(const QDate& date) {
     session_->display.setPickerDay(DayCountDate::fromQDate(date));
+}
+
+void TForm1::DateTimePicker2Change(const QDate& date) {
+    session_->Startdatum = DayCountDate::fromQDate(date);
+}
+
+void TForm1::SpracheClick(int sprachindex) {
+    // Loading the language file joins here; until then the German texts stay.
+    fenster_.Sprachindex = sprachindex;
+    languages_->actions()[sprachindex - 1]->setChecked(true);
+}
+
+void TForm1::SchliessenClick() {
+    close();
+}
+
+void TForm1::ProxyHostEditChange(const QString& text) {
+    fenster_.ProxyHostEdit = text.toStdString();
+}
+
+void TForm1::ProxyPortEditChange(const QString& text) {
+    fenster_.ProxyPortEdit = text.toStdString();
+}
+
+void TForm1::LinkLabelClick(const QString& address) {
+    // The system's handler reports its own failures.
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose() {
+    if (!settings_ || settingsSaved_)
+        return;
+    settingsSaved_ = true;
+    readWindowSettings();
+    EinstellungenSpeichern(*settings_, *session_, fenster_);
 }
 
 void TForm1::showChosenDraw(DrawDisplay::Outcome outcome) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawDisplay.h"
+#include "numora/shell/FensterEinstellungen.h"
 #include "numora/shell/NumoraSession.h"
 #include "platform/sound/SoundPlayer.h"
 
@@ -10,12 +11,20 @@
 #include <memory>
 #include <string>
 
+class QActionGroup;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QTabWidget;
+
+namespace quellmar {
+class RegistryStore;
+}
 
 namespace numora {
 
+class LinkLabel;
 class ParameterTabs;
 class TForm3;
 class TippGrid;
@@ -29,6 +38,7 @@ class TForm1 : public QMainWindow {
 
 public:
     static constexpr const char* kApplicationTitle = "Quellmars Loto France";
+    static constexpr const char* kCaption = "Quellmars Zahlorin Loto France";
     // The hit sound, looked for in the program folder.
     std::string Tonname = "yippee.wav";
 
@@ -39,7 +49,21 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The creation handler: the formats, the designed start values, the
+    // settings from `settings` (kept for the close), the draw file and the
+    // dates. A draw file that cannot be created is reported and ends the
+    // handler there; the window stays usable.
+    void FormCreate(quellmar::RegistryStore& settings);
+    // Executes the menu item of the restored language, if it names one.
+    void applyLanguage();
+    // Chooses today's draw (or the newest), checks the slip against it and
+    // draws the frequency chart.
+    void showTodaysDraw();
+    // The number frequency chart of the start; the chart tab fills it in.
+    void drawStartupChart();
+
     NumoraSession& session() { return *session_; }
+    const FensterEinstellungen& fensterEinstellungen() const { return fenster_; }
     TForm3& form3() { return *form3_; }
     // The "Diagramm" tab, empty until the chart is put into its layout.
     QWidget* diagrammPage() const { return diagrammPage_; }
@@ -66,9 +90,20 @@ public:
     void BitBtn8Click();
     void BitBtn4Click();
     void DateTimePicker1Change(const QDate& date);
+    void DateTimePicker2Change(const QDate& date);
+    // The menu and the "Internet-Optionen" tab.
+    void SpracheClick(int sprachindex);
+    void SchliessenClick();
+    void ProxyHostEditChange(const QString& text);
+    void ProxyPortEditChange(const QString& text);
+    // Opens the address that the clicked label shows.
+    void LinkLabelClick(const QString& address);
+    // Saves the settings, once per run, whichever way the window closes.
+    void FormClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
@@ -78,6 +113,15 @@ private:
     QWidget* buildBottomPanel();
     QWidget* buildDatenbank();
     QWidget* buildInternetOptionen();
+    QWidget* buildLinks(QWidget* page);
+    QWidget* buildSidePanel(const char* panelName, const char* labelName, const QString& text,
+                            const char* hint);
+    LinkLabel* linkLabel(const char* name, const QString& address, QWidget* parent);
+    void buildLanguageMenu(QMenu* menu);
+    void addStartdatumPicker();
+    void showWindowSettings();
+    void readWindowSettings();
+    bool createDrawFile();
     void connectGrid();
     void connectStatusHints();
     // Shows what a choice of the draw brought and checks the slip against it.
@@ -97,7 +141,15 @@ private:
     QLabel* Label35 = nullptr;
     QLabel* Label13 = nullptr;
     QDateEdit* DateTimePicker1 = nullptr;
+    QDateEdit* DateTimePicker2 = nullptr;
+    QLineEdit* ProxyHostEdit = nullptr;
+    QLineEdit* ProxyPortEdit = nullptr;
+    QActionGroup* languages_ = nullptr;
     std::array<QLabel*, 2> statusPanels_{};
+    FensterEinstellungen fenster_;
+    // Set by FormCreate; the close writes to it once.
+    quellmar::RegistryStore* settings_ = nullptr;
+    bool settingsSaved_ = false;
 };
 
 } // namespace numora

@@ -1,6 +1,7 @@
 #include "numora/shell/Einstellungen.h"
 
 #include "numora/draws/DayCount.h"
+#include "numora/shell/HerstellerSeite.h"
 #include "support/FakeRegistryStore.h"
 #include "support/TempFolder.h"
 
@@ -93,7 +94,7 @@ TEST_F(EinstellungenTest, FirstStartShowsTheDesignedState) {
     EXPECT_EQ(fenster.height, std::nullopt);
     EXPECT_EQ(fenster.ProxyHostEdit, "");
     EXPECT_EQ(fenster.ProxyPortEdit, "80");
-    EXPECT_EQ(fenster.URLEdit, FensterEinstellungen::kHerstellerAdresse);
+    EXPECT_EQ(fenster.URLEdit, numora::HerstellerSeite::adresse(folder.path()));
 }
 
 TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {

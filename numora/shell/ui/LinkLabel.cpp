@@ -1,0 +1,20 @@
+#include "numora/shell/ui/LinkLabel.h"
+
+#include <QMouseEvent>
+
+namespace numora {
+
+LinkLabel::LinkLabel(const char* name, const QString& text, QWidget* parent)
+    : QLabel(text, parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace numora
