@@ -185,11 +185,15 @@ void TForm1::FormCreate(quellmar::RegistryStore& settings) {
     showWindowSettings();
     // Only now, so that the restored cells ran no check.
     session_->AutoPruefung = true;
+    // The statistics use the session's start date, so the picker shows it
+    // even when the draw file below fails.
+    {
+        const QSignalBlocker blocker(DateTimePicker2);
+        DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
+    }
     if (!createDrawFile())
         return;
     // The generator seeds its random numbers from the clock itself.
-    const QSignalBlocker blocker(DateTimePicker2);
-    DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
     session_->display.setPickerDay(DayCount::today());
     showDraw();
 }
@@ -404,7 +408,7 @@ void TForm1::addStartdatumPicker() {
     DateTimePicker2->setMinimumDate(DayCountDate::toQDate(DayCount::kEarliestSelectable));
     DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
     diagrammPage_->layout()->addWidget(DateTimePicker2);
-    diagrammPage_->layout()->setAlignment(DateTimePicker2, Qt::AlignLeft);
+    diagrammPage_->layout()->setAlignment(DateTimePicker2, Qt::AlignLeft | Qt::AlignTop);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker2Change);
 }
 

@@ -315,6 +315,12 @@ private slots:
 
     void drawFileThatCannotBeCreatedIsReportedAndTheWindowStaysUsable() {
         const std::filesystem::path missing = folder->path() / "gone";
+        {
+            numora::NumoraSession earlier(folder->path());
+            earlier.Startdatum = DayCount::today() - 20;
+            quellmar::FileRegistryStore settings;
+            numora::EinstellungenSpeichern(settings, earlier, numora::FensterEinstellungen{});
+        }
         QString message;
         testsupport::whenModal([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal))
@@ -327,6 +333,7 @@ private slots:
         window->FormCreate(*store);
         QVERIFY2(message.contains("Numora.dat"), qPrintable(message));
         QVERIFY(window->session().AutoPruefung);
+        QCOMPARE(control<QDateEdit>("DateTimePicker2")->date(), today().addDays(-20));
         typeInto("Edit1", "12");
         window->close();
         QCOMPARE(*stored().readString(kKey, "Edit1"), std::string("12"));
