@@ -14,6 +14,7 @@ function(quellmar_add_gtest name)
         QUELLMAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
