@@ -1,5 +1,6 @@
 #include "klickrun/app/KlickrunCli.h"
 
+#include "common/CommandLineOptions.h"
 #include "common/TextFile.h"
 #include "klickrun/app/DryRunHost.h"
 #include "klickrun/script/Interpreter.h"
@@ -11,28 +12,6 @@
 namespace klickrun {
 
 namespace {
-
-// Takes "--name VALUE" out of `args`; returns VALUE or nothing.
-std::optional<std::string> takeOption(std::vector<std::string>& args, const std::string& name) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name)
-            continue;
-        if (i + 1 >= args.size())
-            throw std::invalid_argument(name + " needs a value");
-        std::string value = args[i + 1];
-        const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
-        args.erase(at, at + 2);
-        return value;
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string> takeAll(std::vector<std::string>& args, const std::string& name) {
-    std::vector<std::string> values;
-    while (std::optional<std::string> value = takeOption(args, name))
-        values.push_back(*value);
-    return values;
-}
 
 char separatorOption(const std::optional<std::string>& given, char fallback) {
     if (!given)
@@ -102,10 +81,11 @@ int KlickrunCli::run(std::vector<std::string> args) {
 }
 
 int KlickrunCli::dryRun(std::vector<std::string> args) {
-    const std::optional<std::string> page = takeOption(args, "--page");
-    const char separator = separatorOption(takeOption(args, "--decimal"), decimalSeparator_);
-    const std::vector<std::string> presets = takeAll(args, "--set");
-    const long maxTicks = maxTicksOption(takeOption(args, "--max-ticks"));
+    const std::optional<std::string> page = quellmar::CommandLineOptions::take(args, "--page");
+    const char separator =
+        separatorOption(quellmar::CommandLineOptions::take(args, "--decimal"), decimalSeparator_);
+    const std::vector<std::string> presets = quellmar::CommandLineOptions::takeAll(args, "--set");
+    const long maxTicks = maxTicksOption(quellmar::CommandLineOptions::take(args, "--max-ticks"));
     if (!page)
         throw std::invalid_argument("dry-run needs --page FILE");
     if (args.size() != 1)

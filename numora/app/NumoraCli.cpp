@@ -1,5 +1,6 @@
 #include "numora/app/NumoraCli.h"
 
+#include "common/CommandLineOptions.h"
 #include "common/FormatError.h"
 #include "common/IoError.h"
 #include "numora/analysis/SlipCheck.h"
@@ -23,21 +24,6 @@ namespace numora {
 namespace {
 
 constexpr const char* kNoDrawFile = "Lesen Sie zuerst die Daten der Ziehungen ein";
-
-// Takes "--name VALUE" out of `args`; returns VALUE or nothing.
-std::optional<std::string> takeOption(std::vector<std::string>& args, const std::string& name) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name)
-            continue;
-        if (i + 1 >= args.size())
-            throw std::invalid_argument(name + " needs a value");
-        std::string value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return value;
-    }
-    return std::nullopt;
-}
 
 int parseDateOrThrow(const std::string& text) {
     const std::optional<int> day = DayCount::parse(text);
@@ -83,7 +69,8 @@ NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path
 
 int NumoraCli::run(std::vector<std::string> args) {
     try {
-        if (std::optional<std::string> folder = takeOption(args, "--folder"))
+        if (std::optional<std::string> folder =
+                quellmar::CommandLineOptions::take(args, "--folder"))
             folder_ = *folder;
         if (args.empty())
             return usage();
@@ -128,8 +115,8 @@ int NumoraCli::import(const std::vector<std::string>& files) {
 
 int NumoraCli::draws(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    const std::optional<std::string> from = takeOption(args, "--from");
-    const std::optional<std::string> to = takeOption(args, "--to");
+    const std::optional<std::string> from = quellmar::CommandLineOptions::take(args, "--from");
+    const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
     if (!args.empty())
         throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
     const int first = from ? parseDateOrThrow(*from) : std::numeric_limits<int>::min();
@@ -181,8 +168,8 @@ int NumoraCli::check(const std::vector<std::string>& args) {
 
 int NumoraCli::stats(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    const std::optional<std::string> from = takeOption(args, "--from");
-    const std::optional<std::string> to = takeOption(args, "--to");
+    const std::optional<std::string> from = quellmar::CommandLineOptions::take(args, "--from");
+    const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
     if (args.size() != 1)
         throw std::invalid_argument("stats needs one statistic: " + statisticNames());
     const std::optional<StatisticRunner::Kind> kind = StatisticRunner::fromName(args.front());
