@@ -2,6 +2,7 @@
 
 #include "numora/generator/ui/CaptionGaps.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
+#include "numora/shell/ui/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -20,6 +23,8 @@ enum class Kind {
     UpDown,
     GapUpDown, // sits over a gap of the line's check box caption
     Label,
+    ChartButton, // a small arrow button that shows a statistic's chart
+    ChartLink,   // an underlined caption that shows a statistic's chart
 };
 
 struct ParameterTabs::Control {
@@ -45,6 +50,7 @@ struct ParameterTabs::Page {
 namespace {
 
 const char* const kPercent = " %";
+const char* const kFrequencyHint = "Verteilung der gezogenen Zahlen";
 
 } // namespace
 
@@ -61,6 +67,7 @@ QWidget* ParameterTabs::buildPage(const Page& page) {
     auto* widget = new QWidget;
     widget->setObjectName(page.name);
     auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     QGroupBox* group = nullptr;
     for (const Line& line : page.lines) {
@@ -115,6 +122,15 @@ QWidget* ParameterTabs::buildControl(const Control& control, QAbstractButton* ca
         widget = new QLabel(QString::fromUtf8(control.caption));
         widget->setObjectName(control.name);
         break;
+    case Kind::ChartButton:
+        widget = buildChartButton(control);
+        break;
+    case Kind::ChartLink: {
+        auto* link = new LinkLabel(control.name, QString::fromUtf8(control.caption));
+        link->showAsLink();
+        widget = link;
+        break;
+    }
     }
     widget->setToolTip(QString::fromUtf8(control.hint));
     return widget;
@@ -136,6 +152,17 @@ QAbstractButton* ParameterTabs::buildRadio(const Control& control) {
     connect(radio, &QRadioButton::clicked, this, [this, number] { checkRadioButton(number); });
     checks_.push_back(radio);
     return radio;
+}
+
+QWidget* ParameterTabs::buildChartButton(const Control& control) {
+    auto* button = new QToolButton;
+    button->setObjectName(control.name);
+    button->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    // Small enough to sit beside the longest preference line.
+    button->setIconSize(QSize(12, 12));
+    button->setAutoRaise(true);
+    button->setToolTip(QString::fromUtf8(control.hint));
+    return button;
 }
 
 UpDownSpinBox* ParameterTabs::buildUpDown(const Control& control) {
@@ -207,19 +234,24 @@ std::vector<ParameterTabs::Page> ParameterTabs::designedPages() {
          "TabSheetStatistisch",
          {
              {{{Kind::Check, "CheckBox2", "Zahlen die besonders oft gezogen wurden bevorzugen"},
-               {Kind::UpDown, "UpDown12", kPercent}}},
+               {Kind::UpDown, "UpDown12", kPercent},
+               {Kind::ChartButton, "SpeedButton26", "", 0, kFrequencyHint}}},
              {{{Kind::Check, "CheckBox14", "Zahlen die besonders selten gezogen wurden bevorzugen"},
                {Kind::UpDown, "UpDown14", kPercent}}},
              {{{Kind::Check, "CheckBox10", "Zahlen die am längsten überfällig sind"},
-               {Kind::UpDown, "UpDown13", kPercent}}},
+               {Kind::UpDown, "UpDown13", kPercent},
+               {Kind::ChartButton, "SpeedButton22", "", 0, "Ausstehende Zahlen im Diagramm"}}},
              {{{Kind::Check, "CheckBox1", "Zahlen mit einer häufigen Paarebildung bevorzugen"},
-               {Kind::Check, "CheckBox11", seltensten}}},
+               {Kind::Check, "CheckBox11", seltensten},
+               {Kind::ChartButton, "SpeedButton23", "", 0, "Paare im Diagramm"}}},
              {{{Kind::Check, "CheckBox6",
                 "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen"},
-               {Kind::Check, "CheckBox12", seltensten}}},
+               {Kind::Check, "CheckBox12", seltensten},
+               {Kind::ChartButton, "SpeedButton24", "", 0, "Dreier im Diagramm"}}},
              {{{Kind::Check, "CheckBox7",
                 "Zahlen mit einer häufigen Viergruppenbildung bevorzugen"},
-               {Kind::Check, "CheckBox13", seltensten}}},
+               {Kind::Check, "CheckBox13", seltensten},
+               {Kind::ChartButton, "SpeedButton25", "", 0, "Vierer im Diagramm"}}},
              {{{Kind::Check, "CheckBox19", "benachbarte Zahlen der letzten Ziehung bevorzugen"}}},
          }},
         {"Schein Optimierung",
@@ -262,7 +294,8 @@ std::vector<ParameterTabs::Page> ParameterTabs::designedPages() {
              {{{Kind::Label, "Label42", "Quersummen von"},
                {Kind::UpDown, "UpDown1"},
                {Kind::Label, "", "bis"},
-               {Kind::UpDown, "UpDown2"}}},
+               {Kind::UpDown, "UpDown2"},
+               {Kind::ChartLink, "Label88", "Quersummenverteilung"}}},
              {{{Kind::Check, "CheckBox22", "mindest Anzahl der Primzahlen pro Tipp"},
                {Kind::UpDown, "UpDown10"}}},
              {{{Kind::Check, "CheckBox25", "mindest Anzahl der gerade Zahlen in jedem Tipp"},
@@ -271,6 +304,10 @@ std::vector<ParameterTabs::Page> ParameterTabs::designedPages() {
                {Kind::UpDown, "UpDown16"}}},
              {{{Kind::Check, "CheckBox8", "eine Paarbildung pro Tipp erzwingen"}}},
              {{{Kind::Check, "CheckBox18", "keine Dreier, Vierer... Gruppen"}}},
+             // The runs' charts, read as one list: "Paare, Dreier, Vierer".
+             {{{Kind::ChartLink, "Label89", "Paare, "},
+               {Kind::ChartLink, "Label91", "Dreier, "},
+               {Kind::ChartLink, "Label90", "Vierer"}}},
          }},
         {"n° CHANCE",
          "TabSheetChance",
@@ -278,10 +315,12 @@ std::vector<ParameterTabs::Page> ParameterTabs::designedPages() {
              {{{Kind::Radio, "RadioButton1", "einfach per Zufall bestimmen"}},
               "n° CHANCE",
               "RadioGroup1"},
-             {{{Kind::Radio, "RadioButton2", "die am seltensten gezogen Zahl verwenden"}},
+             {{{Kind::Radio, "RadioButton2", "die am seltensten gezogen Zahl verwenden"},
+               {Kind::ChartButton, "Superselten", "", 0, "n° CHANCE Häufigkeit im Diagramm"}},
               "n° CHANCE",
               "RadioGroup1"},
-             {{{Kind::Radio, "RadioButton3", "die am längsten ausstehende Zahl verwenden"}},
+             {{{Kind::Radio, "RadioButton3", "die am längsten ausstehende Zahl verwenden"},
+               {Kind::ChartButton, "SuperAus", "", 0, "Ausstehende n° CHANCE Zahlen im Diagramm"}},
               "n° CHANCE",
               "RadioGroup1"},
              {{{Kind::Check, "CheckBox16", "keine n° CHANCE Zahl aus den letzten Ziehungen"},

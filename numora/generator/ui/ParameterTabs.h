@@ -16,6 +16,8 @@ class UpDownSpinBox;
 // under its established name, bound to TBerechnungsParameter. The controls
 // write each change to the model at once; the coupled limits of the
 // even/odd minimums and the overlap bounds act on the mouse, as designed.
+// The small arrow buttons and underlined captions beside the lines that show
+// a statistic's chart are built here too; the main window connects them by name.
 class ParameterTabs : public QTabWidget {
     Q_OBJECT
 
@@ -44,6 +46,7 @@ private:
     QAbstractButton* buildCheck(const Control& control);
     QAbstractButton* buildRadio(const Control& control);
     UpDownSpinBox* buildUpDown(const Control& control);
+    QWidget* buildChartButton(const Control& control);
     void coupleLimits();
     void checkRadioButton(int button);
     bool& checkValue(const std::string& name);

@@ -11,6 +11,13 @@ LinkLabel::LinkLabel(const char* name, const QString& text, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void LinkLabel::showAsLink() {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setForegroundRole(QPalette::Link);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

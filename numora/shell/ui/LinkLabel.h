@@ -12,6 +12,9 @@ class LinkLabel : public QLabel {
 public:
     LinkLabel(const char* name, const QString& text, QWidget* parent = nullptr);
 
+    // Underlined in the link colour, as the labels that lead somewhere are designed.
+    void showAsLink();
+
 signals:
     void clicked();
 

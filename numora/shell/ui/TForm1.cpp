@@ -13,6 +13,10 @@
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
+#include "numora/statistics/NumberStatistics.h"
+#include "numora/statistics/RunStatistics.h"
+#include "numora/statistics/ui/StatisticsChartView.h"
+#include "numora/statistics/ui/WidgetStatisticsView.h"
 #include "platform/sound/QtSoundPlayer.h"
 
 #include <QActionGroup>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
@@ -118,6 +123,18 @@ QToolButton* speedButton(const char* name, QStyle::StandardPixmap icon, const ch
     return button;
 }
 
+// SpeedButton2 shows a small bar chart where the other buttons have captions.
+QIcon barChartIcon(const QPalette& palette) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const int heights[] = {7, 13, 10};
+    for (int bar = 0; bar < 3; ++bar)
+        painter.fillRect(2 + bar * 5, 15 - heights[bar], 3, heights[bar],
+                         palette.color(QPalette::ButtonText));
+    return QIcon(pixmap);
+}
+
 QLabel* drawLineLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -130,6 +147,52 @@ QLabel* drawLineLabel(const char* name, QWidget* parent) {
 }
 
 } // namespace
+
+enum class TForm1::StatisticPlace : int { Diagramm, Datenbank, TippUebersicht, Berechnung };
+
+struct TForm1::StatisticControl {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    StatisticPlace place;
+    void (TForm1::*handler)();
+};
+
+const std::vector<TForm1::StatisticControl>& TForm1::statisticControls() {
+    using enum StatisticPlace;
+    // The parameter tabs build their own buttons and links with captions and hints.
+    static const std::vector<StatisticControl> controls = {
+        {"SpeedButton2", "", "Verteilung der gezogenen Zahlen", Diagramm,
+         &TForm1::SpeedButton2Click},
+        {"SpeedButton9", "QS", "", Diagramm, &TForm1::SpeedButton9Click},
+        {"SpeedButton1", "2er", "", Diagramm, &TForm1::Button2Click},
+        {"SpeedButton3", "3er", "", Diagramm, &TForm1::Button3Click},
+        {"SpeedButton12", "4er", "", Diagramm, &TForm1::Button4Click},
+        {"SpeedButton19", "ausstehende", "", Diagramm, &TForm1::Button5Click},
+        {"SpeedButton20", "n°CHANCE", "", Diagramm, &TForm1::SuperseltenClick},
+        {"SpeedButton21", "n°CHANCE offen", "", Diagramm, &TForm1::Button8Click},
+        {"Button2", "Paare suchen", "", Datenbank, &TForm1::Button2Click},
+        {"Button3", "Dreier suchen", "", Datenbank, &TForm1::Button3Click},
+        {"Button4", "Vierer suchen", "", Datenbank, &TForm1::Button4Click},
+        {"Button5", "Ausstehende", "", Datenbank, &TForm1::Button5Click},
+        {"Button8", "Powerball ausstehende", "", Datenbank, &TForm1::Button8Click},
+        {"Button6", "Verteilung der Tipps",
+         "Hier sehen Sie im Diagramm welche Zahlen wie oft gezogen wurden", TippUebersicht,
+         &TForm1::Button6Click},
+        {"SpeedButton26", nullptr, nullptr, Berechnung, &TForm1::SpeedButton26Click},
+        {"SpeedButton22", nullptr, nullptr, Berechnung, &TForm1::Button5Click},
+        {"SpeedButton23", nullptr, nullptr, Berechnung, &TForm1::Label89Click},
+        {"SpeedButton24", nullptr, nullptr, Berechnung, &TForm1::Label91Click},
+        {"SpeedButton25", nullptr, nullptr, Berechnung, &TForm1::Label90Click},
+        {"Label88", nullptr, nullptr, Berechnung, &TForm1::Label88Click},
+        {"Label89", nullptr, nullptr, Berechnung, &TForm1::Label89Click},
+        {"Label91", nullptr, nullptr, Berechnung, &TForm1::Label91Click},
+        {"Label90", nullptr, nullptr, Berechnung, &TForm1::Label90Click},
+        {"Superselten", nullptr, nullptr, Berechnung, &TForm1::SuperseltenClick},
+        {"SuperAus", nullptr, nullptr, Berechnung, &TForm1::SuperAusClick},
+    };
+    return controls;
+}
 
 TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::SoundPlayer> sound,
                QWidget* parent)
@@ -149,13 +212,13 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     parameterTabs_ = new ParameterTabs(session_->parameters);
     auto* berechnung = new QWidget;
     berechnung->setObjectName("TabSheetBerechnung");
-    (new QVBoxLayout(berechnung))->addWidget(parameterTabs_);
+    auto* berechnungLayout = new QVBoxLayout(berechnung);
+    // The parameter lines with their chart buttons need the whole width.
+    berechnungLayout->setContentsMargins(2, 2, 2, 2);
+    berechnungLayout->addWidget(parameterTabs_);
     PageControl1->addTab(berechnung, "Berechnung");
-    diagrammPage_ = new QWidget;
-    diagrammPage_->setObjectName("TabSheetDiagramm");
-    (new QVBoxLayout(diagrammPage_))->setContentsMargins(0, 0, 0, 0);
+    buildDiagramm();
     PageControl1->addTab(diagrammPage_, "Diagramm");
-    addStartdatumPicker();
     PageControl1->addTab(buildDatenbank(), "Datenbank");
     PageControl1->addTab(buildInternetOptionen(), "Internet-Optionen");
     setCentralWidget(PageControl1);
@@ -163,6 +226,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     buildMenu();
     buildStatusBar();
     connectGrid();
+    connectStatistics();
     connectStatusHints();
     showSlip();
     showDraw();
@@ -236,7 +300,7 @@ void TForm1::showTodaysDraw() {
 }
 
 void TForm1::drawStartupChart() {
-    // The chart tab draws the number frequencies here once it has its chart.
+    SpeedButton2Click();
 }
 
 QWidget* TForm1::buildTippUebersicht() {
@@ -295,6 +359,7 @@ QWidget* TForm1::buildBottomPanel() {
     calculate->setEnabled(false);
     layout->addWidget(calculate);
     layout->addStretch(1);
+    layout->addLayout(buildStatisticButtons(StatisticPlace::TippUebersicht, 1, panel));
     return panel;
 }
 
@@ -330,6 +395,7 @@ QWidget* TForm1::buildDatenbank() {
     maintenance->addWidget(remove);
     maintenance->addStretch(1);
     layout->addLayout(maintenance);
+    layout->addLayout(buildStatisticButtons(StatisticPlace::Datenbank, 3, page));
     layout->addStretch(1);
 
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
@@ -391,25 +457,78 @@ QWidget* TForm1::buildLinks(QWidget* page) {
 
 LinkLabel* TForm1::linkLabel(const char* name, const QString& address, QWidget* parent) {
     auto* label = new LinkLabel(name, address, parent);
-    QFont underlined = label->font();
-    underlined.setUnderline(true);
-    label->setFont(underlined);
-    label->setForegroundRole(QPalette::Link);
+    label->showAsLink();
     // The shown address is the one that opens, whatever changes the caption later.
     connect(label, &LinkLabel::clicked, this, [this, label] { LinkLabelClick(label->text()); });
     return label;
 }
 
-void TForm1::addStartdatumPicker() {
+// One row of controls over the chart, so that the chart keeps the rest of the
+// tab at the window's designed size.
+void TForm1::buildDiagramm() {
+    diagrammPage_ = new QWidget;
+    diagrammPage_->setObjectName("TabSheetDiagramm");
+    auto* layout = new QVBoxLayout(diagrammPage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(0);
+    controls->addWidget(buildStartdatumPicker());
+    controls->addLayout(buildStatisticButtons(StatisticPlace::Diagramm, 0, diagrammPage_));
+    controls->addStretch(1);
+    layout->addLayout(controls);
+    Chart1 = new StatisticsChartView(session_->chart, diagrammPage_);
+    layout->addWidget(Chart1, 1);
+    statisticsView_ =
+        std::make_unique<WidgetStatisticsView>(*Chart1, *PageControl1, *diagrammPage_);
+}
+
+QDateEdit* TForm1::buildStartdatumPicker() {
     DateTimePicker2 = new QDateEdit(diagrammPage_);
     DateTimePicker2->setObjectName("DateTimePicker2");
     DateTimePicker2->setDisplayFormat(ProcessFormats::kDateFormat);
     DateTimePicker2->setCalendarPopup(true);
     DateTimePicker2->setMinimumDate(DayCountDate::toQDate(DayCount::kEarliestSelectable));
     DateTimePicker2->setDate(DayCountDate::toQDate(session_->Startdatum));
-    diagrammPage_->layout()->addWidget(DateTimePicker2);
-    diagrammPage_->layout()->setAlignment(DateTimePicker2, Qt::AlignLeft | Qt::AlignTop);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker2Change);
+    return DateTimePicker2;
+}
+
+// Speed buttons on the chart tab, push buttons elsewhere; `columns` 0 is one row.
+QLayout* TForm1::buildStatisticButtons(StatisticPlace place, int columns, QWidget* parent) {
+    auto* layout = new QGridLayout;
+    layout->setSpacing(columns ? 4 : 0);
+    int index = 0;
+    for (const StatisticControl& control : statisticControls()) {
+        if (control.place != place)
+            continue;
+        const QString caption = QString::fromUtf8(control.caption);
+        QAbstractButton* button = nullptr;
+        if (place == StatisticPlace::Diagramm)
+            button = namedButton<QToolButton>(control.name, caption, control.hint, parent);
+        else
+            button = namedButton<QPushButton>(control.name, caption, control.hint, parent);
+        if (caption.isEmpty())
+            button->setIcon(barChartIcon(parent->palette()));
+        const int row = columns ? index / columns : 0;
+        layout->addWidget(button, row, columns ? index % columns : index);
+        ++index;
+    }
+    return layout;
+}
+
+void TForm1::connectStatistics() {
+    for (const StatisticControl& control : statisticControls()) {
+        auto* widget = findChild<QWidget*>(control.name);
+        const auto handler = control.handler;
+        const auto run = [this, handler] { (this->*handler)(); };
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, run);
+        else if (auto* link = qobject_cast<LinkLabel*>(widget))
+            connect(link, &LinkLabel::clicked, this, run);
+        else
+            qFatal("no statistic control %s", control.name);
+    }
 }
 
 void TForm1::buildMenu() {
@@ -579,6 +698,87 @@ void TForm1::DateTimePicker1Change(const QDate& date) {
 
 void TForm1::DateTimePicker2Change(const QDate& date) {
     session_->Startdatum = DayCountDate::fromQDate(date);
+}
+
+template <class Statistics> void TForm1::runStatistic(void (Statistics::*statistic)()) {
+    CoreErrorBox::run(this, [this, statistic] {
+        Statistics statistics(*session_, *statisticsView_);
+        (statistics.*statistic)();
+    });
+}
+
+void TForm1::showChartTab() {
+    statisticsView_->showChartTab();
+}
+
+void TForm1::SpeedButton2Click() {
+    runStatistic(&NumberStatistics::numberFrequency);
+}
+
+void TForm1::SpeedButton26Click() {
+    showChartTab();
+    SpeedButton2Click();
+}
+
+void TForm1::Button5Click() {
+    runStatistic(&NumberStatistics::overdue);
+}
+
+void TForm1::SpeedButton9Click() {
+    runStatistic(&NumberStatistics::crossSum);
+}
+
+void TForm1::Label88Click() {
+    showChartTab();
+    SpeedButton9Click();
+}
+
+void TForm1::SpeedButton3Click() {
+    runStatistic(&NumberStatistics::chanceFrequency);
+}
+
+void TForm1::SuperseltenClick() {
+    showChartTab();
+    SpeedButton3Click();
+}
+
+void TForm1::Button8Click() {
+    runStatistic(&NumberStatistics::chanceOverdue);
+}
+
+void TForm1::SuperAusClick() {
+    Button8Click();
+}
+
+void TForm1::Button6Click() {
+    runStatistic(&NumberStatistics::slipDistribution);
+}
+
+void TForm1::Button2Click() {
+    runStatistic(&RunStatistics::pairs);
+}
+
+void TForm1::Label89Click() {
+    showChartTab();
+    Button2Click();
+}
+
+void TForm1::Button3Click() {
+    runStatistic(&RunStatistics::triples);
+}
+
+void TForm1::Label91Click() {
+    showChartTab();
+    Button3Click();
+}
+
+void TForm1::Button4Click() {
+    runStatistic(&RunStatistics::quads);
+}
+
+void TForm1::Label90Click() {
+    showChartTab();
+    Button4Click();
 }
 
 void TForm1::SpracheClick(int sprachindex) {

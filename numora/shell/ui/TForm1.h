@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QActionGroup;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
@@ -26,9 +28,11 @@ namespace numora {
 
 class LinkLabel;
 class ParameterTabs;
+class StatisticsChartView;
 class TForm3;
 class TippGrid;
 class UpDownSpinBox;
+class WidgetStatisticsView;
 
 // Numora's main window: the slip grid, the calculation parameters, the draw
 // display and the draw maintenance, bound to one NumoraSession. The handlers
@@ -59,14 +63,15 @@ public:
     // Chooses today's draw (or the newest), checks the slip against it and
     // draws the frequency chart.
     void showTodaysDraw();
-    // The number frequency chart of the start; the chart tab fills it in.
+    // The number frequency chart of the start.
     void drawStartupChart();
 
     NumoraSession& session() { return *session_; }
     const FensterEinstellungen& fensterEinstellungen() const { return fenster_; }
     TForm3& form3() { return *form3_; }
-    // The "Diagramm" tab, empty until the chart is put into its layout.
+    // The "Diagramm" tab with Chart1, its buttons and DateTimePicker2.
     QWidget* diagrammPage() const { return diagrammPage_; }
+    StatisticsChartView& chart1() const { return *Chart1; }
     // Panel 0 (150 pixels) and panel 1 (the rest) of StatusBar1.
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
@@ -91,6 +96,24 @@ public:
     void BitBtn4Click();
     void DateTimePicker1Change(const QDate& date);
     void DateTimePicker2Change(const QDate& date);
+    // The statistics and the controls that start them; the Click handlers of
+    // the links and small buttons show the "Diagramm" tab first.
+    void SpeedButton2Click();
+    void SpeedButton26Click();
+    void Button5Click();
+    void SpeedButton9Click();
+    void Label88Click();
+    void SpeedButton3Click();
+    void SuperseltenClick();
+    void Button8Click();
+    void SuperAusClick();
+    void Button6Click();
+    void Button2Click();
+    void Label89Click();
+    void Button3Click();
+    void Label91Click();
+    void Button4Click();
+    void Label90Click();
     // The menu and the "Internet-Optionen" tab.
     void SpracheClick(int sprachindex);
     void SchliessenClick();
@@ -118,7 +141,17 @@ private:
                             const char* hint);
     LinkLabel* linkLabel(const char* name, const QString& address, QWidget* parent);
     void buildLanguageMenu(QMenu* menu);
-    void addStartdatumPicker();
+    void buildDiagramm();
+    QDateEdit* buildStartdatumPicker();
+    // The statistics' buttons of one page, in a row or a grid of `columns`.
+    enum class StatisticPlace : int;
+    struct StatisticControl;
+    // Every control that starts a statistic: its page, caption, hint and handler.
+    static const std::vector<StatisticControl>& statisticControls();
+    QLayout* buildStatisticButtons(StatisticPlace place, int columns, QWidget* parent);
+    void connectStatistics();
+    template <class Statistics> void runStatistic(void (Statistics::*statistic)());
+    void showChartTab();
     void showWindowSettings();
     void readWindowSettings();
     bool createDrawFile();
@@ -137,6 +170,8 @@ private:
     ParameterTabs* parameterTabs_ = nullptr;
     UpDownSpinBox* UpDown8 = nullptr;
     QWidget* diagrammPage_ = nullptr;
+    StatisticsChartView* Chart1 = nullptr;
+    std::unique_ptr<WidgetStatisticsView> statisticsView_;
     QLabel* Label29 = nullptr;
     QLabel* Label35 = nullptr;
     QLabel* Label13 = nullptr;

@@ -2,6 +2,7 @@
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/TForm1.h"
+#include "numora/statistics/ui/StatisticsChartView.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
@@ -9,6 +10,7 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QBarSet>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -201,6 +204,32 @@ private slots:
         QCOMPARE(reread.valueNames(kKey).size(), expected.size());
         QCOMPARE(int(*reread.readDword(kKey, "width")), 532);
         QCOMPARE(*reread.readString(kKey, "URLEdit"), HerstellerSeite::adresse(folder->path()));
+    }
+
+    // The frequency chart is drawn once, over the restored start date, and
+    // the first tab stays in front.
+    void startDrawsTheNumberFrequencyChart() {
+        {
+            numora::NumoraSession earlier(folder->path());
+            earlier.Startdatum = DayCount::today() - 20;
+            quellmar::FileRegistryStore settings;
+            numora::EinstellungenSpeichern(settings, earlier, numora::FensterEinstellungen{});
+        }
+        // Only the draw after the restored start date counts.
+        numora::TZiehung recent = testsupport::draw(2008, 10, 11, {1, 2, 3, 4, 5}, 1);
+        recent.Datum = DayCount::today() - 1;
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2008, 10, 11, {3, 12, 22, 30, 41}, 4), recent},
+                     numora::DrawFile::kEntryTemporary);
+        start();
+        const numora::ChartModel& chart = window->session().chart;
+        QCOMPARE(chart.count(), std::size_t(49));
+        QCOMPARE(QString::fromStdString(chart.bottomAxisTitle()),
+                 QString("Zahlenverteilung     Ziehungen: 1    Quersumme: 15"));
+        QCOMPARE(chart.yValue(0), 1.0);
+        QCOMPARE(chart.yValue(11), 0.0);
+        QCOMPARE(control<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QCOMPARE(window->chart1().series2()->barSets().first()->count(), 49);
     }
 
     void nextStartShowsWhatTheLastOneLeft() {
