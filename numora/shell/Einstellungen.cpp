@@ -215,8 +215,10 @@ void readBrowser(const RegistryStore& store, FensterEinstellungen& fenster) {
 
 void readInternetOptions(const RegistryStore& store, const NumoraSession& session,
                          FensterEinstellungen& fenster) {
-    fenster.URLEdit =
-        readText(store, "URLEdit").value_or(HerstellerSeite::adresse(session.Programmordner));
+    // The field's designed text is the maker's page: a value that cannot be
+    // read must leave that, not an empty address, to be written back at close.
+    fenster.URLEdit = HerstellerSeite::adresse(session.Programmordner);
+    restore(fenster.URLEdit, readText(store, "URLEdit"));
     restore(fenster.ProxyHostEdit, readText(store, "ProxyHostEdit"));
     restore(fenster.ProxyPortEdit, readText(store, "ProxyPortEdit"));
 }

@@ -30,8 +30,8 @@ struct FensterEinstellungen {
     std::string ZWEIPREIS = "0,50";
     std::string EINPREIS = "1,00";
     bool CheckBox21 = false; // stored as "Browser"
-    // The maker's page (HerstellerSeite) in the program folder; the settings
-    // put it here when they hold no address.
+    // Designed as the maker's page (HerstellerSeite) in the program folder,
+    // which only the settings know; they put it here unless they hold another.
     std::string URLEdit;
 
     // Carried as read.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,26 @@ template <class Stamp> Stamp stampOf(const struct stat& status) {
     return {true, static_cast<std::uint64_t>(status.st_dev),
             static_cast<std::uint64_t>(status.st_ino), static_cast<std::int64_t>(status.st_size),
             static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// The store stands in for a hive that only its user can open, and it holds
+// what the user typed for the submission portal, so the file is kept private
+// whatever the umask. The temporary is made private before it gets any
+// content; writing it keeps that mode, and the rename carries it to the target.
+void writePrivately(const std::filesystem::path& target, std::string_view content) {
+    const std::filesystem::path temporary = withSuffix(target, "~tmp");
+    errno = 0;
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw IoError::fromErrno(temporary, "cannot create the file");
+    if (::fchmod(descriptor, 0600) != 0) {
+        IoError error = IoError::fromErrno(temporary, "cannot make the file private");
+        ::close(descriptor);
+        throw error;
+    }
+    ::close(descriptor);
+    AtomicFile::write(target, content, temporary);
 }
 
 } // namespace
@@ -174,11 +195,9 @@ bool FileRegistryStore::update(const std::function<bool(RegistryHive&)>& change)
 }
 
 void FileRegistryStore::writeReplacing(const Snapshot& old, const RegistryHive& hive) {
-    if (!old.parsed.problems.empty()) {
-        const std::filesystem::path copy = damagedCopy();
-        AtomicFile::write(copy, old.bytes, withSuffix(copy, "~tmp"));
-    }
-    AtomicFile::write(file_, RegFile::format(hive));
+    if (!old.parsed.problems.empty())
+        writePrivately(damagedCopy(), old.bytes);
+    writePrivately(file_, RegFile::format(hive));
 }
 
 } // namespace quellmar

@@ -24,6 +24,9 @@ namespace quellmar {
 // absent, and the next change first copies the file as it was to
 // "<file>.bad" (HKCU.reg.bad), so nothing the user had is silently lost.
 //
+// The file and its damaged copy are readable by their user only, as the hive
+// they stand in for is.
+//
 // One object serves one thread; other objects, in this or another process,
 // may work on the same file at the same time.
 class FileRegistryStore : public RegistryStore {

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -244,6 +245,63 @@ TEST_F(EinstellungenTest, AWrongTypedCounterKeepsTheRestOfItsBlockDesigned) {
     EXPECT_EQ(session.slip.cell(0, 0), "");
     EXPECT_EQ(fenster.ZWEIPREIS, "0,70");
     EXPECT_EQ(fenster.Sprachindex, 3);
+}
+
+// A value of the wrong type ends its own block: it and the block's later
+// values keep the designed state, and the next block is still restored.
+struct WrongTypeCase {
+    const char* block;
+    std::vector<std::pair<std::string, RegistryValue>> stored;
+    std::function<void(const NumoraSession&, const FensterEinstellungen&)> expect;
+};
+
+TEST_F(EinstellungenTest, AWrongTypedValueEndsOnlyItsOwnBlock) {
+    const FensterEinstellungen designed;
+    const std::string maker = numora::HerstellerSeite::adresse(folder.path());
+    const std::vector<WrongTypeCase> cases = {
+        {"print texts",
+         {{"Edit4F8", std::string("vier")},
+          {"Edit5F8", dword(5)},
+          {"Edit6F8", std::string("sechs")},
+          {"RadioF8", dword(2)},
+          {"DruckSchrift", RegistryBinary{0b1000}}},
+         [&](const NumoraSession&, const FensterEinstellungen& f) {
+             EXPECT_EQ(f.F8Texte[3], "vier");
+             EXPECT_EQ(f.F8Texte[5], "");
+             EXPECT_EQ(f.RadioF8, designed.RadioF8);
+             EXPECT_EQ(f.DruckSchrift, 0b1000);
+         }},
+        {"prices",
+         {{"ZWEIPREIS", RegistryBinary{1}},
+          {"EINPREIS", std::string("1,20")},
+          {"Browser", dword(1)}},
+         [&](const NumoraSession&, const FensterEinstellungen& f) {
+             EXPECT_EQ(f.ZWEIPREIS, designed.ZWEIPREIS);
+             EXPECT_EQ(f.EINPREIS, designed.EINPREIS);
+             EXPECT_TRUE(f.CheckBox21);
+         }},
+        {"internet options",
+         {{"URLEdit", dword(1)},
+          {"ProxyHostEdit", std::string("proxy.intern")},
+          {"ProxyPortEdit", std::string("3128")},
+          {"DateTimePicker2", dateValue(kHeute - 100)}},
+         [&](const NumoraSession& s, const FensterEinstellungen& f) {
+             EXPECT_EQ(f.URLEdit, maker) << "the designed address is written back";
+             EXPECT_EQ(f.ProxyHostEdit, "");
+             EXPECT_EQ(f.ProxyPortEdit, "80");
+             EXPECT_EQ(s.Startdatum, kHeute - 100);
+         }},
+    };
+    for (const WrongTypeCase& c : cases) {
+        SCOPED_TRACE(c.block);
+        testsupport::FakeRegistryStore fresh;
+        for (const auto& [name, value] : c.stored)
+            fresh.setValue(kKey, name, value);
+        NumoraSession next(folder.path());
+        FensterEinstellungen nextFenster;
+        EinstellungenLaden(fresh, next, nextFenster, kHeute);
+        c.expect(next, nextFenster);
+    }
 }
 
 struct StartdatumCase {

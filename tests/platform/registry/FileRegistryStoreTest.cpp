@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,23 @@ TEST_F(FileRegistryStoreTest, BinaryJunkInPlaceOfTheFileIsKeptAsCopyAndReplaced)
     store.setValue(kKey, "Land", std::uint32_t{1});
     EXPECT_EQ(bytesOf(store.damagedCopy()), junk);
     EXPECT_EQ(FileRegistryStore(file).readDword(kKey, "Land"), 1u);
+}
+
+TEST_F(FileRegistryStoreTest, TheFileAndItsDamagedCopyAreReadableByTheUserOnly) {
+    const mode_t savedMask = ::umask(022);
+    writeBytes(file, "not a settings file");
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    store.setValue("\\SOFTWARE\\Quellmar\\Surfwerk\\Settings", "TEXT2", std::string("geheim"));
+    ::umask(savedMask);
+
+    for (const std::filesystem::path& written : {file, store.damagedCopy()}) {
+        const auto perms = std::filesystem::status(written).permissions();
+        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << written;
+    }
 }
 
 TEST(FileRegistryStoreLocation, FollowsXdgConfigHome) {
