@@ -8,11 +8,15 @@ namespace {
 
 constexpr std::size_t kAddressStartLimit = 6;
 
+// The scheme must start within the first six characters, counted as the
+// ANSI code page counts them (one per character, not per UTF-8 byte).
 bool isAddress(std::string_view line) {
-    const std::string upper = ScriptText::upper(line.substr(0, kAddressStartLimit + 4));
+    const std::string head = ScriptText::firstChars(line, kAddressStartLimit + 4);
+    const std::string upper = ScriptText::upper(head);
     for (std::string_view scheme : {"TPS:/", "TP:/", "WWW."}) {
         const std::size_t pos = upper.find(scheme);
-        if (pos != std::string::npos && pos < kAddressStartLimit)
+        if (pos != std::string::npos &&
+            ScriptText::firstChars(head, kAddressStartLimit).size() > pos)
             return true;
     }
     return false;

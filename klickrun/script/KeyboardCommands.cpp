@@ -23,15 +23,15 @@ struct Modifier {
 // Shift, control and alt as the high byte of a key-scan value names them.
 constexpr std::array<Modifier, 3> kModifiers = {{{1, 0x10}, {2, 0x11}, {4, 0x12}}};
 
-int keyOf(RunContext& run, const std::string& field) {
+// The virtual-key code, or the key-scan value of the field's first character;
+// nothing when the keyboard layout has no key for that character (the
+// system's "no key" value, whose event types nothing).
+std::optional<int> keyOf(RunContext& run, const std::string& field) {
     if (const std::optional<int> code = NumberFormat::parseInt(field))
-        return *code;
+        return code;
     if (field.empty())
         throw quellmar::ConversionError(field, "key");
-    const std::optional<int> scan = run.host.screen.keyScan(ScriptText::firstChars(field, 1));
-    if (!scan)
-        throw quellmar::ConversionError(field, "key of this keyboard layout");
-    return *scan;
+    return run.host.screen.keyScan(ScriptText::firstChars(field, 1));
 }
 
 // One character typed as a user would: modifiers down, key down and up, modifiers up.
@@ -53,7 +53,9 @@ void typeCharacter(RunContext& run, int scan) {
 Step KeyboardCommands::EINGABE(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitThree(line);
     const int message = NumberFormat::parseIntOrThrow(fields.first);
-    run.TasteSenden(message, keyOf(run, fields.second));
+    // A character the layout cannot type is no error: the line is done.
+    if (const std::optional<int> key = keyOf(run, fields.second))
+        run.TasteSenden(message, *key);
     run.lines().removeFront();
     return Step::Done;
 }

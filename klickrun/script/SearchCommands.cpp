@@ -42,14 +42,22 @@ std::optional<std::string> openWindow(RunContext& run, const std::string& line) 
     return window;
 }
 
+// Which step message a skip line shows in Testmodus.
+enum class SkipMessage {
+    LabelNextLineWindow, // texts: "SCHLEIFE:", the new line 0, "=>" and the window
+    LabelWindow          // numbers: "SCHLEIF:" and the window
+};
+
 // Cuts the window through every skip marker line at the top.
 void skipMarkers(RunContext& run, std::string& window, const char* skipKeyword,
-                 const char* testLabel) {
+                 const char* testLabel, SkipMessage message) {
     while (!run.lines().empty() && ScriptText::contains(run.lines().front(), skipKeyword)) {
         ScriptText::cutThrough(window,
                                ScriptText::dropChars(run.lines().front(), kSkipMarkerLength));
         run.lines().removeFront();
-        run.testMessage(std::string(testLabel) + firstLine(run) + "=>" + window);
+        run.testMessage(message == SkipMessage::LabelNextLineWindow
+                            ? std::string(testLabel) + firstLine(run) + "=>" + window
+                            : std::string(testLabel) + window);
     }
 }
 
@@ -70,7 +78,7 @@ Step extractText(RunContext& run, const std::string& line, Variable variable) {
     std::optional<std::string> window = openWindow(run, line);
     if (!window)
         return Step::Done;
-    skipMarkers(run, *window, kTextSkip, "SCHLEIFE:");
+    skipMarkers(run, *window, kTextSkip, "SCHLEIFE:", SkipMessage::LabelNextLineWindow);
     const std::string before = firstLine(run);
     if (!ScriptText::contains(*window, before)) {
         run.lines().removeFront();
@@ -113,7 +121,7 @@ Step extractNumber(RunContext& run, const std::string& line, Variable variable) 
         run.testMessage(marker + kNotFound);
     } else {
         if (isSkipLine)
-            skipMarkers(run, *window, kNumberSkip, "SCHLEIF:");
+            skipMarkers(run, *window, kNumberSkip, "SCHLEIF:", SkipMessage::LabelWindow);
         else
             ScriptText::cutThrough(*window, marker);
         // The text-before line; after skip lines the line behind them, unread.

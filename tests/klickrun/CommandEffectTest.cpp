@@ -84,6 +84,8 @@ const Effect kEffects[] = {
     {"InputBoxNumber", {"INPUTBOX_Z2:x,Wie viel?,2,5"}, {}, {"publish ZAHL2=2,5"}},
     {"EingabePress", {"EINGABE:256,65,0"}, {}, {"key down 65"}},
     {"EingabeReleaseOfACharacter", {"EINGABE:257,a,0"}, {}, {"key up 65"}},
+    // A character without a key in the layout types nothing and is no error.
+    {"EingabeCharacterWithoutAKeyIsDone", {"EINGABE:256,ü,0", "X"}, {"X"}, {}},
     {"EinfuegenTypesWithShift",
      {"EINFUEGEN:Ab"},
      {},

@@ -32,6 +32,10 @@ TEST(CommandTable, FirstKeywordInTheTableOrderWins) {
         {"abcdefhttp://example.org", ";"},
         {"abchttp://example.org", "(address)"},
         {"abcdhttp://example.org", ";"},
+        // the first six characters, not bytes: "ä" is one character
+        {"ääähttp://example.org", "(address)"},
+        {"äääähttp://example.org", ";"},
+        {"ääwww.example.org", "(address)"},
         {"FORM:login,user,SETTEXT1=x", "SETTEXT1="},
         {"INDEX:INDEX,3,CLICK", "INDEX:"},
         {"weiter.qks", ".QKS"},

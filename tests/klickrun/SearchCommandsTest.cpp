@@ -114,6 +114,18 @@ TEST_F(SearchTest, TestmodusShowsTheSteps) {
     EXPECT_TRUE(logged("message 6 => diese Zahl wurde berechnet!"));
 }
 
+TEST_F(SearchTest, TestmodusShowsEachSkipLine) {
+    host.html = "Preise<td>1</td><td>2</td>";
+    start({"TESTON", "SUCHEZAHL1:Preise", "SUCHEZAHL:<td>", "x", "</td>", "SUCHETEXT1:Preise",
+           "SUCHETEXT:<td>", "<td>", "</td>"});
+    runToEnd();
+    // Numbers: "SCHLEIF:" and the window; texts: "SCHLEIFE:", the new line 0, "=>" and the window.
+    EXPECT_TRUE(logged("message SCHLEIF:1</td><td>2</td>"));
+    EXPECT_TRUE(logged("message SCHLEIFE:<td>=>1</td><td>2</td>"));
+    EXPECT_EQ(engine.variables().ZAHL1, 1);
+    EXPECT_EQ(engine.variables().TEXT1, "2");
+}
+
 TEST_F(SearchTest, ExtractionScriptRunsToItsEnd) {
     host.html = kKonto;
     start({"SUCHETEXT1:Kunde", "<i>", "</i>", "SUCHEZAHL1:Kontostand", "<b>", "</b>",
