@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace quellmar {
 
@@ -16,7 +18,8 @@ void writeAndFlush(const std::filesystem::path& file, std::string_view content) 
     if (!stream)
         throw IoError::fromErrno(file, "cannot create the file");
     const bool written = std::fwrite(content.data(), 1, content.size(), stream) == content.size();
-    const bool flushed = std::fflush(stream) == 0;
+    // On disk before the rename, so that a power loss leaves the old or the new file.
+    const bool flushed = std::fflush(stream) == 0 && ::fsync(fileno(stream)) == 0;
     const bool closed = std::fclose(stream) == 0;
     if (!written || !flushed || !closed) {
         IoError error = IoError::fromErrno(file, "cannot write the file");
@@ -24,6 +27,15 @@ void writeAndFlush(const std::filesystem::path& file, std::string_view content) 
         std::filesystem::remove(file, ignored);
         throw error;
     }
+}
+
+// Makes the rename itself durable; a folder that cannot be opened is no error.
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 } // namespace
@@ -52,6 +64,7 @@ void AtomicFile::replace(const std::filesystem::path& temporary,
     std::filesystem::rename(temporary, target, error);
     if (error)
         throw IoError(target, "cannot replace the file: " + error.message());
+    syncFolder(target.parent_path());
 }
 
 } // namespace quellmar
