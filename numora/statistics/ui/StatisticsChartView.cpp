@@ -162,9 +162,14 @@ void StatisticsChartView::showLeftAxis() {
     // A span of zero (all bars equal) cannot be drawn; the axis opens one unit upwards.
     const double maximum = bounds.maximum > bounds.minimum ? bounds.maximum : bounds.minimum + 1.0;
     const double interval = tickInterval(maximum - bounds.minimum);
+    // Above zero the axis shows a little below its minimum, so that the lowest
+    // bar stays visible as a sliver instead of looking like a missing value;
+    // the model keeps the bounds the calculation reads.
+    const double shown = bounds.minimum > 0 ? bounds.minimum - (maximum - bounds.minimum) * 0.03
+                                            : bounds.minimum;
     leftAxis_->setTickAnchor(std::ceil(bounds.minimum / interval) * interval);
     leftAxis_->setTickInterval(interval);
-    leftAxis_->setRange(bounds.minimum, maximum);
+    leftAxis_->setRange(shown, maximum);
 }
 
 } // namespace numora

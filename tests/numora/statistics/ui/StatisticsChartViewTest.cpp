@@ -78,7 +78,8 @@ void StatisticsChartViewTest::showsEachBarInItsColourWithTheModelsAxis() {
         byColour[set->color().rgb()] = setValues(set);
     QCOMPARE(byColour[QColor(0, 128, 0).rgb()], (QList<qreal>{5, 0, 0}));
     QCOMPARE(byColour[QColor(255, 0, 0).rgb()], (QList<qreal>{0, 7, 3}));
-    QCOMPARE(view.leftAxis()->min(), 3.0);
+    // Three percent of the span below the minimum, so the lowest bar shows.
+    QCOMPARE(view.leftAxis()->min(), 3.0 - 4 * 0.03);
     QCOMPARE(view.leftAxis()->max(), 7.0);
     QTRY_COMPARE(view.bottomAxis()->categoriesLabels(), (QStringList{"1", "2", "3"}));
     QCOMPARE(titleShown(view), QString("Ziehungen: 12   <Paare> gefunden:7"));
@@ -98,7 +99,7 @@ void StatisticsChartViewTest::zeroSpanAxisOpensUpwards() {
         model.addBar(k, 1);
     model.fixLeftAxis(0, 1, 1);
     StatisticsChartView view(model);
-    QCOMPARE(view.leftAxis()->min(), 1.0);
+    QCOMPARE(view.leftAxis()->min(), 1.0 - 0.03);
     QCOMPARE(view.leftAxis()->max(), 2.0);
 }
 
