@@ -146,6 +146,91 @@ QLabel* drawLineLabel(const char* name, QWidget* parent) {
     return label;
 }
 
+// The buttons whose work another feature of the window does: built with
+// their designed captions and hints, and disabled until that feature connects
+// and enables them.
+enum class CommandPlace { TopPanel, UnderSlip, BottomPanel, Datenbank };
+struct CommandControl {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    CommandPlace place;
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase; // speed buttons only
+    bool visible = true;
+};
+const CommandControl kCommandControls[] = {
+    {"SpeedButton10", "", "Neueste Ziehungen von der Numora-Internetseite laden",
+     CommandPlace::TopPanel, QStyle::SP_BrowserReload},
+    {"SpeedButton11", "", "Löschen aller Tipps", CommandPlace::UnderSlip,
+     QStyle::SP_DialogDiscardButton},
+    {"SpeedButton15", "", "Speichern des Tipps", CommandPlace::UnderSlip,
+     QStyle::SP_DialogSaveButton},
+    {"SpeedButton16", "", "Tipp laden aus Datei", CommandPlace::UnderSlip,
+     QStyle::SP_DialogOpenButton},
+    {"SpeedButton4", "Tipps in DB suchen",
+     "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde", CommandPlace::UnderSlip,
+     QStyle::SP_FileDialogContentsView},
+    {"BitBtn7", "Tipp ausdrucken", "Drucken SIe hier die berechneten Tipps aus",
+     CommandPlace::UnderSlip},
+    {"BitBtn4", "Tipps berechnen", "Starten Sie hier die Berechnung der Tippreihen.",
+     CommandPlace::BottomPanel},
+    {"SpeedButton13", "",
+     "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren",
+     CommandPlace::BottomPanel, QStyle::SP_DialogHelpButton},
+    {"OnlineTipp", "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben",
+     CommandPlace::BottomPanel},
+    {"BitBtn1", "&Datenbank aktualisieren", "", CommandPlace::Datenbank},
+    // Shown only while the update runs.
+    {"SpeedButton8", "", "Stoppt das Einlesen", CommandPlace::Datenbank, QStyle::SP_BrowserStop,
+     false},
+};
+
+// The two historical analyses of "Datenbank", each under its explaining label.
+struct AnalysisControl {
+    const char* name;
+    const char* caption;
+    const char* label;
+};
+const AnalysisControl kAnalysisControls[] = {
+    {"BitBtn9", "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum",
+     "Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"},
+    {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum",
+     "War eine Ziehung schonmal ein 4er oder 5er?"},
+};
+
+QAbstractButton* commandButton(const CommandControl& control, QWidget* parent) {
+    const QString caption = QString::fromUtf8(control.caption);
+    if (control.icon == QStyle::SP_CustomBase)
+        return namedButton<QPushButton>(control.name, caption, control.hint, parent);
+    QToolButton* button = speedButton(control.name, control.icon, control.hint, parent);
+    if (!caption.isEmpty()) {
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return button;
+}
+
+void addCommandButtons(CommandPlace place, QBoxLayout* layout, QWidget* parent) {
+    for (const CommandControl& control : kCommandControls) {
+        if (control.place != place)
+            continue;
+        QAbstractButton* button = commandButton(control, parent);
+        button->setEnabled(false);
+        button->setVisible(control.visible);
+        layout->addWidget(button);
+    }
+}
+
+void addAnalysisButtons(QBoxLayout* layout, QWidget* parent) {
+    for (const AnalysisControl& control : kAnalysisControls) {
+        layout->addWidget(new QLabel(QString::fromUtf8(control.label), parent));
+        auto* button =
+            namedButton<QPushButton>(control.name, QString::fromUtf8(control.caption), "", parent);
+        button->setEnabled(false);
+        layout->addWidget(button);
+    }
+}
+
 } // namespace
 
 enum class TForm1::StatisticPlace : int { Diagramm, Datenbank, TippUebersicht, Berechnung };
@@ -316,6 +401,11 @@ QWidget* TForm1::buildTippUebersicht() {
     gridRow->addWidget(grid_, 1);
     gridRow->addWidget(buildSidePanel("Panel5", "Label44", spacedOut(kMakerName), kUpdateHint));
     layout->addLayout(gridRow, 1);
+    auto* underSlip = new QHBoxLayout;
+    underSlip->setContentsMargins(4, 0, 4, 0);
+    addCommandButtons(CommandPlace::UnderSlip, underSlip, page);
+    underSlip->addStretch(1);
+    layout->addLayout(underSlip);
     layout->addWidget(buildBottomPanel());
     return page;
 }
@@ -339,6 +429,9 @@ QWidget* TForm1::buildTopPanel() {
     layout->addWidget(previous, 0, 0);
     layout->addWidget(Label35, 0, 1);
     layout->addWidget(next, 0, 2);
+    auto* update = new QHBoxLayout;
+    addCommandButtons(CommandPlace::TopPanel, update, panel);
+    layout->addLayout(update, 0, 3);
     // Under the draw line, so the line keeps its full width at the designed size.
     layout->addWidget(Label13, 1, 1, 1, 2, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
@@ -353,11 +446,7 @@ QWidget* TForm1::buildBottomPanel() {
     layout->setContentsMargins(4, 0, 4, 0);
     UpDown8 = new UpDownSpinBox(session_->parameters.UpDown8, "UpDown8", "Edit80", panel);
     layout->addWidget(UpDown8);
-    // The calculation connects and enables it.
-    auto* calculate = namedButton<QPushButton>(
-        "BitBtn4", "Tipps berechnen", "Starten Sie hier die Berechnung der Tippreihen.", panel);
-    calculate->setEnabled(false);
-    layout->addWidget(calculate);
+    addCommandButtons(CommandPlace::BottomPanel, layout, panel);
     layout->addStretch(1);
     layout->addLayout(buildStatisticButtons(StatisticPlace::TippUebersicht, 1, panel));
     return panel;
@@ -367,6 +456,10 @@ QWidget* TForm1::buildDatenbank() {
     auto* page = new QWidget;
     page->setObjectName("TabSheetDatenbank");
     auto* layout = new QVBoxLayout(page);
+    auto* update = new QHBoxLayout;
+    addCommandButtons(CommandPlace::Datenbank, update, page);
+    update->addStretch(1);
+    layout->addLayout(update);
     Label29 = drawLineLabel("Label29", page);
     layout->addWidget(Label29);
 
@@ -396,6 +489,7 @@ QWidget* TForm1::buildDatenbank() {
     maintenance->addStretch(1);
     layout->addLayout(maintenance);
     layout->addLayout(buildStatisticButtons(StatisticPlace::Datenbank, 3, page));
+    addAnalysisButtons(layout, page);
     layout->addStretch(1);
 
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
@@ -548,7 +642,11 @@ void TForm1::buildMenu() {
     QMenu* language = menu->addMenu("Sprache/&Language");
     language->setObjectName("Sprache");
     buildLanguageMenu(language);
-    item("Abgeben", "&Abgeben", QKeySequence("Ctrl+G"))->setVisible(false);
+    // Hidden from the menu, yet Ctrl+G submits: Qt turns off the shortcut of
+    // an invisible action, so the item lives on the window instead.
+    QAction* submit = item("Abgeben", "&Abgeben", QKeySequence("Ctrl+G"));
+    menu->removeAction(submit);
+    addAction(submit);
     QAction* close = item("Schliessen", "&Schließen", QKeySequence());
     close->setEnabled(true);
     connect(close, &QAction::triggered, this, &TForm1::SchliessenClick);

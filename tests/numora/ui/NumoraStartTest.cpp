@@ -18,6 +18,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -427,16 +428,35 @@ private slots:
         start();
         const struct {
             const char* name;
+            const char* caption;
             const char* shortcut;
-            bool visible;
-        } items[] = {{"ZiehungsdatenLaden", "Ctrl+A", true},
-                     {"Berechnen", "Ctrl+R", true},
-                     {"Abgeben", "Ctrl+G", false},
-                     {"Schliessen", "", true}};
+            bool inMenu;
+        } items[] = {{"ZiehungsdatenLaden", "&Ziehungsdaten laden", "Ctrl+A", true},
+                     {"Berechnen", "&Berechnen", "Ctrl+R", true},
+                     {"Abgeben", "&Abgeben", "Ctrl+G", false},
+                     {"Schliessen", "&Schließen", "", true}};
+        const QList<QAction*> menu = window->menuBar()->actions();
         for (const auto& item : items) {
+            QCOMPARE(action(item.name)->text(), QString::fromUtf8(item.caption));
             QCOMPARE(action(item.name)->shortcut(), QKeySequence(item.shortcut));
-            QCOMPARE(action(item.name)->isVisible(), item.visible);
+            QCOMPARE(menu.contains(action(item.name)), item.inMenu);
         }
+        QStringList languageItems;
+        for (const QAction* entry : control<QMenu>("Sprache")->actions())
+            languageItems << entry->text();
+        QCOMPARE(control<QMenu>("Sprache")->title(), QString("Sprache/&Language"));
+        QCOMPARE(languageItems,
+                 QStringList({"Deutsch", "Englisch", "Französisch", "Spanisch", "Italienisch",
+                              "Russisch", "", "Datei &speichern", "Datei &laden"}));
+        // The hidden item still answers its shortcut once submitting enables it.
+        showWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        int submitted = 0;
+        action("Abgeben")->setEnabled(true);
+        connect(action("Abgeben"), &QAction::triggered, this, [&submitted] { ++submitted; });
+        QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(submitted, 1);
         action("Spanisch")->trigger();
         QCOMPARE(window->fensterEinstellungen().Sprachindex, 4);
         QVERIFY(action("Spanisch")->isChecked());

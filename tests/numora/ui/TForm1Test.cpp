@@ -179,6 +179,162 @@ private slots:
         QCOMPARE(control<QDateEdit>("DateTimePicker1")->minimumDate(), october(6));
     }
 
+    // Every designed caption and hint, exactly as the window shows it.
+    void designedCaptionsAndHints_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        const struct {
+            const char* name;
+            const char* caption;
+            const char* hint;
+        } controls[] = {
+            // Tipp-Übersicht.
+            {"Label28", "1. Tipp", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"},
+            {"Label61", "10. Tipp", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"},
+            {"SpeedButton6", "", "vorhergehende Ziehung anzeigen"},
+            {"SpeedButton7", "", "nächste Ziehung anzeigen"},
+            {"Tipp4Edit", "...",
+             "Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator erzeugen wollen"},
+            {"Tipp5Edit", "...",
+             "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
+             "Zufallsgenerator erzeugen wollen"},
+            {"Tipp9Edit", "...",
+             "Klicken Sie hier um den Tipp zu ändern oder per Zufallsgenerator erzeugen wollen"},
+            {"SpeedButton11", "", "Löschen aller Tipps"},
+            {"SpeedButton15", "", "Speichern des Tipps"},
+            {"SpeedButton16", "", "Tipp laden aus Datei"},
+            {"SpeedButton4", "Tipps in DB suchen",
+             "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"},
+            {"Button6", "Verteilung der Tipps",
+             "Hier sehen Sie im Diagramm welche Zahlen wie oft gezogen wurden"},
+            {"BitBtn7", "Tipp ausdrucken", "Drucken SIe hier die berechneten Tipps aus"},
+            {"BitBtn4", "Tipps berechnen", "Starten Sie hier die Berechnung der Tippreihen."},
+            {"SpeedButton13", "",
+             "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"},
+            {"OnlineTipp", "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben"},
+            {"Label44", "Q u e l l m a r", "Neuste Update finden Sie immer auf der Internetseite"},
+            // Berechnung.
+            {"CheckBox2", "Zahlen die besonders oft gezogen wurden bevorzugen", ""},
+            {"CheckBox14", "Zahlen die besonders selten gezogen wurden bevorzugen", ""},
+            {"CheckBox10", "Zahlen die am längsten überfällig sind", ""},
+            {"CheckBox1", "Zahlen mit einer häufigen Paarebildung bevorzugen", ""},
+            {"CheckBox11", "seltensten", ""},
+            {"CheckBox6", "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", ""},
+            {"CheckBox12", "seltensten", ""},
+            {"CheckBox7", "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", ""},
+            {"CheckBox13", "seltensten", ""},
+            {"CheckBox19", "benachbarte Zahlen der letzten Ziehung bevorzugen", ""},
+            {"CheckBox3", "maximale Übereinstimmungen mit anderen Tipps:", ""},
+            {"CheckBox24", "minimale Übereinstimmungen mit anderen Tipps:", ""},
+            {"CheckBox27", "Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden",
+             ""},
+            {"CheckBox9", "Tipp darf noch keinen              er aus der Datenbank entsprechen",
+             ""},
+            {"UpDown6", "",
+             "Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette Datenbank verwenden"},
+            {"CheckBox28",
+             "Tipp darf keinen              er aus den letzten              Ziehungen sein", ""},
+            {"CheckBox4", "maximale Übereinstimmung mit der letzten Ziehung zulassen:", ""},
+            {"CheckBox5", "maximale Übereinstimmung mit Zahlen der vorletzten Ziehung:", ""},
+            {"CheckBox23", "maximale Übereinstimmung mit der vorvorletzten Ziehung:", ""},
+            {"CheckBox31", "n° CHANCEl in Übereinstimmungsberechnung mit einbeziehen!", ""},
+            {"CheckBox29", "vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) ",
+             ""},
+            {"CheckBox30",
+             "Wertigkeit der Zahlen von 1-31 verringern (Datum)  -  selterner im Tipp enthalten",
+             ""},
+            {"Label42", "Quersummen von", ""},
+            {"CheckBox22", "mindest Anzahl der Primzahlen pro Tipp", ""},
+            {"CheckBox25", "mindest Anzahl der gerade Zahlen in jedem Tipp", ""},
+            {"CheckBox26", "mindest Anzahl der ungerade Zahlen in jede m Tipp", ""},
+            {"CheckBox8", "eine Paarbildung pro Tipp erzwingen", ""},
+            {"CheckBox18", "keine Dreier, Vierer... Gruppen", ""},
+            {"RadioButton1", "einfach per Zufall bestimmen", ""},
+            {"RadioButton2", "die am seltensten gezogen Zahl verwenden", ""},
+            {"RadioButton3", "die am längsten ausstehende Zahl verwenden", ""},
+            {"CheckBox16", "keine n° CHANCE Zahl aus den letzten Ziehungen", ""},
+            {"CheckBox15", "für den Tipp nur bevorzugte Zahlen verwenden!", ""},
+            {"CheckBox20", "Liste für Zahlenreihengenerierung anzeigen / bearbeiten", ""},
+            // Datenbank.
+            {"DateTimePicker1", "",
+             "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+             "berücksichtigt"},
+            {"SpeedButton5", "", "Bewertung des Tipps für die Ziehung des gewählten Datums"},
+            {"BitBtn1", "&Datenbank aktualisieren", ""},
+            {"SpeedButton8", "", "Stoppt das Einlesen"},
+            {"BitBtn6", "Löschen", "Löschen der aktuell angezeigten Ziehung"},
+            {"BitBtn8", "Eingeben", "manuelle eingaben der Ziehungsdaten."},
+            {"Button2", "Paare suchen", ""},
+            {"Button3", "Dreier suchen", ""},
+            {"Button4", "Vierer suchen", ""},
+            {"Button5", "Ausstehende", ""},
+            {"Button8", "Powerball ausstehende", ""},
+            {"BitBtn9", "Historische Analyse der Parameter beginnenden mit oben gewähltem Datum",
+             ""},
+            {"BitBtn19", "Historische Analyse beginnend mit dem oben gewähltem Datum", ""},
+        };
+        for (const auto& entry : controls)
+            QTest::newRow(entry.name) << QString(entry.name) << QString::fromUtf8(entry.caption)
+                                      << QString::fromUtf8(entry.hint);
+    }
+    void designedCaptionsAndHints() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        auto* widget = control<QWidget>(qPrintable(name));
+        QString shown;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        QCOMPARE(shown, caption);
+        QCOMPARE(widget->toolTip(), hint);
+    }
+
+    // Only the designed controls put their hint into the status bar, and a
+    // control without a hint empties it.
+    void hoveredControlsOfTheHintListOnly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("listed");
+        const char* const listed[] = {
+            "Label43",       "Label44",      "SpeedButton11", "SpeedButton15", "SpeedButton16",
+            "SpeedButton4",  "Tipp1Edit",    "Tipp12Edit",    "Button6",       "BitBtn7",
+            "SpeedButton13", "OnlineTipp",   "BitBtn4",       "SpeedButton6",  "SpeedButton7",
+            "SpeedButton10", "SpeedButton2", "SpeedButton9",  "SpeedButton21", "SpeedButton5",
+            "SpeedButton8",  "BitBtn1",      "BitBtn6",       "BitBtn8",       "BitBtn9",
+            "Button2",       "Button5",      "CheckBox1",     "CheckBox14",    "CheckBox18",
+            "CheckBox23",    "CheckBox24",   "CheckBox27",    "CheckBox28",    "UpDown4",
+            "UpDown6",       "UpDown18",     "UpDown14"};
+        const char* const unlisted[] = {"CheckBox15", "CheckBox16", "CheckBox31", "UpDown3",
+                                        "UpDown9",    "BitBtn19",   "Label29"};
+        for (const char* name : listed)
+            QTest::newRow(name) << QString(name) << true;
+        for (const char* name : unlisted)
+            QTest::newRow(name) << QString(name) << false;
+    }
+    void hoveredControlsOfTheHintListOnly() {
+        QFETCH(QString, name);
+        QFETCH(bool, listed);
+        auto* widget = control<QWidget>(qPrintable(name));
+        window->setStatusText(1, "-");
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(window->statusText(1), listed ? widget->toolTip() : QString("-"));
+    }
+
+    // The features behind these buttons enable them when they connect.
+    void commandButtonsWaitForTheirFeature() {
+        for (const char* name : {"SpeedButton10", "SpeedButton11", "SpeedButton15", "SpeedButton16",
+                                 "SpeedButton4", "BitBtn7", "BitBtn4", "SpeedButton13",
+                                 "OnlineTipp", "BitBtn1", "BitBtn9", "BitBtn19"}) {
+            auto* button = control<QAbstractButton>(name);
+            QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
+        }
+        // The stop button shows only while the draws are read.
+        QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
+    }
+
     void typedCellsAreValidated_data() {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("typed");
