@@ -4,6 +4,7 @@
 #include "numora/shell/ui/TForm1.h"
 #include "numora/statistics/ui/StatisticsChartView.h"
 #include "platform/registry/FileRegistryStore.h"
+#include "support/NamedControl.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/RecordingSoundPlayer.h"
@@ -127,10 +128,7 @@ private:
     std::unique_ptr<TForm1> window;
 
     template <class Widget> Widget* control(const char* name) {
-        auto* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return testsupport::namedControl<Widget>(*window, name);
     }
     QAction* action(const char* name) { return control<QAction>(name); }
 

@@ -3,6 +3,7 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
+#include "support/NamedControl.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/RecordingSoundPlayer.h"
@@ -73,10 +74,7 @@ private:
     std::unique_ptr<TForm1> window;
 
     template <class Widget> Widget* control(const char* name) {
-        auto* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return testsupport::namedControl<Widget>(*window, name);
     }
     QLineEdit* cell(const char* name) { return control<QLineEdit>(name); }
     static QColor background(QWidget* widget) { return widget->palette().color(QPalette::Base); }

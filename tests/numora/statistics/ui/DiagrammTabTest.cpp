@@ -3,6 +3,7 @@
 // the window with the frequency chart of the real history is saved there.
 #include "numora/shell/ui/TForm1.h"
 #include "numora/statistics/ui/StatisticsChartView.h"
+#include "support/NamedControl.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/OperatorHistory.h"
@@ -50,10 +51,7 @@ private:
     std::unique_ptr<numora::TForm1> window;
 
     template <class Widget> Widget* control(const QString& name) {
-        auto* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return testsupport::namedControl<Widget>(*window, name);
     }
     QTabWidget* pages() { return control<QTabWidget>("PageControl1"); }
     void click(const QString& name) {
