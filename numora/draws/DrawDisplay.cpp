@@ -95,10 +95,12 @@ std::string DrawDisplay::drawLine(const TZiehung& draw, DrawLineForm form) const
     const int day = draw.day();
     std::string line = weekdayNames_[static_cast<std::size_t>(DayCount::weekday(day))] + " " +
                        DayCount::formatShort(day);
-    line += form == DrawLineForm::FirstRecord ? "   " : "  ";
+    const bool wideGap = form == DrawLineForm::FirstRecord || form == DrawLineForm::Downloaded;
+    line += wideGap ? "   " : "  ";
     for (std::uint8_t number : draw.Zahlen)
         line += "  " + std::to_string(number);
-    const bool wideChance = form == DrawLineForm::LastRecord || form == DrawLineForm::Stepped;
+    const bool wideChance = form == DrawLineForm::LastRecord || form == DrawLineForm::Stepped ||
+                            form == DrawLineForm::Downloaded;
     line += (wideChance ? "   n°: " : " n°:") + std::to_string(draw.Chance);
     return line;
 }

@@ -8,6 +8,7 @@ enum class DrawLineForm {
     LaterRecord, // chosen by date, a later record but not the last
     LastRecord,  // chosen by date, the last record (also for a date after it)
     Stepped,     // reached by the previous or next button
+    Downloaded,  // being appended by the internet update
 };
 
 } // namespace numora

@@ -1,0 +1,106 @@
+#include "numora/draws/DrawUpdate.h"
+
+#include "common/ConversionError.h"
+#include "numora/draws/DrawCandidate.h"
+#include "numora/draws/DrawResponse.h"
+#include "numora/draws/DrawUpdateWindow.h"
+#include "numora/shell/MessageTable.h"
+#include "platform/http/HttpClient.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace numora {
+
+namespace {
+
+constexpr int kDisclaimerLine = 45;
+constexpr int kFirstErrorStatus = 400;
+constexpr const char* kCrossSumPrefix = "Quersumme: ";
+
+std::uint16_t portNumber(const std::string& text) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw quellmar::ConversionError(text);
+    // A number beyond the port range would reach another port than the one typed.
+    if (port < 0 || port > std::numeric_limits<std::uint16_t>::max())
+        throw quellmar::ConversionError(text, "port number");
+    return static_cast<std::uint16_t>(port);
+}
+
+// Sets the window to running for the lifetime of the run, however it ends.
+class RunningWindow {
+public:
+    explicit RunningWindow(DrawUpdateWindow& window) : window_(window) { window_.setRunning(true); }
+    ~RunningWindow() { window_.setRunning(false); }
+    RunningWindow(const RunningWindow&) = delete;
+    RunningWindow& operator=(const RunningWindow&) = delete;
+
+private:
+    DrawUpdateWindow& window_;
+};
+
+} // namespace
+
+DrawUpdate::DrawUpdate(const DrawFile& file, DrawDisplay& display, const MessageTable& messages,
+                       quellmar::HttpClient& http, DrawUpdateWindow& window)
+    : file_(file), display_(display), messages_(messages), http_(http), window_(window) {}
+
+DrawDisplay::Outcome DrawUpdate::run(const std::string& serverAddress, int today) {
+    int candidate = 0;
+    {
+        const RunningWindow running(window_);
+        if (!file_.exists())
+            file_.createEmpty();
+        for (candidate = DrawCandidate::first(newestStoredDay());
+             candidate <= today && !window_.stopRequested();
+             candidate = DrawCandidate::next(candidate))
+            fetch(serverAddress, candidate);
+    }
+    return display_.ziehungWaehlen(candidate);
+}
+
+int DrawUpdate::newestStoredDay() const {
+    int newest = 0;
+    file_.forEach([&](const TZiehung& draw) { newest = draw.day(); });
+    return newest;
+}
+
+quellmar::HttpRequest DrawUpdate::request(const std::string& serverAddress, int day) const {
+    quellmar::HttpRequest request;
+    request.proxyHost = window_.proxyHost();
+    request.proxyPort = portNumber(window_.proxyPort());
+    request.url = DrawCandidate::url(serverAddress, day);
+    request.connectTimeoutMs = kTimeoutMs;
+    request.readTimeoutMs = kTimeoutMs;
+    request.maxRedirects = kMaxRedirects;
+    request.accept = kAccept;
+    request.userAgent = kUserAgent;
+    return request;
+}
+
+void DrawUpdate::fetch(const std::string& serverAddress, int day) {
+    const quellmar::HttpRequest get = request(serverAddress, day);
+    window_.showStatus(0, kLoading);
+    const quellmar::HttpResponse response = http_.get(get);
+    window_.showStatus(0, response.statusText);
+    window_.showStatus(1, messages_.Meldung(kDisclaimerLine));
+    if (response.statusCode < kFirstErrorStatus)
+        store(response.body, day);
+}
+
+void DrawUpdate::store(std::string_view body, int day) {
+    for (const std::string_view line : DrawResponse::lines(body)) {
+        const std::optional<TZiehung> draw = DrawResponse::parseLine(line, day);
+        if (!draw)
+            return;
+        window_.showDownloadedDraw(display_.drawLine(*draw, DrawLineForm::Downloaded),
+                                   kCrossSumPrefix + std::to_string(draw->crossSum()));
+        window_.processEvents();
+        file_.append({*draw});
+    }
+}
+
+} // namespace numora
