@@ -1,0 +1,155 @@
+#include "numora/generator/RowRules.h"
+
+#include "numora/shell/NumoraSession.h"
+#include "numora/statistics/Statistikfenster.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace numora {
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+bool isPrime(int value) {
+    // Bit k set for every prime k up to 49.
+    constexpr std::uint64_t primeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) |
+                                        (1ull << 11) | (1ull << 13) | (1ull << 17) | (1ull << 19) |
+                                        (1ull << 23) | (1ull << 29) | (1ull << 31) | (1ull << 37) |
+                                        (1ull << 41) | (1ull << 43) | (1ull << 47);
+    return value >= 0 && value < 64 && ((primeBits >> value) & 1u) != 0;
+}
+
+bool follows(std::uint8_t later, std::uint8_t earlier) {
+    return later == earlier + 1;
+}
+
+bool hasPair(const std::array<std::uint8_t, 5>& z) {
+    for (std::size_t k = 1; k < z.size(); ++k)
+        if (follows(z[k], z[k - 1]))
+            return true;
+    return false;
+}
+
+bool hasRunOfThree(const std::array<std::uint8_t, 5>& z) {
+    for (std::size_t k = 2; k < z.size(); ++k)
+        if (follows(z[k], z[k - 1]) && follows(z[k - 1], z[k - 2]))
+            return true;
+    return false;
+}
+
+int countEven(const std::array<std::uint8_t, 5>& z) {
+    return static_cast<int>(std::count_if(z.begin(), z.end(), [](int n) { return n % 2 == 0; }));
+}
+
+int commonNumbers(const TTippReihe& candidate, const AktuelleZiehung& draw) {
+    int common = 0;
+    for (std::uint8_t number : candidate.Zahlen)
+        for (int k = 1; k <= 5; ++k)
+            if (number == draw.zahl(k))
+                ++common;
+    return common;
+}
+
+} // namespace
+
+RowRules::RowRules(NumoraSession& session, const RecentDraws& recent)
+    : session_(session), recent_(recent) {}
+
+RowRules::Verdict RowRules::check(const TTippReihe& candidate) {
+    const TBerechnungsParameter& p = session_.parameters;
+    if (const Verdict verdict = cheapTests(candidate); verdict != Verdict::Accepted)
+        return verdict;
+    if (p.CheckBox9 && !Secheroderfuenfer(candidate))
+        return Verdict::HistoryScan;
+    if (p.CheckBox28 && !dreierodervierer(candidate))
+        return Verdict::RecentScan;
+    if (p.CheckBox22 && primzahlen(candidate) < p.UpDown10.position())
+        return Verdict::Primes;
+    return Verdict::Accepted;
+}
+
+RowRules::Verdict RowRules::cheapTests(const TTippReihe& candidate) const {
+    const TBerechnungsParameter& p = session_.parameters;
+    const auto& z = candidate.Zahlen;
+    if (p.CheckBox8 && !hasPair(z))
+        return Verdict::ForcedPair;
+    if (p.CheckBox18 && hasRunOfThree(z))
+        return Verdict::RunOfThree;
+    const int quersumme = candidate.Quersumme();
+    if (quersumme < p.UpDown1.position() || quersumme > p.UpDown2.position())
+        return Verdict::CrossSum;
+    if (!overlapAllowed(candidate, p.CheckBox4, p.UpDown4.position(), recent_.LetzteZiehung))
+        return Verdict::LetzteZiehung;
+    if (!overlapAllowed(candidate, p.CheckBox5, p.UpDown5.position(), recent_.VorletzteZiehung))
+        return Verdict::VorletzteZiehung;
+    if (!overlapAllowed(candidate, p.CheckBox23, p.UpDown11.position(),
+                        recent_.VorvorletzteZiehung))
+        return Verdict::VorvorletzteZiehung;
+    const int even = countEven(z);
+    if (p.CheckBox25 && even < p.UpDown15.position())
+        return Verdict::Even;
+    if (p.CheckBox26 && 5 - even < p.UpDown16.position())
+        return Verdict::Odd;
+    return Verdict::Accepted;
+}
+
+// A bound of 0 is not tested here: the pool holds none of that draw's numbers.
+bool RowRules::overlapAllowed(const TTippReihe& candidate, bool checked, int bound,
+                              const AktuelleZiehung& draw) const {
+    return !checked || bound <= 0 || commonNumbers(candidate, draw) <= bound;
+}
+
+int RowRules::primzahlen(const TTippReihe& candidate) {
+    int primes = isPrime(candidate.Chance) ? 1 : 0;
+    for (std::uint8_t number : candidate.Zahlen)
+        primes += isPrime(number) ? 1 : 0;
+    return primes;
+}
+
+bool RowRules::Secheroderfuenfer(const TTippReihe& candidate) {
+    const Statistikfenster window(session_.Startdatum, session_.Enddatum(),
+                                  Statistikfenster::Start::Exclusive);
+    return noMatchInWindow(candidate, window, session_.parameters.UpDown6.position());
+}
+
+bool RowRules::dreierodervierer(const TTippReihe& candidate) {
+    const int enddatum = session_.Enddatum();
+    const int weeks = session_.parameters.UpDown18.position();
+    const Statistikfenster window(enddatum - kDaysPerWeek * weeks, enddatum,
+                                  Statistikfenster::Start::Exclusive);
+    return noMatchInWindow(candidate, window, session_.parameters.UpDown17.position());
+}
+
+// Each window draw becomes the current draw and is compared by Zettelcheck,
+// as everywhere else; the chart's series is emptied first, as the scan has
+// always left it.
+bool RowRules::noMatchInWindow(const TTippReihe& candidate, const Statistikfenster& window,
+                               int matchSize) {
+    session_.chart.clear();
+    const std::array<int, 5> zahlen = {candidate.Zahlen[0], candidate.Zahlen[1],
+                                       candidate.Zahlen[2], candidate.Zahlen[3],
+                                       candidate.Zahlen[4]};
+    const bool countChance = session_.parameters.CheckBox31;
+    for (const TZiehung& draw : history()) {
+        if (!window.contains(draw))
+            continue;
+        session_.display.loadAktuelleZiehung(draw);
+        session_.check.Zettelcheck(session_.display.aktuelleZiehung(), zahlen, candidate.Chance);
+        const int count =
+            session_.check.Uebereinstimmung + (countChance && session_.check.ChanceTreffer ? 1 : 0);
+        if (count >= matchSize)
+            return false;
+    }
+    return true;
+}
+
+const std::vector<TZiehung>& RowRules::history() {
+    if (!history_)
+        history_ = session_.drawFile.readAll();
+    return *history_;
+}
+
+} // namespace numora
