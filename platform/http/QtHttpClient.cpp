@@ -1,0 +1,98 @@
+#include "platform/http/QtHttpClient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
+
+namespace quellmar {
+
+namespace {
+
+constexpr const char* kConnectTimedOut = "Connect timed out.";
+constexpr const char* kReadTimedOut = "Read timed out.";
+// Qt numbers the errors of the connection, the proxy and the redirects below
+// this; from here on the server did answer with an error status.
+constexpr int kFirstAnsweredError = QNetworkReply::ContentAccessDenied;
+
+QNetworkProxy proxyOf(const HttpRequest& request) {
+    if (request.proxyHost.empty())
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(request.proxyHost),
+                         request.proxyPort);
+}
+
+QNetworkRequest networkRequest(const HttpRequest& request) {
+    QNetworkRequest result(QUrl(QString::fromStdString(request.url)));
+    if (!request.accept.empty())
+        result.setRawHeader("Accept", QByteArray::fromStdString(request.accept));
+    if (!request.userAgent.empty())
+        result.setRawHeader("User-Agent", QByteArray::fromStdString(request.userAgent));
+    // Redirects are followed, but never from https down to http.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::NoLessSafeRedirectPolicy);
+    result.setMaximumRedirectsAllowed(request.maxRedirects);
+    return result;
+}
+
+// Waits for `reply` in a local event loop. Until the server's first sign of
+// life the connect time-out runs, afterwards the read time-out, restarted by
+// every piece that arrives. Returns the failure text of a time-out.
+std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& request) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    const char* timedOut = nullptr;
+    const char* pending = kConnectTimedOut;
+    QObject::connect(&timer, &QTimer::timeout, &reply, [&] {
+        timedOut = pending;
+        reply.abort();
+    });
+    const auto answered = [&] {
+        pending = kReadTimedOut;
+        timer.start(request.readTimeoutMs);
+    };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &loop, answered);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, answered);
+    QObject::connect(&reply, &QNetworkReply::redirected, &loop, answered);
+    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(request.connectTimeoutMs);
+    if (!reply.isFinished())
+        loop.exec();
+    // The loop also ends when the application quits; the transfer goes with it.
+    if (!reply.isFinished())
+        reply.abort();
+    if (timedOut)
+        return std::string(timedOut);
+    return std::nullopt;
+}
+
+HttpResponse responseOf(QNetworkReply& reply) {
+    const QNetworkReply::NetworkError error = reply.error();
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if ((error != QNetworkReply::NoError && error < kFirstAnsweredError) || !status.isValid())
+        return {0, reply.errorString().toStdString(), ""};
+    return {status.toInt(),
+            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString(),
+            reply.readAll().toStdString()};
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
+
+QtHttpClient::~QtHttpClient() = default;
+
+HttpResponse QtHttpClient::get(const HttpRequest& request) {
+    manager_->setProxy(proxyOf(request));
+    std::unique_ptr<QNetworkReply> reply(manager_->get(networkRequest(request)));
+    if (const std::optional<std::string> timedOut = awaitReply(*reply, request))
+        return {0, *timedOut, ""};
+    return responseOf(*reply);
+}
+
+} // namespace quellmar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace quellmar {
+
+// HTTP GET through Qt Network, blocking for the caller while a local event
+// loop keeps the window's events flowing (repaints, the stop button). One
+// manager lives as long as the client, so cookies carry from one request to
+// the next.
+class QtHttpClient : public HttpClient {
+public:
+    QtHttpClient();
+    ~QtHttpClient() override;
+    QtHttpClient(const QtHttpClient&) = delete;
+    QtHttpClient& operator=(const QtHttpClient&) = delete;
+
+    HttpResponse get(const HttpRequest& request) override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+} // namespace quellmar

@@ -1,0 +1,136 @@
+#include "platform/http/QtHttpClient.h"
+
+#include "support/LocalHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using quellmar::HttpRequest;
+using quellmar::HttpResponse;
+using quellmar::QtHttpClient;
+using testsupport::LocalHttpServer;
+
+namespace {
+
+const QByteArray kDrawPath = "/zahlen/numora.asp?Programm=Numora&Datum=20081008";
+const QByteArray kDrawLine = "17, 3,45, 9,28, 6,1234567\r\n";
+
+QByteArray drawServer(const LocalHttpServer::Request& request) {
+    if (request.target == kDrawPath)
+        return LocalHttpServer::answer(200, "OK", kDrawLine, "Set-Cookie: sitzung=42\r\n");
+    if (request.target == "/umgezogen")
+        return LocalHttpServer::answer(302, "Found", "", "Location: " + kDrawPath + "\r\n");
+    if (request.target == "/kreis")
+        return LocalHttpServer::answer(302, "Found", "", "Location: /kreis\r\n");
+    if (request.target == "/haengt")
+        return {};
+    return LocalHttpServer::answer(404, "Not Found", "<html>nicht da</html>");
+}
+
+HttpRequest drawRequest(const QString& url) {
+    HttpRequest request;
+    request.url = url.toStdString();
+    request.accept = "text/html, */*";
+    request.userAgent = "Mozilla/3.0 (compatible; Indy Library)";
+    return request;
+}
+
+} // namespace
+
+class QtHttpClientTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendsThePathQueryAndHeadersAndReadsTheAnswer() {
+        LocalHttpServer server(drawServer);
+        QtHttpClient client;
+        const HttpResponse response = client.get(drawRequest(server.address() + kDrawPath));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(response.statusText, std::string("OK"));
+        QCOMPARE(response.body, kDrawLine.toStdString());
+        QCOMPARE(server.requests().size(), std::size_t(1));
+        const LocalHttpServer::Request& seen = server.requests().front();
+        QCOMPARE(seen.method, QByteArray("GET"));
+        QCOMPARE(seen.target, kDrawPath);
+        QCOMPARE(seen.headers.value("accept"), QByteArray("text/html, */*"));
+        QCOMPARE(seen.headers.value("user-agent"),
+                 QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+
+        // Cookies the server set go back with the next request.
+        client.get(drawRequest(server.address() + kDrawPath));
+        QCOMPARE(server.requests().back().headers.value("cookie"), QByteArray("sitzung=42"));
+    }
+
+    void followsARedirectButNotMoreThanTheLimit() {
+        LocalHttpServer server(drawServer);
+        QtHttpClient client;
+        HttpResponse response = client.get(drawRequest(server.address() + "/umgezogen"));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(response.body, kDrawLine.toStdString());
+        QCOMPARE(server.requests().back().target, kDrawPath);
+
+        HttpRequest circle = drawRequest(server.address() + "/kreis");
+        circle.maxRedirects = 3;
+        const std::size_t before = server.requests().size();
+        response = client.get(circle);
+        QCOMPARE(response.statusCode, 0);
+        QVERIFY(!response.statusText.empty());
+        QCOMPARE(server.requests().size() - before, std::size_t(4));
+    }
+
+    void anErrorStatusComesBackWithItsTextAndBody() {
+        LocalHttpServer server(drawServer);
+        QtHttpClient client;
+        const HttpResponse response = client.get(drawRequest(server.address() + "/fehlt"));
+        QCOMPARE(response.statusCode, 404);
+        QCOMPARE(response.statusText, std::string("Not Found"));
+        QCOMPARE(response.body, std::string("<html>nicht da</html>"));
+    }
+
+    void aServerThatDoesNotAnswerEndsInATimeOut() {
+        LocalHttpServer server(drawServer);
+        QtHttpClient client;
+        HttpRequest request = drawRequest(server.address() + "/haengt");
+        request.connectTimeoutMs = 200;
+        request.readTimeoutMs = 200;
+        QElapsedTimer clock;
+        clock.start();
+        const HttpResponse response = client.get(request);
+        QCOMPARE(response.statusCode, 0);
+        QCOMPARE(response.statusText, std::string("Connect timed out."));
+        QVERIFY(response.body.empty());
+        // Generous: only that the time-out, not a default of Qt, ended it.
+        QVERIFY(clock.elapsed() < 4000);
+    }
+
+    void aClosedPortIsAnAnswerWithoutStatus() {
+        quint16 closedPort = 0;
+        {
+            LocalHttpServer gone(drawServer);
+            closedPort = gone.port();
+        }
+        QtHttpClient client;
+        const HttpResponse response = client.get(
+            drawRequest(QString("http://127.0.0.1:%1%2").arg(closedPort).arg(kDrawPath)));
+        QCOMPARE(response.statusCode, 0);
+        QVERIFY(!response.statusText.empty());
+    }
+
+    // The proxy here is the local server itself: it gets the whole address,
+    // and nothing leaves the machine.
+    void goesThroughTheProxyOfTheRequest() {
+        LocalHttpServer proxy([](const LocalHttpServer::Request&) {
+            return LocalHttpServer::answer(200, "OK", kDrawLine);
+        });
+        QtHttpClient client;
+        HttpRequest request = drawRequest("http://ziehungen.invalid" + kDrawPath);
+        request.proxyHost = "127.0.0.1";
+        request.proxyPort = proxy.port();
+        const HttpResponse response = client.get(request);
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(proxy.requests().front().target, "http://ziehungen.invalid" + kDrawPath);
+    }
+};
+
+QTEST_MAIN(QtHttpClientTest)
+#include "QtHttpClientTest.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+// A minimal HTTP server on 127.0.0.1 in the test's own thread: it answers each
+// request with what the handler returns and keeps every request it saw. An
+// empty answer leaves the client waiting, as a server that hangs would.
+class LocalHttpServer {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target; // as sent: the path and query, or the whole URL to a proxy
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+    };
+    using Handler = std::function<QByteArray(const Request&)>;
+
+    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
+        server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    QString address() const { return QString("http://127.0.0.1:%1").arg(port()); }
+    const std::vector<Request>& requests() const { return requests_; }
+
+    static QByteArray answer(int status, const QByteArray& reason, const QByteArray& body,
+                             const QByteArray& extraHeaders = {}) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " " + reason +
+               "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\n" + extraHeaders + "\r\n" + body;
+    }
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            auto* buffer = new QByteArray;
+            QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                if (buffer->contains("\r\n\r\n"))
+                    respond(socket, *buffer);
+            });
+        }
+    }
+    void respond(QTcpSocket* socket, const QByteArray& head) {
+        const QList<QByteArray> lines = head.left(head.indexOf("\r\n\r\n")).split('\n');
+        const QList<QByteArray> requestLine = lines.front().trimmed().split(' ');
+        Request request{requestLine.value(0), requestLine.value(1), {}};
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
+        }
+        requests_.push_back(request);
+        const QByteArray response = handler_(request);
+        if (response.isEmpty())
+            return;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    Handler handler_;
+    QTcpServer server_;
+    std::vector<Request> requests_;
+};
+
+} // namespace testsupport
