@@ -1,4 +1,7 @@
 #include "GeneratorFixture.h"
+#include "numora/generator/ChanceChoice.h"
+#include "numora/generator/NumberWeighting.h"
+#include "numora/generator/RandomGenerator.h"
 #include "numora/generator/RowRules.h"
 #include "support/OperatorHistory.h"
 
@@ -11,7 +14,7 @@ using numora::TZiehung;
 namespace {
 
 // All 2,797 draws of the operator's files, 06.10.2008 .. 19.08.2026.
-class RealHistoryRulesTest : public generatortest::GeneratorTest {
+class RealHistoryTest : public generatortest::GeneratorTest {
 protected:
     std::vector<TZiehung> draws;
 
@@ -44,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(RealHistoryRulesTest, HistoryScanOfEveryDrawAgainstTheDrawsBeforeIt) {
+TEST_F(RealHistoryTest, HistoryScanOfEveryDrawAgainstTheDrawsBeforeIt) {
     ASSERT_EQ(draws.size(), 2797u);
     RowRules rules(session, {});
     session.parameters.UpDown6.setPosition(4);
@@ -64,7 +67,7 @@ TEST_F(RealHistoryRulesTest, HistoryScanOfEveryDrawAgainstTheDrawsBeforeIt) {
         EXPECT_FALSE(rules.Secheroderfuenfer(asCandidate(draws[i]))) << i;
 }
 
-TEST_F(RealHistoryRulesTest, DefaultChainOnTheLastDraw) {
+TEST_F(RealHistoryTest, DefaultChainOnTheLastDraw) {
     RowRules rules(session, {});
     const numora::TTippReihe lastDraw = asCandidate(draws.back()); // 14 18 21 26 44, chance 7
     EXPECT_EQ(rules.check(lastDraw), RowRules::Verdict::HistoryScan);
@@ -75,4 +78,86 @@ TEST_F(RealHistoryRulesTest, DefaultChainOnTheLastDraw) {
     session.parameters.UpDown6.setPosition(5);
     session.parameters.UpDown17.setPosition(5);
     EXPECT_EQ(rules.check(lastDraw), RowRules::Verdict::Accepted);
+}
+
+TEST_F(RealHistoryTest, PoolFromTheRealFrequencyStatistic) {
+    // The draws of the end date and the two before it, as the calculation fetches them.
+    session.display.ziehungWaehlen(session.Enddatum());
+    numora::RecentDraws recent;
+    recent.LetzteZiehung = session.display.aktuelleZiehung();
+    session.display.previous();
+    recent.VorletzteZiehung = session.display.aktuelleZiehung();
+    session.display.previous();
+    recent.VorvorletzteZiehung = session.display.aktuelleZiehung();
+    ASSERT_EQ(recent.LetzteZiehung.zahl(1), 14);
+
+    numora::TBerechnungsParameter& p = session.parameters;
+    p.CheckBox2 = true;  // 30 %
+    p.CheckBox14 = true; // 20 %
+    p.CheckBox10 = false;
+    const numora::Zahlenpool pool = numora::NumberWeighting(session, recent).build();
+
+    std::array<int, 50> frequency{};
+    for (const TZiehung& draw : draws)
+        for (std::uint8_t number : draw.Zahlen)
+            ++frequency[number];
+    const int lowest = *std::min_element(frequency.begin() + 1, frequency.end());
+    const int highest = *std::max_element(frequency.begin() + 1, frequency.end());
+    ASSERT_EQ(lowest, 255);
+    ASSERT_EQ(highest, 327);
+    // Top band 305.4 -> 305 .. 327 and 316.2 -> 316 .. 327; bottom 255 .. 269.4 -> 269 and 262.2 ->
+    // 262.
+    const auto expectedEntries = [&](int number) {
+        const int f = frequency[static_cast<std::size_t>(number)];
+        int entries = number == 1 ? 2 : 1;
+        entries += (f >= 305 ? 2 : 0) + (f >= 316 ? 1 : 0);
+        entries += (f <= 269 ? 2 : 0) + (f <= 262 ? 1 : 0);
+        return entries;
+    };
+    const auto inDraw = [](const numora::AktuelleZiehung& draw, int number) {
+        for (int k = 1; k <= 5; ++k)
+            if (draw.zahl(k) == number)
+                return true;
+        return false;
+    };
+    int total = 0;
+    for (int number = 1; number <= 49; ++number) {
+        const bool removed =
+            inDraw(recent.LetzteZiehung, number) || inDraw(recent.VorletzteZiehung, number);
+        const int expected = removed ? 0 : expectedEntries(number);
+        EXPECT_EQ(pool.entriesOf(number), expected) << number;
+        total += expected;
+    }
+    EXPECT_EQ(pool.count(), total);
+    EXPECT_TRUE(pool.canCompleteRow());
+}
+
+TEST_F(RealHistoryTest, RarestChanceNumberOfTheRealHistory) {
+    std::array<int, 11> frequency{};
+    for (const TZiehung& draw : draws)
+        ++frequency[draw.Chance];
+    const auto rarest = [&](const std::vector<int>& avoided) {
+        int best = 0;
+        for (int chance = 1; chance <= 10; ++chance) {
+            if (std::find(avoided.begin(), avoided.end(), chance) != avoided.end())
+                continue;
+            if (best == 0 || frequency[static_cast<std::size_t>(chance)] <=
+                                 frequency[static_cast<std::size_t>(best)])
+                best = chance;
+        }
+        return best;
+    };
+    std::vector<int> lastFour;
+    for (std::size_t i = draws.size() - 4; i < draws.size(); ++i)
+        lastFour.push_back(draws[i].Chance);
+
+    numora::RandomGenerator random([] { return 1u; });
+    numora::TTippReihe candidate;
+    session.parameters.CheckBox16 = false;
+    EXPECT_EQ(numora::ChanceChoice(session, random).choose(candidate), rarest({}));
+    session.parameters.CheckBox16 = true;
+    const int chosen = numora::ChanceChoice(session, random).choose(candidate);
+    EXPECT_EQ(std::find(lastFour.begin(), lastFour.end(), chosen), lastFour.end());
+    EXPECT_EQ(frequency[static_cast<std::size_t>(chosen)],
+              frequency[static_cast<std::size_t>(rarest(lastFour))]);
 }
