@@ -1,6 +1,8 @@
 #include "numora/shell/ui/TForm1.h"
 
 #include "numora/draws/DayCount.h"
+#include "numora/draws/DrawServer.h"
+#include "numora/draws/DrawUpdate.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/ParameterTabs.h"
@@ -9,6 +11,7 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/CoreErrorBox.h"
+#include "numora/shell/ui/DrawUpdateWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/VerticalLabel.h"
@@ -17,8 +20,11 @@
 #include "numora/statistics/RunStatistics.h"
 #include "numora/statistics/ui/StatisticsChartView.h"
 #include "numora/statistics/ui/WidgetStatisticsView.h"
+#include "platform/http/QtHttpClient.h"
 #include "platform/sound/QtSoundPlayer.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -283,7 +289,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
                QWidget* parent)
     : QMainWindow(parent), session_(std::make_unique<NumoraSession>(std::move(programmordner))),
       sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
-      form3_(std::make_unique<TForm3>()) {
+      form3_(std::make_unique<TForm3>()), http_(std::make_unique<quellmar::QtHttpClient>()) {
     setObjectName("Form1");
     setWindowTitle(kCaption);
     QFont designed = font();
@@ -313,6 +319,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     connectGrid();
     connectStatistics();
     connectStatusHints();
+    connectDrawUpdate();
     showSlip();
     showDraw();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -702,6 +709,21 @@ void TForm1::connectStatusHints() {
             showHintInStatusBar(control);
 }
 
+void TForm1::connectDrawUpdate() {
+    for (const char* name : {"BitBtn1", "SpeedButton10"}) {
+        auto* button = findChild<QAbstractButton*>(name);
+        button->setEnabled(true);
+        connect(button, &QAbstractButton::clicked, this, &TForm1::ZahlorinClick);
+    }
+    auto* load = findChild<QAction*>("ZiehungsdatenLaden");
+    load->setEnabled(true);
+    connect(load, &QAction::triggered, this, &TForm1::ZahlorinClick);
+    // Hidden until a run shows it, and then it must take the click.
+    auto* stop = findChild<QAbstractButton*>("SpeedButton8");
+    stop->setEnabled(true);
+    connect(stop, &QAbstractButton::clicked, this, &TForm1::SpeedButton8Click);
+}
+
 void TForm1::showHintInStatusBar(QWidget* control) {
     control->installEventFilter(this);
 }
@@ -792,6 +814,22 @@ void TForm1::BitBtn4Click() {
 
 void TForm1::DateTimePicker1Change(const QDate& date) {
     session_->display.setPickerDay(DayCountDate::fromQDate(date));
+}
+
+void TForm1::ZahlorinClick() {
+    const bool completed = CoreErrorBox::run(this, [this] {
+        NumoraSession& session = *session_;
+        DrawUpdateWidgets window(*this);
+        DrawUpdate update(session.drawFile, session.display, session.messages, *http_, window);
+        showChosenDraw(update.run(DrawServer::address(settings_), DayCount::today()));
+    });
+    // The labels may still show a draw of the broken-off run.
+    if (!completed)
+        showDraw();
+}
+
+void TForm1::SpeedButton8Click() {
+    findChild<QAbstractButton*>("SpeedButton8")->hide();
 }
 
 void TForm1::DateTimePicker2Change(const QDate& date) {
@@ -903,6 +941,8 @@ void TForm1::LinkLabelClick(const QString& address) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // An update under way ends after its current request.
+    SpeedButton8Click();
     FormClose();
     QMainWindow::closeEvent(event);
 }

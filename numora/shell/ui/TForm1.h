@@ -21,8 +21,9 @@ class QMenu;
 class QTabWidget;
 
 namespace quellmar {
+class HttpClient;
 class RegistryStore;
-}
+} // namespace quellmar
 
 namespace numora {
 
@@ -114,6 +115,9 @@ public:
     void Label91Click();
     void Button4Click();
     void Label90Click();
+    // The internet update of the draw file and its stop button.
+    void ZahlorinClick();
+    void SpeedButton8Click();
     // The menu and the "Internet-Optionen" tab.
     void SpracheClick(int sprachindex);
     void SchliessenClick();
@@ -157,6 +161,7 @@ private:
     bool createDrawFile();
     void connectGrid();
     void connectStatusHints();
+    void connectDrawUpdate();
     // Shows what a choice of the draw brought and checks the slip against it.
     void showChosenDraw(DrawDisplay::Outcome outcome);
     void checkSlip();
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<NumoraSession> session_;
     std::unique_ptr<quellmar::SoundPlayer> sound_;
     std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<quellmar::HttpClient> http_;
     QTabWidget* PageControl1 = nullptr;
     TippGrid* grid_ = nullptr;
     ParameterTabs* parameterTabs_ = nullptr;

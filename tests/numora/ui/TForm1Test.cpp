@@ -3,9 +3,9 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
-#include "support/NamedControl.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
+#include "support/NamedControl.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TempFolder.h"
 
@@ -323,9 +323,9 @@ private slots:
 
     // The features behind these buttons enable them when they connect.
     void commandButtonsWaitForTheirFeature() {
-        for (const char* name : {"SpeedButton10", "SpeedButton11", "SpeedButton15", "SpeedButton16",
-                                 "SpeedButton4", "BitBtn7", "BitBtn4", "SpeedButton13",
-                                 "OnlineTipp", "BitBtn1", "BitBtn9", "BitBtn19"}) {
+        for (const char* name :
+             {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4", "BitBtn7",
+              "BitBtn4", "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
             auto* button = control<QAbstractButton>(name);
             QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
         }

@@ -1,0 +1,165 @@
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawServer.h"
+#include "numora/shell/Einstellungen.h"
+#include "numora/shell/ui/TForm1.h"
+#include "support/DrawFixture.h"
+#include "support/FakeRegistryStore.h"
+#include "support/LocalHttpServer.h"
+#include "support/ModalHandler.h"
+#include "support/NamedControl.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+using numora::DayCount;
+using numora::DrawFile;
+using numora::TForm1;
+using numora::TZiehung;
+using testsupport::LocalHttpServer;
+
+namespace {
+
+QByteArray datum(int day) {
+    const numora::CivilDate date = DayCount::toCivil(day);
+    return QByteArray::number(date.year * 10000 + date.month * 100 + date.day);
+}
+
+} // namespace
+
+// The internet update started from the main window against a draw server on
+// 127.0.0.1 that the test runs.
+class ZahlorinTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::unique_ptr<DrawFile> file;
+    std::vector<std::filesystem::path> played;
+    testsupport::FakeRegistryStore settings;
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<TForm1> window;
+    // The newest stored draw: a Saturday a week ago, so that the run asks for
+    // a handful of days up to today.
+    int newest = 0;
+    std::function<void(const LocalHttpServer::Request&)> onRequest;
+
+    template <class Widget> Widget* control(const char* name) {
+        return testsupport::namedControl<Widget>(*window, name);
+    }
+    QString label(const char* name) { return control<QLabel>(name)->text(); }
+    QByteArray answer(const LocalHttpServer::Request& request) {
+        if (onRequest)
+            onRequest(request);
+        const int monday = newest + 2;
+        if (request.target.endsWith("Datum=" + datum(monday)))
+            return LocalHttpServer::answer(200, "OK", "17, 3,45, 9,28, 6,1234567\r\n");
+        return LocalHttpServer::answer(404, "Not Found", "");
+    }
+    void click(const char* button) {
+        QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        file = std::make_unique<DrawFile>(folder->path());
+        const int today = DayCount::today();
+        newest = today - 7 - (DayCount::weekday(today - 7) + 1) % 7;
+        TZiehung stored = testsupport::draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1);
+        stored.Datum = newest;
+        file->rewrite({stored}, DrawFile::kEntryTemporary);
+        server = std::make_unique<LocalHttpServer>(
+            [this](const LocalHttpServer::Request& request) { return answer(request); });
+        settings.setValue(numora::kEinstellungenSchluessel, numora::DrawServer::kValueName,
+                          server->address().toStdString());
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->FormCreate(settings);
+    }
+    void cleanup() {
+        window.reset();
+        server.reset();
+        file.reset();
+        folder.reset();
+    }
+
+    void theUpdateControlsAreConnected() {
+        QVERIFY(control<QAbstractButton>("BitBtn1")->isEnabled());
+        QVERIFY(control<QAbstractButton>("SpeedButton10")->isEnabled());
+        QVERIFY(control<QAction>("ZiehungsdatenLaden")->isEnabled());
+        QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
+    }
+
+    void clickingBitBtn1AppendsTheDrawsAndShowsTheNewest() {
+        bool runningDuringRequests = true;
+        onRequest = [&](const LocalHttpServer::Request& request) {
+            runningDuringRequests = runningDuringRequests &&
+                                    !control<QAbstractButton>("BitBtn1")->isEnabled() &&
+                                    !control<QAbstractButton>("SpeedButton10")->isEnabled() &&
+                                    !control<QAbstractButton>("SpeedButton8")->isHidden();
+            QVERIFY(request.target.startsWith("/zahlen/numora.asp?Programm=Numora&Datum="));
+        };
+        click("BitBtn1");
+
+        const int monday = newest + 2;
+        QCOMPARE(server->requests().front().target,
+                 "/zahlen/numora.asp?Programm=Numora&Datum=" + datum(monday));
+        QVERIFY(server->requests().size() >= 3);
+        QVERIFY(runningDuringRequests);
+        const std::vector<TZiehung> records = file->readAll();
+        QCOMPARE(records.size(), std::size_t(2));
+        QCOMPARE(records.back().day(), monday);
+        QCOMPARE(records.back().Zahlen, (std::array<std::uint8_t, 5>{3, 9, 17, 28, 45}));
+
+        const QString shown =
+            QString::fromStdString(DayCount::formatShort(monday)) + "    3  9  17  28  45   n°: 6";
+        QVERIFY2(label("Label29").endsWith(shown), qPrintable(label("Label29")));
+        QCOMPARE(label("Label35"), label("Label29"));
+        QCOMPARE(window->session().display.aktuellerIndex(), 1);
+        QCOMPARE(window->statusText(0), QString("Not Found"));
+        QCOMPARE(window->statusText(1), QString("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        QVERIFY(control<QAbstractButton>("BitBtn1")->isEnabled());
+        QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
+    }
+
+    // The stop button stays clickable because the window handles its events
+    // while a request is under way.
+    void theStopButtonEndsTheRunAfterTheCurrentRequest() {
+        control<QTabWidget>("PageControl1")->setCurrentIndex(3); // "Datenbank"
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        onRequest = [&](const LocalHttpServer::Request&) { click("SpeedButton8"); };
+        control<QAction>("ZiehungsdatenLaden")->trigger();
+        QCOMPARE(server->requests().size(), std::size_t(1));
+        QCOMPARE(file->readAll().size(), std::size_t(2));
+        QVERIFY(control<QAction>("ZiehungsdatenLaden")->isEnabled());
+    }
+
+    void aProxyPortThatIsNoNumberIsReportedAndTheButtonsComeBack() {
+        control<QLineEdit>("ProxyPortEdit")->setText("8o");
+        QString message;
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            message = box->text();
+            box->close();
+        });
+        click("SpeedButton10");
+        QVERIFY2(message.contains("8o"), qPrintable(message));
+        QVERIFY(server->requests().empty());
+        QVERIFY(control<QAbstractButton>("SpeedButton10")->isEnabled());
+        QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
+    }
+};
+
+QTEST_MAIN(ZahlorinTest)
+#include "ZahlorinTest.moc"
