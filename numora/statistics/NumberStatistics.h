@@ -29,7 +29,8 @@ public:
     // SpeedButton3Click: how often each chance number 1..10 was drawn. Inclusive start.
     void chanceFrequency();
     // Button8Click: for how many draws each chance number has been outstanding
-    // (0 when never drawn in the window). Exclusive start. Shows the chart tab
+    // (the number of window draws when never drawn in the window, 0 for an
+    // empty window). Exclusive start. Shows the chart tab
     // unless a calculation is running.
     void chanceOverdue();
     // Button6Click: how often each value occurs in the slip's number and chance
