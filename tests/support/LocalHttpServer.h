@@ -30,6 +30,9 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString address() const { return QString("http://127.0.0.1:%1").arg(port()); }
     const std::vector<Request>& requests() const { return requests_; }
+    // False: the connection stays open after an answer, as a server that
+    // stalls in the middle of the body leaves it.
+    bool closeAfterAnswer = true;
 
     static QByteArray answer(int status, const QByteArray& reason, const QByteArray& body,
                              const QByteArray& extraHeaders = {}) {
@@ -64,7 +67,8 @@ private:
         if (response.isEmpty())
             return;
         socket->write(response);
-        socket->disconnectFromHost();
+        if (closeAfterAnswer)
+            socket->disconnectFromHost();
     }
 
     Handler handler_;

@@ -103,6 +103,21 @@ private slots:
         QVERIFY(clock.elapsed() < 4000);
     }
 
+    void aServerThatStallsInTheBodyEndsInAReadTimeOut() {
+        LocalHttpServer server([](const LocalHttpServer::Request&) {
+            return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n1,2,3");
+        });
+        server.closeAfterAnswer = false;
+        QtHttpClient client;
+        HttpRequest request = drawRequest(server.address() + kDrawPath);
+        request.connectTimeoutMs = 2000;
+        request.readTimeoutMs = 200;
+        const HttpResponse response = client.get(request);
+        QCOMPARE(response.statusCode, 0);
+        QCOMPARE(response.statusText, std::string("Read timed out."));
+        QVERIFY(response.body.empty());
+    }
+
     void aClosedPortIsAnAnswerWithoutStatus() {
         quint16 closedPort = 0;
         {
