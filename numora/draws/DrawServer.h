@@ -10,8 +10,8 @@ namespace numora {
 
 // Where the internet update asks for the draws: the base address of the draw
 // server, kept as a string value beside Numora's other settings. Without a
-// stored value the update asks a server on this machine, never a host that
-// someone else runs.
+// stored value the update asks a server on this machine (tools/draw_server.py
+// serves the operator's history there), never a host that someone else runs.
 class DrawServer {
 public:
     static constexpr const char* kValueName = "ZiehungsServer";
