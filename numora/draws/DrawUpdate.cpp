@@ -30,18 +30,6 @@ std::uint16_t portNumber(const std::string& text) {
     return static_cast<std::uint16_t>(port);
 }
 
-// Sets the window to running for the lifetime of the run, however it ends.
-class RunningWindow {
-public:
-    explicit RunningWindow(DrawUpdateWindow& window) : window_(window) { window_.setRunning(true); }
-    ~RunningWindow() { window_.setRunning(false); }
-    RunningWindow(const RunningWindow&) = delete;
-    RunningWindow& operator=(const RunningWindow&) = delete;
-
-private:
-    DrawUpdateWindow& window_;
-};
-
 } // namespace
 
 DrawUpdate::DrawUpdate(const DrawFile& file, DrawDisplay& display, const MessageTable& messages,
@@ -49,17 +37,26 @@ DrawUpdate::DrawUpdate(const DrawFile& file, DrawDisplay& display, const Message
     : file_(file), display_(display), messages_(messages), http_(http), window_(window) {}
 
 DrawDisplay::Outcome DrawUpdate::run(const std::string& serverAddress, int today) {
+    window_.setRunning(true);
     int candidate = 0;
-    {
-        const RunningWindow running(window_);
-        if (!file_.exists())
-            file_.createEmpty();
-        for (candidate = DrawCandidate::first(newestStoredDay());
-             candidate <= today && !window_.stopRequested();
-             candidate = DrawCandidate::next(candidate))
-            fetch(serverAddress, candidate);
+    try {
+        candidate = fetchAll(serverAddress, today);
+    } catch (...) {
+        window_.setRunning(false);
+        throw;
     }
+    window_.setRunning(false);
     return display_.ziehungWaehlen(candidate);
+}
+
+int DrawUpdate::fetchAll(const std::string& serverAddress, int today) {
+    if (!file_.exists())
+        file_.createEmpty();
+    int candidate = DrawCandidate::first(newestStoredDay());
+    for (; candidate <= today && !window_.stopRequested();
+         candidate = DrawCandidate::next(candidate))
+        fetch(serverAddress, candidate);
+    return candidate;
 }
 
 int DrawUpdate::newestStoredDay() const {

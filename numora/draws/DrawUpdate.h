@@ -41,6 +41,9 @@ public:
     DrawDisplay::Outcome run(const std::string& serverAddress, int today);
 
 private:
+    // Requests every candidate day up to `today` or the stop; returns the
+    // candidate that ended the run.
+    int fetchAll(const std::string& serverAddress, int today);
     int newestStoredDay() const;
     quellmar::HttpRequest request(const std::string& serverAddress, int day) const;
     void fetch(const std::string& serverAddress, int day);
