@@ -65,6 +65,16 @@ void TTippSchein::clearRow(int r) {
     }
 }
 
+void TTippSchein::clearUnlockedRows() {
+    for (int r = 0; r < kRows; ++r) {
+        if (isLocked(r))
+            continue;
+        clearRow(r);
+        row(r).hitsLabel.clear();
+        row(r).sumLabel.clear();
+    }
+}
+
 std::string TTippSchein::cellName(int r, int c) {
     if (c == kHiddenCell)
         return "Edit" + std::to_string(kFirstHiddenCell + r);

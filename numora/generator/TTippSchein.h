@@ -55,6 +55,9 @@ public:
     void writeRow(int r, const TTippReihe& reihe);
     // Empties the seven cells and gives them the window colour.
     void clearRow(int r);
+    // SpeedButton11Click: empties every unlocked row, its hits and sum labels
+    // included; locked rows stay as they are.
+    void clearUnlockedRows();
 
     // The established control names of the grid.
     static std::string cellName(int r, int c);
