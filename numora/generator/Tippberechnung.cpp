@@ -285,7 +285,6 @@ void Tippberechnung::finish(const std::string& status) {
     window_.drawChanged();
     session_.Komplettcheck();
     window_.slipChanged();
-    window_.busy(false);
     window_.showStatus(status);
     restore();
 }

@@ -3,6 +3,8 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawServer.h"
 #include "numora/draws/DrawUpdate.h"
+#include "numora/generator/RandomGenerator.h"
+#include "numora/generator/Tippberechnung.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/ParameterTabs.h"
@@ -12,6 +14,7 @@
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
+#include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/VerticalLabel.h"
@@ -47,10 +50,17 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <chrono>
 
 namespace numora {
 
 namespace {
+
+// The seed of the random numbers: the low 32 bits of a high-resolution counter.
+std::uint32_t performanceCounter() {
+    return static_cast<std::uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 // The designed client area.
 constexpr int kClientWidth = 532;
@@ -289,7 +299,8 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
                QWidget* parent)
     : QMainWindow(parent), session_(std::make_unique<NumoraSession>(std::move(programmordner))),
       sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
-      form3_(std::make_unique<TForm3>()), http_(std::make_unique<quellmar::QtHttpClient>()) {
+      form3_(std::make_unique<TForm3>()), http_(std::make_unique<quellmar::QtHttpClient>()),
+      random_(std::make_unique<RandomGenerator>(performanceCounter)) {
     setObjectName("Form1");
     setWindowTitle(kCaption);
     QFont designed = font();
@@ -320,6 +331,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     connectStatistics();
     connectStatusHints();
     connectDrawUpdate();
+    connectTippberechnung();
     showSlip();
     showDraw();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -724,6 +736,15 @@ void TForm1::connectDrawUpdate() {
     connect(stop, &QAbstractButton::clicked, this, &TForm1::SpeedButton8Click);
 }
 
+void TForm1::connectTippberechnung() {
+    auto* button = findChild<QAbstractButton*>("BitBtn4");
+    button->setEnabled(true);
+    connect(button, &QAbstractButton::clicked, this, &TForm1::Label28Click);
+    auto* calculate = findChild<QAction*>("Berechnen");
+    calculate->setEnabled(true);
+    connect(calculate, &QAction::triggered, this, &TForm1::Label28Click);
+}
+
 void TForm1::showHintInStatusBar(QWidget* control) {
     control->installEventFilter(this);
 }
@@ -810,6 +831,18 @@ void TForm1::BitBtn4Click() {
         }
         showChosenDraw(outcome);
     });
+}
+
+void TForm1::Label28Click() {
+    const bool completed = CoreErrorBox::run(this, [this] {
+        TippberechnungWidgets window(*this);
+        Tippberechnung(*session_, window, *random_, *statisticsView_).Label28Click();
+    });
+    // The rows written so far and the draw the run left must be shown.
+    if (!completed) {
+        showSlip();
+        showDraw();
+    }
 }
 
 void TForm1::DateTimePicker1Change(const QDate& date) {

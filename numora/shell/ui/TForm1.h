@@ -29,6 +29,7 @@ namespace numora {
 
 class LinkLabel;
 class ParameterTabs;
+class RandomGenerator;
 class StatisticsChartView;
 class TForm3;
 class TippGrid;
@@ -95,6 +96,9 @@ public:
     void SpeedButton7Click();
     void BitBtn8Click();
     void BitBtn4Click();
+    // "Tipps berechnen" (BitBtn4, Ctrl+R): calculates the slip, or stops the
+    // running calculation.
+    void Label28Click();
     void DateTimePicker1Change(const QDate& date);
     void DateTimePicker2Change(const QDate& date);
     // The statistics and the controls that start them; the Click handlers of
@@ -162,6 +166,7 @@ private:
     void connectGrid();
     void connectStatusHints();
     void connectDrawUpdate();
+    void connectTippberechnung();
     // Shows what a choice of the draw brought and checks the slip against it.
     void showChosenDraw(DrawDisplay::Outcome outcome);
     void checkSlip();
@@ -171,6 +176,7 @@ private:
     std::unique_ptr<quellmar::SoundPlayer> sound_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<quellmar::HttpClient> http_;
+    std::unique_ptr<RandomGenerator> random_;
     QTabWidget* PageControl1 = nullptr;
     TippGrid* grid_ = nullptr;
     ParameterTabs* parameterTabs_ = nullptr;

@@ -325,7 +325,7 @@ private slots:
     void commandButtonsWaitForTheirFeature() {
         for (const char* name :
              {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4", "BitBtn7",
-              "BitBtn4", "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
+              "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
             auto* button = control<QAbstractButton>(name);
             QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
         }
