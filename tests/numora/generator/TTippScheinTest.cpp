@@ -73,3 +73,28 @@ TEST(TTippSchein, ControlNamesFollowTheGridLayout) {
     EXPECT_EQ(TTippSchein::editButtonName(11), "Tipp12Edit");
     EXPECT_EQ(TTippSchein::tippLabelCaption(9), "10. Tipp");
 }
+
+TEST(TTippSchein, ClearingTheSlipSkipsLockedRows) {
+    numora::TTippSchein slip;
+    for (int r : {0, 1}) {
+        for (int c = 0; c < numora::TTippSchein::kCells; ++c)
+            slip.setCell(r, c, std::to_string(c + 1));
+        slip.row(r).cellColours[0] = numora::Colour::Lime;
+        slip.row(r).hitsLabel = "3 Treffer";
+        slip.row(r).sumLabel = "15";
+    }
+    slip.setLocked(1, true);
+    const numora::TTippSchein::Row locked = slip.row(1);
+
+    slip.clearUnlockedRows();
+
+    for (int c = 0; c < numora::TTippSchein::kCells; ++c)
+        EXPECT_EQ(slip.cell(0, c), "");
+    EXPECT_EQ(slip.row(0).cellColours[0], numora::Colour::Window);
+    EXPECT_EQ(slip.row(0).hitsLabel, "");
+    EXPECT_EQ(slip.row(0).sumLabel, "");
+    EXPECT_EQ(slip.row(1).cells, locked.cells);
+    EXPECT_EQ(slip.row(1).cellColours, locked.cellColours);
+    EXPECT_EQ(slip.row(1).hitsLabel, "3 Treffer");
+    EXPECT_EQ(slip.row(1).sumLabel, "15");
+}

@@ -271,3 +271,22 @@ TEST_F(TippberechnungTest, ALockedRowWithAnEmptyNumberCellEndsTheRun) {
     EXPECT_EQ(session.parameters.UpDown6.position(), 3);
     expectIdle();
 }
+
+TEST_F(TippberechnungTest, APoolWithoutFiveNumbersEndsTheRunBeforeTheFirstAttempt) {
+    writeDraws({testsupport::draw(2020, 1, 1, {1, 2, 3, 4, 5}, 1)});
+    setWindow(numora::DayCount::kEarliestSelectable, day(2020, 1, 1));
+    numora::TBerechnungsParameter& p = session.parameters;
+    // No base list and no preference: nothing to draw from.
+    p.CheckBox15 = true;
+    p.CheckBox14 = false;
+    p.CheckBox10 = false;
+    setRow(0, {"8", "9", "10", "11", "12", "3"}, false);
+    setRow(4, {"1", "2", "3", "4", "5", "1"}, true);
+
+    EXPECT_EQ(calculate(), Tippberechnung::Outcome::PoolTooSmall);
+    EXPECT_EQ(window.events, 0);
+    EXPECT_TRUE(rowEmpty(0));
+    EXPECT_EQ(session.slip.cell(4, 0), "1");
+    EXPECT_EQ(window.statuses.back(), "Der Zahlenpool enthält weniger als 5 verschiedene Zahlen");
+    expectIdle();
+}
