@@ -50,6 +50,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 #include <chrono>
 
 namespace numora {
@@ -834,15 +836,22 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::Label28Click() {
+    const bool outermost = !calculationRunning_;
+    calculationRunning_ = true;
     const bool completed = CoreErrorBox::run(this, [this] {
         TippberechnungWidgets window(*this);
         Tippberechnung(*session_, window, *random_, *statisticsView_).Label28Click();
     });
+    if (!outermost)
+        return;
+    calculationRunning_ = false;
     // The rows written so far and the draw the run left must be shown.
     if (!completed) {
         showSlip();
         showDraw();
     }
+    if (std::exchange(closeAfterCalculation_, false))
+        close();
 }
 
 void TForm1::DateTimePicker1Change(const QDate& date) {
@@ -976,6 +985,12 @@ void TForm1::LinkLabelClick(const QString& address) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // An update under way ends after its current request.
     SpeedButton8Click();
+    if (calculationRunning_) {
+        closeAfterCalculation_ = true;
+        Label28Click(); // the running calculation's stop
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }

@@ -197,6 +197,11 @@ private:
     // Set by FormCreate; the close writes to it once.
     quellmar::RegistryStore* settings_ = nullptr;
     bool settingsSaved_ = false;
+    // A calculation runs in a nested event loop; a close that arrives then
+    // stops it and is carried out when it has put its parameters back, so
+    // that the relaxed values of the run are never saved.
+    bool calculationRunning_ = false;
+    bool closeAfterCalculation_ = false;
 };
 
 } // namespace numora

@@ -1,3 +1,4 @@
+#include "numora/shell/Einstellungen.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
@@ -14,10 +15,26 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 using numora::TForm1;
 using numora::TTippSchein;
+
+namespace {
+
+// Tells what the window's state is at the moment the settings are written.
+class WatchingStore : public testsupport::FakeRegistryStore {
+public:
+    std::function<void()> onWrite;
+    void setValues(const std::string& key, const quellmar::RegistryNamedValues& values) override {
+        if (onWrite)
+            onWrite();
+        FakeRegistryStore::setValues(key, values);
+    }
+};
+
+} // namespace
 
 // "Tipps berechnen" from the main window over the operator's whole history,
 // with the smallest run budget.
@@ -27,7 +44,7 @@ class TippberechnungUiTest : public QObject {
 private:
     std::unique_ptr<testsupport::TempFolder> folder;
     std::vector<std::filesystem::path> played;
-    testsupport::FakeRegistryStore settings;
+    WatchingStore settings;
     std::unique_ptr<TForm1> window;
 
     template <class Widget> Widget* control(const QString& name) {
@@ -90,6 +107,25 @@ private slots:
         QCOMPARE(window->statusText(1), QString("Tipps wurden neu berechnet"));
         QCOMPARE(bitBtn4()->text(), QString("Tipps berechnen"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void closingDuringARunStopsItAndSavesOnceItHasEnded() {
+        bool savedWhileRunning = false;
+        int saves = 0;
+        settings.onWrite = [&] {
+            ++saves;
+            savedWhileRunning |= !window->session().AutoPruefung;
+        };
+        QTimer::singleShot(0, this, [this] { window->close(); });
+        QTest::mouseClick(bitBtn4(), Qt::LeftButton);
+
+        QVERIFY(!window->isVisible());
+        QVERIFY(saves > 0);
+        // Saved only after the run had put its parameters and flags back.
+        QVERIFY(!savedWhileRunning);
+        QCOMPARE(settings.readDword(numora::kEinstellungenSchluessel, "UpDown7"),
+                 std::optional<std::uint32_t>(1));
+        QCOMPARE(bitBtn4()->text(), QString("Tipps berechnen"));
     }
 
     void aBrokenLockedRowEndsInTheErrorBox() {
