@@ -1,6 +1,7 @@
 #include "numora/generator/RowRules.h"
 
 #include "numora/shell/NumoraSession.h"
+#include "numora/statistics/PrimeNumbers.h"
 #include "numora/statistics/Statistikfenster.h"
 
 #include <algorithm>
@@ -12,15 +13,6 @@ namespace numora {
 namespace {
 
 constexpr int kDaysPerWeek = 7;
-
-bool isPrime(int value) {
-    // Bit k set for every prime k up to 49.
-    constexpr std::uint64_t primeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) |
-                                        (1ull << 11) | (1ull << 13) | (1ull << 17) | (1ull << 19) |
-                                        (1ull << 23) | (1ull << 29) | (1ull << 31) | (1ull << 37) |
-                                        (1ull << 41) | (1ull << 43) | (1ull << 47);
-    return value >= 0 && value < 64 && ((primeBits >> value) & 1u) != 0;
-}
 
 bool follows(std::uint8_t later, std::uint8_t earlier) {
     return later == earlier + 1;
@@ -103,9 +95,9 @@ bool RowRules::overlapAllowed(const TTippReihe& candidate, bool checked, int bou
 }
 
 int RowRules::primzahlen(const TTippReihe& candidate) {
-    int primes = isPrime(candidate.Chance) ? 1 : 0;
+    int primes = PrimeNumbers::contains(candidate.Chance) ? 1 : 0;
     for (std::uint8_t number : candidate.Zahlen)
-        primes += isPrime(number) ? 1 : 0;
+        primes += PrimeNumbers::contains(number) ? 1 : 0;
     return primes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "numora/generator/CellValidation.h"
 #include "numora/shell/NumoraSession.h"
+#include "numora/statistics/PrimeNumbers.h"
 #include "numora/statistics/RoundHalfEven.h"
 
 #include <algorithm>
@@ -28,12 +29,6 @@ constexpr int kNumberDistributionLine = 46;
 constexpr int kChanceFrequencyLine = 47;
 constexpr int kDrawsCountLine = 53;
 constexpr int kCrossSumDistributionLine = 56;
-
-bool isPrime(int number) {
-    static constexpr std::array<int, 15> primes = {2,  3,  5,  7,  11, 13, 17, 19,
-                                                   23, 29, 31, 37, 41, 43, 47};
-    return std::find(primes.begin(), primes.end(), number) != primes.end();
-}
 
 // A value beyond the array comes only from a damaged record or cell; it is
 // left out rather than written past the counts.
@@ -188,7 +183,7 @@ void NumberStatistics::showNumberBars(const NumberValues& values) {
     int highest = values[1];
     for (int number = 1; number <= kHighestNumber; ++number) {
         const int value = values[static_cast<std::size_t>(number)];
-        chart.addBar(number, value, isPrime(number) ? Colour::Red : Colour::Green);
+        chart.addBar(number, value, PrimeNumbers::contains(number) ? Colour::Red : Colour::Green);
         lowest = std::min(lowest, value);
         highest = std::max(highest, value);
     }
