@@ -5,8 +5,11 @@
 namespace klickrun {
 
 // The document in the browser, as the interpreter sees it. The browser bridge
-// answers synchronously; a failure of the page (a form that does not exist, a
-// script error) is thrown as an exception whose message names what failed.
+// answers synchronously. A failure of the page itself (a page that does not
+// answer in time, a frame of another origin, a script error) is thrown as a
+// PageError whose message names what failed; the two outcomes that scripts
+// handle differently (a form that does not exist, an element index that
+// cannot be used) are results, so no host can confuse them.
 class Page {
 public:
     virtual ~Page() = default;
@@ -17,12 +20,24 @@ public:
     virtual std::string bodyInnerHtml() const = 0;
     // Puts the address into the address box and starts loading it.
     virtual void navigate(const std::string& address) = 0;
+    // Runs `code` in the page's own script world, so it sees the page's functions.
     virtual void execScript(const std::string& code, const std::string& language) = 0;
     virtual void scrollBy(int dx, int dy) = 0;
-    // ControlSetzen: form or index addressing of one element of the document
-    // of `frame` (empty: the top document).
-    virtual void ControlSetzen(const std::string& frame, const std::string& a, const std::string& b,
-                               const std::string& c) = 0;
+
+    // Form addressing in the document of `frame` (empty: the top document):
+    // the form at position `form` (when it reads as an integer) or named, or
+    // with the id, `form`. `value` is applied as ControlSetzen says: "SUBMIT"
+    // (in any case) submits the form first; then every element of the form
+    // whose name or id equals `element` receives the action or value, errors
+    // on one element ignored. False when no such form exists; nothing is done then.
+    virtual bool setFormElements(const std::string& frame, const std::string& form,
+                                 const std::string& element, const std::string& value) = 0;
+    // Index addressing: element `index` of the document's list of all elements
+    // in source order receives the action or value. False when there is no
+    // such element or the page fails while it is applied.
+    virtual bool setIndexedElement(const std::string& frame, int index,
+                                   const std::string& value) = 0;
+
     // Shows what lies under the cursor (the element-information request).
     virtual void serveElementInfo() = 0;
 };
