@@ -1,6 +1,6 @@
 #include "klickrun/app/DryRunHost.h"
 
-#include <stdexcept>
+#include "klickrun/script/PageError.h"
 
 namespace klickrun {
 
@@ -20,6 +20,10 @@ const char* variableName(Variable variable) {
     return "";
 }
 
+std::string inFrame(const std::string& frame) {
+    return frame.empty() ? "" : frame + ":";
+}
+
 } // namespace
 
 DryRunHost::DryRunHost(std::string bodyHtml) : html(std::move(bodyHtml)) {}
@@ -37,14 +41,29 @@ void DryRunHost::scrollBy(int dx, int dy) {
     log.push_back("scroll " + std::to_string(dx) + "," + std::to_string(dy));
 }
 
-void DryRunHost::ControlSetzen(const std::string& frame, const std::string& a, const std::string& b,
-                               const std::string& c) {
-    if (controlFailure) {
-        const std::string failure = *controlFailure;
-        controlFailure.reset();
-        throw std::runtime_error(failure);
-    }
-    log.push_back("control " + (frame.empty() ? "" : frame + ":") + a + "," + b + "," + c);
+bool DryRunHost::setFormElements(const std::string& frame, const std::string& form,
+                                 const std::string& element, const std::string& value) {
+    failIfAsked();
+    if (missingForms.contains(form))
+        return false;
+    log.push_back("form " + inFrame(frame) + form + "," + element + "," + value);
+    return true;
+}
+
+bool DryRunHost::setIndexedElement(const std::string& frame, int index, const std::string& value) {
+    failIfAsked();
+    if (index < 0 || index >= elementCount)
+        return false;
+    log.push_back("index " + inFrame(frame) + std::to_string(index) + "," + value);
+    return true;
+}
+
+void DryRunHost::failIfAsked() {
+    if (!pageFailure)
+        return;
+    const std::string failure = *pageFailure;
+    pageFailure.reset();
+    throw PageError(failure);
 }
 
 void DryRunHost::serveElementInfo() {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace klickrun {
 
 // A browser-less stand-in for everything a run talks to: a static page whose
 // text is the body's inner HTML, on the domain "localhost". Navigations,
-// clicks, keys and messages are recorded in `log`, not performed; input boxes
+// clicks, keys, form and index commands and messages are recorded in `log`,
+// not performed; input boxes
 // answer from `inputAnswers` (then with their default), message boxes are
 // answered OK; time passes only when `advance` is called. klickrun-cli runs
 // scripts against it, and the tests and benchmarks use it as their fake.
@@ -40,8 +42,13 @@ public:
     std::string domainName = "localhost";
     // Set by navigate, cleared by whoever reports the page complete.
     bool navigationPending = false;
-    // An exception for the next ControlSetzen, as a page reports a missing form.
-    std::optional<std::string> controlFailure;
+    // The page's forms and elements: every form exists except those named
+    // here, and elements 0 to elementCount - 1.
+    std::set<std::string> missingForms;
+    int elementCount = 1000;
+    // The next form or index command fails with a PageError of this text, as
+    // a page that does not answer or a frame of another origin does.
+    std::optional<std::string> pageFailure;
 
     // The screen; the cursor follows clicks.
     ScreenPoint cursor;
@@ -56,7 +63,7 @@ public:
     bool runActive = false;
     bool quitRequested = false;
     bool editorVisible = false;
-    bool sourceViewVisible = false;
+    bool sourceViewShown = false;
     bool bottomBarCollapsed = false;
     int scriptWidth = 185;
     int elementWidth = 124;
@@ -67,8 +74,9 @@ public:
     void navigate(const std::string& address) override;
     void execScript(const std::string& code, const std::string& language) override;
     void scrollBy(int dx, int dy) override;
-    void ControlSetzen(const std::string& frame, const std::string& a, const std::string& b,
-                       const std::string& c) override;
+    bool setFormElements(const std::string& frame, const std::string& form,
+                         const std::string& element, const std::string& value) override;
+    bool setIndexedElement(const std::string& frame, int index, const std::string& value) override;
     void serveElementInfo() override;
 
     ScreenPoint cursorPosition() const override { return cursor; }
@@ -102,10 +110,13 @@ public:
     void collapseBottomBar() override { bottomBarCollapsed = true; }
     void restoreBottomBar() override { bottomBarCollapsed = false; }
     void setEditorVisible(bool visible) override { editorVisible = visible; }
-    void setSourceViewVisible(bool visible) override { sourceViewVisible = visible; }
+    bool sourceViewVisible() const override { return sourceViewShown; }
+    void setSourceViewVisible(bool visible) override { sourceViewShown = visible; }
     void quit() override;
 
 private:
+    void failIfAsked();
+
     std::chrono::milliseconds now_{0};
 };
 

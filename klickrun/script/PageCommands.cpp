@@ -1,6 +1,7 @@
 #include "klickrun/script/PageCommands.h"
 
 #include "klickrun/script/CommandFields.h"
+#include "klickrun/script/ControlSetter.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 Step controlSetzen(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitThree(line);
-    run.host.page.ControlSetzen(run.state.AktuellerFrame, fields.first, fields.second,
-                                fields.third);
+    ControlSetter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window)
+        .ControlSetzen(run.state.AktuellerFrame, fields.first, fields.second, fields.third);
     run.lines().removeFront();
     return Step::Done;
 }

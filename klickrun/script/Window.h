@@ -22,6 +22,7 @@ public:
     // The script editor Memo1.
     virtual void setEditorVisible(bool visible) = 0;
     // The text panel Memo2.
+    virtual bool sourceViewVisible() const = 0;
     virtual void setSourceViewVisible(bool visible) = 0;
     // Closes the program (its settings are saved as at every close).
     virtual void quit() = 0;

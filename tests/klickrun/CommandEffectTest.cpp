@@ -75,8 +75,8 @@ const Effect kEffects[] = {
      {"abcdefhttp://example.org"},
      {}},
     {"ExecFunc", {"EXECFUNC:alert(1),javascript"}, {}, {"execute alert(1) (javascript)"}},
-    {"FormPassesItsFields", {"FORM:0,user,[TEXT1]"}, {}, {"control 0,user,abc"}},
-    {"IndexPassesItsFields", {"INDEX:INDEX,12,CLICK"}, {}, {"control INDEX,12,CLICK"}},
+    {"FormPassesItsFields", {"FORM:0,user,[TEXT1]"}, {}, {"form 0,user,abc"}},
+    {"IndexPassesItsFields", {"INDEX:INDEX,12,CLICK"}, {}, {"index 12,CLICK"}},
     {"InputBoxCancelledGivesTheDefault",
      {"INPUTBOX_T2:x,Wer?,Max"},
      {},
@@ -113,7 +113,7 @@ TEST_F(CommandTest, SwitchesChangeTheRunsStates) {
     EXPECT_TRUE(s.PopupSperre);
     EXPECT_TRUE(s.Linkshaender);
     EXPECT_FALSE(host.editorVisible);
-    EXPECT_TRUE(host.sourceViewVisible);
+    EXPECT_TRUE(host.sourceViewShown);
     EXPECT_TRUE(host.bottomBarCollapsed);
     EXPECT_EQ(host.elementWidth, 5);
     EXPECT_EQ(host.scriptWidth, 300);
@@ -139,7 +139,7 @@ TEST_F(CommandTest, TimerTempoTakesEffectFromTheNextTick) {
 TEST_F(CommandTest, FrameWithoutNameKeepsTheFrame) {
     start({"FRAME:oben", "FRAME:", "INDEX:INDEX,3,SETFOCUS"});
     runToEnd();
-    EXPECT_TRUE(logged("control oben:INDEX,3,SETFOCUS"));
+    EXPECT_TRUE(logged("index oben:3,SETFOCUS"));
 }
 
 TEST_F(CommandTest, PlaceholdersForTheWindowSizes) {

@@ -122,10 +122,11 @@ TEST_F(InterpreterTest, ConversionErrorStopsTheRunWithTheLineFirst) {
 }
 
 TEST_F(InterpreterTest, FailedControlSetzenStopsTheRun) {
-    host.controlFailure = "Kann Formular 9 nicht finden";
+    host.missingForms = {"9"};
     start({"FORM:9,user,abc", "SETTEXT1=nie"});
     EXPECT_EQ(tick(), TickResult::Stopped);
     EXPECT_EQ(remaining().front(), "FORM:9,user,abc");
+    EXPECT_TRUE(logged("message Kann Formular 9 nicht finden"));
     EXPECT_TRUE(logged("error Kann Formular 9 nicht finden"));
 }
 
