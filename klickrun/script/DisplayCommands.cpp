@@ -5,13 +5,17 @@
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
+#include <limits>
+
 namespace klickrun {
 
 namespace {
 
 // Scripts count the scroll distance from 1: "SCROLLV:1" stays where it is.
 Step scroll(RunContext& run, const std::string& line, bool horizontal) {
-    const int distance = NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, ':')) - 1;
+    const int given = NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, ':'));
+    // The smallest integer has no predecessor: it stays the distance.
+    const int distance = given == std::numeric_limits<int>::min() ? given : given - 1;
     if (run.host.page.hasDocument())
         run.host.page.scrollBy(horizontal ? distance : 0, horizontal ? 0 : distance);
     run.lines().removeFront();

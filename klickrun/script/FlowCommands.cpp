@@ -48,12 +48,13 @@ std::partial_ordering compareTexts(const std::string& left, const std::string& r
 } // namespace
 
 Step FlowCommands::WARTEZEIT(RunContext& run, const std::string& line) {
-    const int remaining = NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, ':')) - 1;
-    if (remaining <= 0) {
+    const int ticks = NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, ':'));
+    // Tested before counting down, so the smallest integer cannot overflow.
+    if (ticks <= 1) {
         run.lines().removeFront();
         return Step::Done;
     }
-    run.lines().setFront("WARTEZEIT:" + std::to_string(remaining));
+    run.lines().setFront("WARTEZEIT:" + std::to_string(ticks - 1));
     return Step::Waiting;
 }
 

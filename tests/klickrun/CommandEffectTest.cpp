@@ -10,6 +10,8 @@ struct Effect {
     Lines remaining;
     Lines logEntries;
     ScriptVariables before = {"abc", "", 5, 2};
+
+    friend void PrintTo(const Effect& effect, std::ostream* out) { *out << effect.name; }
 };
 
 class CommandEffect : public EngineFixture, public ::testing::WithParamInterface<Effect> {};
@@ -29,9 +31,13 @@ class CommandTest : public EngineFixture {};
 const Effect kEffects[] = {
     {"WartezeitCountsDown", {"WARTEZEIT:3", "X"}, {"WARTEZEIT:2", "X"}, {}},
     {"WartezeitOneEndsAtOnce", {"WARTEZEIT:1", "X"}, {"X"}, {}},
+    {"WartezeitMostNegativeEndsAtOnce", {"WARTEZEIT:-2147483648", "X"}, {"X"}, {}},
     {"WholeSwitchWithBlanks", {"  KEINABBRUCH  ", "X"}, {"X"}, {}},
     {"WholeSwitchWithAnotherWordStays", {"KEINABBRUCH jetzt", "X"}, {"KEINABBRUCH jetzt", "X"}, {}},
     {"ScrollByOneLess", {"SCROLLH:11", "SCROLLV:1"}, {"SCROLLV:1"}, {"scroll 10,0"}},
+    // One less than the smallest distance is no integer: the distance stays the smallest.
+    {"ScrollVMostNegative", {"SCROLLV:-2147483648", "X"}, {"X"}, {"scroll 0,-2147483648"}},
+    {"ScrollHMostNegative", {"SCROLLH:-2147483648", "X"}, {"X"}, {"scroll -2147483648,0"}},
     {"MeldungSubstitutesTheFirstPlaceholder",
      {"MELDUNG:[TEXT1] gefunden [TEXT1]"},
      {},

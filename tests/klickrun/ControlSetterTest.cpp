@@ -65,6 +65,10 @@ struct Addressing {
     TickResult result = TickResult::Executed;
     std::string status = "";
     Lines logEntries = {};
+
+    friend void PrintTo(const Addressing& addressing, std::ostream* out) {
+        *out << addressing.line;
+    }
 };
 
 class AddressingTest : public EngineFixture, public ::testing::WithParamInterface<Addressing> {};
