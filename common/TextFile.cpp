@@ -71,7 +71,13 @@ std::string readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw IoError::fromErrno(file, "cannot open the file");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The stream reports a read error (a folder, a device failing) by throwing.
+        throw IoError::fromErrno(file, "cannot read the file");
+    }
     if (in.bad())
         throw IoError::fromErrno(file, "cannot read the file");
     return bytes;
