@@ -19,7 +19,10 @@ struct PageElement {
     std::string value;
     bool valueReadable = true;
     std::string innerHtml;
+    // False when the page refused to give the inner HTML (or text); the text is then empty.
+    bool innerHtmlReadable = true;
     std::string innerText;
+    bool innerTextReadable = true;
     std::string outerHtml;
     std::string outerText;
     std::string href;

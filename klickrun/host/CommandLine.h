@@ -1,0 +1,59 @@
+#pragma once
+
+#include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/ScriptVariables.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klickrun {
+
+// What Klickrun's command line asks for, read when the main window is first
+// shown. Parameters are compared exactly (case-sensitive):
+//   (none)                          Nothing
+//   /AUTOMAT [ignored ...]          Automat: start the scheduler with its stored slots
+//   START file [Z1 [T1 [Z2 [T2]]]]  Script, when `file` exists
+//   x.QKS [Z1 [T1 [Z2 [T2]]]]       Script, when the first parameter holds ".QKS"
+//                                   (upper case) and exists
+//   anything else [T1 [Z1 [T2 [Z2]]]]  Presets only: the variables are preset, no script runs
+// Numbers are read with the system's decimal separator; one that cannot be
+// read gives 0. Only the parameters given are preset.
+struct CommandLine {
+    enum class Kind { Nothing, Automat, Script, Presets };
+
+    // A value for each variable that the command line names; the others stay as they are.
+    struct Presets {
+        std::optional<std::string> TEXT1;
+        std::optional<double> ZAHL1;
+        std::optional<std::string> TEXT2;
+        std::optional<double> ZAHL2;
+
+        void applyTo(ScriptVariables& variables) const;
+        friend bool operator==(const Presets&, const Presets&) = default;
+    };
+
+    // Resolves a parameter to an existing file (the program may ignore letter
+    // case); nothing when there is no such file.
+    using ExistingFile = std::function<std::optional<std::filesystem::path>(const std::string&)>;
+
+    static constexpr const char* kAutomat = "/AUTOMAT";
+    static constexpr const char* kStart = "START";
+    static constexpr const char* kScriptMark = ".QKS";
+
+    Kind kind = Kind::Nothing;
+    // The script to load and run (Kind::Script only), as `existingFile` resolved it.
+    std::filesystem::path script;
+    // For a script, TEXT2 is laid out for the portal's password. A later
+    // option may hand it over through a private channel instead; it would
+    // fill presets.TEXT2 after parse, so nothing else has to change.
+    Presets presets;
+
+    // `args` without the program's own name.
+    static CommandLine parse(const std::vector<std::string>& args, const ExistingFile& existingFile,
+                             char decimalSeparator);
+};
+
+} // namespace klickrun

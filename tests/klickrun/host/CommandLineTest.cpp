@@ -1,0 +1,149 @@
+#include "klickrun/host/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace klickrun {
+namespace {
+
+using Kind = CommandLine::Kind;
+using Presets = CommandLine::Presets;
+
+// The program's file lookup, over a fixed set of files that it finds
+// ignoring letter case, as the real one does.
+std::optional<std::filesystem::path> existing(const std::string& name) {
+    static const std::set<std::string> files = {"/s/portal.qks", "/s/Demo.QKS", "tipp.txt"};
+    std::string lower = name;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& file : files) {
+        std::string fileLower = file;
+        for (char& c : fileLower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (fileLower == lower)
+            return std::filesystem::path(file);
+    }
+    return std::nullopt;
+}
+
+struct Case {
+    const char* title;
+    std::vector<std::string> args;
+    Kind kind;
+    std::filesystem::path script;
+    Presets presets;
+};
+
+class CommandLineForms : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineForms, GiveTheirKindScriptAndPresets) {
+    const Case& c = GetParam();
+    const CommandLine parsed = CommandLine::parse(c.args, existing, ',');
+    EXPECT_EQ(parsed.kind, c.kind);
+    EXPECT_EQ(parsed.script, c.script);
+    EXPECT_EQ(parsed.presets, c.presets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllForms, CommandLineForms,
+    testing::Values(
+        Case{"none", {}, Kind::Nothing, {}, {}},
+        Case{"automat ignores the rest", {"/AUTOMAT", "/s/portal.qks", "x"}, Kind::Automat, {}, {}},
+        Case{"automat in lower case is a preset",
+             {"/automat"},
+             Kind::Presets,
+             {},
+             {"/automat", {}, {}, {}}},
+        Case{"start with all values, in the order Z1 T1 Z2 T2",
+             {"START", "/s/portal.qks", "12,5", "user", "3", "secret"},
+             Kind::Script,
+             "/s/portal.qks",
+             {"user", 12.5, "secret", 3}},
+        Case{"start with some values",
+             {"START", "/s/portal.qks", "7"},
+             Kind::Script,
+             "/s/portal.qks",
+             {{}, 7, {}, {}}},
+        Case{"start: a number that cannot be read gives 0",
+             {"START", "/s/portal.qks", "12.5", "u", "zwei"},
+             Kind::Script,
+             "/s/portal.qks",
+             {"u", 0, {}, 0}},
+        Case{"start: the file is resolved by the program",
+             {"START", "/S/PORTAL.QKS"},
+             Kind::Script,
+             "/s/portal.qks",
+             {}},
+        Case{"start: values beyond the sixth are ignored",
+             {"START", "/s/portal.qks", "1", "a", "2", "b", "extra"},
+             Kind::Script,
+             "/s/portal.qks",
+             {"a", 1, "b", 2}},
+        Case{"start with a missing file presets START and its name",
+             {"START", "/s/missing.qks"},
+             Kind::Presets,
+             {},
+             {"START", 0, {}, {}}},
+        Case{"start alone", {"START"}, Kind::Presets, {}, {"START", {}, {}, {}}},
+        Case{"start in lower case is no start",
+             {"start", "/s/portal.qks"},
+             Kind::Presets,
+             {},
+             {"start", 0, {}, {}}},
+        Case{"an existing .QKS file as first parameter",
+             {"/s/Demo.QKS", "4", "t"},
+             Kind::Script,
+             "/s/Demo.QKS",
+             {"t", 4, {}, {}}},
+        Case{"the .QKS test is case-sensitive",
+             {"/s/portal.qks"},
+             Kind::Presets,
+             {},
+             {"/s/portal.qks", {}, {}, {}}},
+        Case{"an existing file without .QKS is no script",
+             {"tipp.txt", "1"},
+             Kind::Presets,
+             {},
+             {"tipp.txt", 1, {}, {}}},
+        Case{"a missing .QKS file presets",
+             {"/s/none.QKS"},
+             Kind::Presets,
+             {},
+             {"/s/none.QKS", {}, {}, {}}},
+        Case{"presets in the order T1 Z1 T2 Z2",
+             {"a", "1,5", "b", "x", "ignored"},
+             Kind::Presets,
+             {},
+             {"a", 1.5, "b", 0}}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name = info.param.title;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(CommandLine, ReadsNumbersWithTheGivenDecimalSeparator) {
+    const auto withDot = CommandLine::parse({"a", "12.5"}, existing, '.');
+    EXPECT_EQ(withDot.presets.ZAHL1, 12.5);
+    const auto withComma = CommandLine::parse({"a", "12.5"}, existing, ',');
+    EXPECT_EQ(withComma.presets.ZAHL1, 0);
+}
+
+TEST(CommandLine, PresetsChangeOnlyTheVariablesGiven) {
+    ScriptVariables variables{"old1", "old2", 1, 2};
+    CommandLine::parse({"START", "/s/portal.qks", "9"}, existing, ',').presets.applyTo(variables);
+    EXPECT_EQ(variables.TEXT1, "old1");
+    EXPECT_EQ(variables.ZAHL1, 9);
+    EXPECT_EQ(variables.TEXT2, "old2");
+    EXPECT_EQ(variables.ZAHL2, 2);
+
+    CommandLine::parse({"x", "", "y", "3"}, existing, ',').presets.applyTo(variables);
+    EXPECT_EQ(variables.TEXT1, "x");
+    EXPECT_EQ(variables.ZAHL1, 0);
+    EXPECT_EQ(variables.TEXT2, "y");
+    EXPECT_EQ(variables.ZAHL2, 3);
+}
+
+} // namespace
+} // namespace klickrun
