@@ -18,8 +18,7 @@ namespace klickrun {
 //   form   "FORM " i ";" name ";  action: " action
 //   field  "INPUT " i ";" name ";" value              (inner HTML when the value is not readable)
 //          "SELECT " i ";" name ";" inner HTML         (the options; may hold line breaks)
-//   link   "LINK " i ";" href name ";"                (the name attribute follows the address
-//   directly)
+//   link   "LINK " i ";" href name ";"                (name right after the address)
 // i is the element's index (its position in the document, or in the chosen form).
 class ElementEntries {
 public:
