@@ -18,7 +18,7 @@ constexpr auto kPage = R"(<!DOCTYPE html><html><head><title>bereit</title><style
   body { margin: 0 } button, input { display: block; width: 400px; height: 100px }
 </style></head><body>
   <button onclick="document.title = 'geklickt'">Los</button>
-  <input oninput="document.title = 'Feld: ' + this.value">
+  <input onfocus="document.title = 'Fokus'" oninput="document.title = 'Feld: ' + this.value">
 </body></html>)";
 
 } // namespace
@@ -51,8 +51,8 @@ private slots:
         SyntheticInputDevice device;
         device.click(pagePoint(200, 150), InputButton::Left,
                      [] { QCoreApplication::processEvents(); });
-        // The page moves its focus asynchronously.
-        QTest::qWait(200);
+        // The page moves its focus in its own process; keys before that are lost.
+        QTRY_COMPARE_WITH_TIMEOUT(view_->title(), QString("Fokus"), 10000);
         testsupport::typeText(device, U"Ab1!");
         QTRY_COMPARE_WITH_TIMEOUT(view_->title(), QString("Feld: Ab1!"), 10000);
     }
