@@ -93,9 +93,11 @@ Step FlowCommands::BEDINGUNGTEXT(RunContext& run, const std::string& line) {
 }
 
 Step FlowCommands::scriptFile(RunContext& run, const std::string& line) {
-    if (!run.isExistingFile(line))
+    const std::optional<std::filesystem::path> script =
+        ScriptFile::findIgnoringCase(run.resolve(line));
+    if (!script)
         return Step::NotConsumed;
-    run.lines().replace(ScriptFile::read(run.resolve(line)));
+    run.lines().replace(ScriptFile::read(*script));
     return Step::Done;
 }
 

@@ -102,7 +102,10 @@ void Interpreter::setOpenDialogScript(const std::filesystem::path& script) {
 }
 
 void Interpreter::loadScript(const std::filesystem::path& script) {
-    run_.state.Scriptzeilen.replace(ScriptFile::read(run_.resolve(script.string())));
+    const std::filesystem::path named = run_.resolve(script.string());
+    // A missing script is reported under the name it was given.
+    run_.state.Scriptzeilen.replace(
+        ScriptFile::read(ScriptFile::findIgnoringCase(named).value_or(named)));
 }
 
 void Interpreter::beginRun(const std::string& caption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
     static std::vector<std::string> read(const std::filesystem::path& file);
     // Replaces the file atomically; throws quellmar::IoError naming the file.
     static void write(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+    // The script `file` itself when it exists; else the one file of its folder
+    // whose name differs from it only in the case of ASCII letters, since
+    // scripts from Windows name their files in any case. Nothing when no
+    // file matches, or when several do and none has the exact name.
+    static std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& file);
 };
 
 } // namespace klickrun

@@ -185,6 +185,21 @@ TEST_F(InterpreterTest, ScriptFileLineChainsAndKeepsTheVariables) {
     EXPECT_EQ(engine.variables().TEXT1, "eins");
 }
 
+TEST_F(InterpreterTest, ScriptFileNamedInAnotherCaseChains) {
+    ScriptFile::write(folder / "s10_b.qks", {"SETTEXT1=b"});
+    start({"S10_B.QKS"});
+    runToEnd();
+    EXPECT_EQ(engine.variables().TEXT1, "b");
+}
+
+TEST_F(InterpreterTest, ScriptNamedInAnotherCaseIsLoaded) {
+    ScriptFile::write(folder / "abruf.qks", {"SETTEXT1=geladen"});
+    engine.startFromCommandLine(folder / "Abruf.QKS");
+    runToEnd();
+    EXPECT_EQ(engine.variables().TEXT1, "geladen");
+    EXPECT_THROW(engine.startFromScheduler(folder / "fehlt.QKS"), quellmar::IoError);
+}
+
 TEST_F(InterpreterTest, MissingScriptFileIsNeverConsumed) {
     start({"fehlt.qks"});
     EXPECT_EQ(tick(), TickResult::NotConsumed);
