@@ -1,0 +1,35 @@
+#include "klickrun/browser/BrowserPage.h"
+
+#include <QWebEngineNewWindowRequest>
+
+namespace klickrun {
+
+BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent) {
+    connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::refuseNewWindow);
+}
+
+BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+    connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::refuseNewWindow);
+}
+
+bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    emit navigationRequested(url, isMainFrame, type);
+    if (filter_ && filter_(url.toString().toLower())) {
+        emit navigationBlocked(url);
+        return false;
+    }
+    emit navigationAccepted(url, isMainFrame, type);
+    return true;
+}
+
+// The request is left unanswered (no openIn), which refuses it.
+void BrowserPage::refuseNewWindow(QWebEngineNewWindowRequest& request) {
+    emit newWindowRefused(request.requestedUrl());
+}
+
+QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
+    return nullptr;
+}
+
+} // namespace klickrun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QUrl>
+#include <QWebEnginePage>
+#include <functional>
+
+class QWebEngineNewWindowRequest;
+
+namespace klickrun {
+
+// The page of the program's browser. Every navigation request is announced
+// before it is decided; the navigation filter may cancel it. Nothing ever
+// opens in another window: a request for a new window is refused and its
+// address announced, so the program can load it itself or report the pop-up.
+class BrowserPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    // Gets the address in lower case; true cancels the navigation.
+    using NavigationFilter = std::function<bool(const QString& lowerCaseUrl)>;
+
+    explicit BrowserPage(QObject* parent = nullptr);
+    BrowserPage(QWebEngineProfile* profile, QObject* parent = nullptr);
+
+    void setNavigationFilter(NavigationFilter filter) { filter_ = std::move(filter); }
+
+signals:
+    // Before the decision, for every request, in any frame.
+    void navigationRequested(const QUrl& url, bool isMainFrame,
+                             QWebEnginePage::NavigationType type);
+    void navigationAccepted(const QUrl& url, bool isMainFrame, QWebEnginePage::NavigationType type);
+    void navigationBlocked(const QUrl& url);
+    void newWindowRefused(const QUrl& requestedUrl);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+private:
+    void refuseNewWindow(QWebEngineNewWindowRequest& request);
+
+    NavigationFilter filter_;
+};
+
+} // namespace klickrun

@@ -1,0 +1,121 @@
+#include "klickrun/browser/PageCompletion.h"
+
+#include "klickrun/browser/BridgeScripts.h"
+#include "klickrun/browser/BrowserPage.h"
+
+#include <QPointer>
+#include <QWebEngineScript>
+
+namespace klickrun {
+
+PageCompletion::PageCompletion(BrowserPage* page, QObject* parent) : QObject(parent), page_(page) {
+    pollTimer_.setInterval(std::chrono::milliseconds(100));
+    boundTimer_.setSingleShot(true);
+    connect(&pollTimer_, &QTimer::timeout, this, &PageCompletion::poll);
+    connect(&boundTimer_, &QTimer::timeout, this, &PageCompletion::boundPassed);
+    connect(page, &BrowserPage::navigationAccepted, this,
+            [this](const QUrl& url, bool isMainFrame) { navigationAccepted(url, isMainFrame); });
+    connect(page, &QWebEnginePage::urlChanged, this, &PageCompletion::urlChanged);
+    connect(page, &QWebEnginePage::loadStarted, this, &PageCompletion::loadStarted);
+    connect(page, &QWebEnginePage::loadFinished, this, &PageCompletion::loadFinished);
+    connect(page, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        loadProgress_ = percent;
+        emit loadProgressChanged(percent);
+    });
+}
+
+void PageCompletion::setPollInterval(std::chrono::milliseconds interval) {
+    pollTimer_.setInterval(interval);
+}
+
+void PageCompletion::navigationAccepted(const QUrl& url, bool isMainFrame) {
+    startWatch();
+    // A new document in a frame of another origin cannot be read; that
+    // watch ends when the readable documents are complete.
+    if (!isMainFrame &&
+        url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment) ==
+            page_->url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment))
+        expectFreshDocument_ = true;
+}
+
+// The address changed without a load: a jump within the document.
+void PageCompletion::urlChanged() {
+    if (!mainLoading_)
+        startWatch();
+}
+
+void PageCompletion::loadStarted() {
+    mainLoading_ = true;
+    startWatch();
+}
+
+// A finished main-frame load is a complete page even when nobody watched
+// for it (a reload started by the page itself).
+void PageCompletion::loadFinished(bool ok) {
+    mainLoading_ = false;
+    finish();
+    if (ok)
+        emit complete();
+    else
+        emit navigationFailed();
+}
+
+void PageCompletion::startWatch() {
+    if (watching_)
+        return;
+    watching_ = true;
+    expectFreshDocument_ = false;
+    stamped_ = false;
+    ++watchNumber_;
+    sinceStart_.start();
+    boundTimer_.start(bound_);
+    pollTimer_.start();
+    // Stamps the documents before the new one can arrive.
+    poll();
+}
+
+void PageCompletion::finish() {
+    watching_ = false;
+    pollTimer_.stop();
+    boundTimer_.stop();
+}
+
+void PageCompletion::poll() {
+    if (pollPending_ || !watching_ || mainLoading_)
+        return;
+    pollPending_ = true;
+    const bool stamp = !stamped_;
+    stamped_ = true;
+    QPointer<PageCompletion> self(this);
+    const int watch = watchNumber_;
+    page_->runJavaScript(bridge_scripts::completionPoll(QString("watch%1").arg(watch), stamp),
+                         QWebEngineScript::ApplicationWorld,
+                         [self, watch, stamp](const QVariant& answer) {
+                             if (!self)
+                                 return;
+                             self->pollPending_ = false;
+                             if (!stamp && watch == self->watchNumber_)
+                                 self->pollAnswered(answer);
+                         });
+}
+
+void PageCompletion::pollAnswered(const QVariant& answer) {
+    if (!watching_ || mainLoading_)
+        return;
+    const QVariantMap state = answer.toMap();
+    const bool settled = !expectFreshDocument_ && state.value("allComplete").toBool() &&
+                         sinceStart_.elapsed() >= grace_.count();
+    if (state.value("fresh").toBool() || settled) {
+        finish();
+        emit complete();
+    }
+}
+
+void PageCompletion::boundPassed() {
+    if (!watching_)
+        return;
+    finish();
+    emit timedOut();
+}
+
+} // namespace klickrun

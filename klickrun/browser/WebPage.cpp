@@ -1,0 +1,193 @@
+#include "klickrun/browser/WebPage.h"
+
+#include "klickrun/browser/BridgeScripts.h"
+#include "klickrun/script/PageError.h"
+
+#include <QClipboard>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+
+namespace klickrun {
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string text(const QVariantMap& map, const char* key) {
+    return map.value(key).toString().toStdString();
+}
+
+PageElement toElement(const QVariant& description) {
+    const QVariantMap map = description.toMap();
+    PageElement element;
+    element.index = map.value("index").toInt();
+    element.tag = text(map, "tag");
+    element.name = text(map, "name");
+    element.id = text(map, "id");
+    element.type = text(map, "type");
+    element.value = text(map, "value");
+    element.valueReadable = map.value("valueReadable").toBool();
+    element.innerHtml = text(map, "innerHtml");
+    element.innerText = text(map, "innerText");
+    element.outerHtml = text(map, "outerHtml");
+    element.outerText = text(map, "outerText");
+    element.href = text(map, "href");
+    element.src = text(map, "src");
+    element.action = text(map, "action");
+    return element;
+}
+
+std::vector<PageElement> toElements(const QVariant& descriptions) {
+    std::vector<PageElement> elements;
+    for (const QVariant& description : descriptions.toList())
+        elements.push_back(toElement(description));
+    return elements;
+}
+
+std::string frameLabel(const std::string& frame) {
+    return frame.empty() ? std::string("the page") : "frame \"" + frame + "\"";
+}
+
+bool isJavaScript(const std::string& language) {
+    const QString name = qt(language).trimmed().toLower();
+    return name == "javascript" || name == "jscript";
+}
+
+} // namespace
+
+WebPage::WebPage(QWebEngineView* view, QObject* parent)
+    : QObject(parent), view_(view), runner_(view) {}
+
+QVariant WebPage::isolated(const QString& program, const std::string& what) const {
+    return runner_.call(program, QWebEngineScript::ApplicationWorld, what);
+}
+
+bool WebPage::hasDocument() const {
+    const QUrl url = runner_.page()->url();
+    if (url.isEmpty())
+        return false;
+    if (url != QUrl("about:blank"))
+        return true;
+    return isolated(bridge_scripts::hasBodyContent(), "asking whether the page has a body")
+        .toBool();
+}
+
+std::string WebPage::domain() const {
+    if (runner_.page()->url().isEmpty())
+        return {};
+    return isolated(bridge_scripts::domain(), "reading the document's domain")
+        .toString()
+        .toStdString();
+}
+
+std::string WebPage::bodyInnerHtml() const {
+    if (runner_.page()->url().isEmpty())
+        return {};
+    return isolated(bridge_scripts::bodyInnerHtml(), "reading the HTML of the page's body")
+        .toString()
+        .toStdString();
+}
+
+void WebPage::navigate(const std::string& address) {
+    const QString typed = qt(address);
+    emit addressRequested(typed);
+    runner_.page()->load(QUrl::fromUserInput(typed));
+}
+
+void WebPage::execScript(const std::string& code, const std::string& language) {
+    if (!isJavaScript(language))
+        throw PageError("the page cannot run scripts in the language \"" + language + "\"");
+    const std::string what = "running the script \"" + code + "\"";
+    const QVariantMap reply =
+        runner_.answer(bridge_scripts::runInPageWorld(qt(code)), QWebEngineScript::MainWorld, what)
+            .toMap();
+    if (reply.contains("error"))
+        throw PageError(what + ": " + text(reply, "error"));
+    // The page forbids evaluating text: run the code as it stands, without its error.
+    if (reply.value("evalRefused").toBool())
+        runner_.answer(qt(code), QWebEngineScript::MainWorld, what);
+}
+
+void WebPage::scrollBy(int dx, int dy) {
+    isolated(bridge_scripts::scrollBy(dx, dy), "scrolling the page");
+}
+
+bool WebPage::setFormElements(const std::string& frame, const std::string& form,
+                              const std::string& element, const std::string& value) {
+    const QVariantMap reply =
+        isolated(bridge_scripts::setFormElements(qt(frame), qt(form), qt(element), qt(value)),
+                 "setting \"" + element + "\" of form \"" + form + "\" in " + frameLabel(frame))
+            .toMap();
+    if (!reply.value("found").toBool())
+        return false;
+    for (int file = reply.value("files").toInt(); file > 0; --file)
+        fillFileField(qt(element), qt(value), false);
+    return true;
+}
+
+bool WebPage::setIndexedElement(const std::string& frame, int index, const std::string& value) {
+    const QVariantMap reply =
+        isolated(bridge_scripts::setIndexedElement(qt(frame), index, qt(value)),
+                 "setting element " + std::to_string(index) + " in " + frameLabel(frame))
+            .toMap();
+    if (!reply.value("found").toBool())
+        return false;
+    if (reply.value("file").toBool())
+        fillFileField(QString::number(index), qt(value), true);
+    return true;
+}
+
+// A file field takes no value from a script; the text goes in as the user's
+// paste would. The browser may still refuse it, which leaves the field empty.
+void WebPage::fillFileField(const QString& topDocumentItem, const QString& value, bool cutFirst) {
+    isolated(bridge_scripts::focusTopDocumentItem(topDocumentItem), "focusing a file field");
+    QWebEnginePage* page = runner_.page();
+    if (cutFirst)
+        page->triggerAction(QWebEnginePage::Cut);
+    pause(std::chrono::milliseconds(10));
+    QGuiApplication::clipboard()->setText(value);
+    pause(std::chrono::milliseconds(10));
+    page->triggerAction(QWebEnginePage::Paste);
+}
+
+void WebPage::pause(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WebPage::serveElementInfo() {
+    emit elementInfoRequested();
+}
+
+std::vector<PageElement> WebPage::allElements(const std::string& frame) const {
+    return toElements(isolated(bridge_scripts::allElements(qt(frame)),
+                               "listing the elements of " + frameLabel(frame)));
+}
+
+std::optional<std::vector<PageElement>> WebPage::formElements(const std::string& frame,
+                                                              const std::string& form) const {
+    const QVariantMap reply =
+        isolated(bridge_scripts::formElements(qt(frame), qt(form)),
+                 "listing the fields of form \"" + form + "\" in " + frameLabel(frame))
+            .toMap();
+    if (!reply.value("found").toBool())
+        return std::nullopt;
+    return toElements(reply.value("fields"));
+}
+
+std::optional<PageElement> WebPage::elementAt(int x, int y) const {
+    const QVariantMap reply =
+        isolated(bridge_scripts::elementAt(x, y),
+                 "finding the element at " + std::to_string(x) + ", " + std::to_string(y))
+            .toMap();
+    if (!reply.value("found").toBool())
+        return std::nullopt;
+    return toElement(reply.value("element"));
+}
+
+} // namespace klickrun

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "klickrun/browser/ScriptRunner.h"
+#include "klickrun/host/PageElement.h"
+#include "klickrun/script/Page.h"
+
+#include <QObject>
+#include <QWebEngineView>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klickrun {
+
+// The document in the program's browser as the interpreter and the element
+// lists see it. Every access is a small JavaScript program run in an isolated
+// world (the page's own scripts cannot see or disturb it) and answered
+// synchronously: the call waits in a local event loop for at most
+// answerTimeout() and throws PageError naming the request when the page does
+// not answer. Only execScript runs in the page's own world.
+class WebPage : public QObject, public Page {
+    Q_OBJECT
+public:
+    explicit WebPage(QWebEngineView* view, QObject* parent = nullptr);
+
+    void setAnswerTimeout(std::chrono::milliseconds timeout) { runner_.setTimeout(timeout); }
+    std::chrono::milliseconds answerTimeout() const { return runner_.timeout(); }
+
+    // A page has been loaded: any address but about:blank, or about:blank
+    // with something in its body.
+    bool hasDocument() const override;
+    std::string domain() const override;
+    std::string bodyInnerHtml() const override;
+    // Announces the address (addressRequested) and loads it as typed.
+    void navigate(const std::string& address) override;
+    // language: "javascript" or "jscript" in any case; anything else is a PageError.
+    void execScript(const std::string& code, const std::string& language) override;
+    void scrollBy(int dx, int dy) override;
+    bool setFormElements(const std::string& frame, const std::string& form,
+                         const std::string& element, const std::string& value) override;
+    bool setIndexedElement(const std::string& frame, int index, const std::string& value) override;
+    // The program answers elementInfoRequested: it knows the cursor and the layout.
+    void serveElementInfo() override;
+
+    // Every element of the document of `frame` (empty: top) in source order.
+    std::vector<PageElement> allElements(const std::string& frame) const;
+    // The INPUT and SELECT elements of the form, numbered by their position
+    // among the form's elements; nothing when there is no such form.
+    std::optional<std::vector<PageElement>> formElements(const std::string& frame,
+                                                         const std::string& form) const;
+    // The element at a point of the view (CSS pixels of the top document),
+    // with its index in the top document.
+    std::optional<PageElement> elementAt(int x, int y) const;
+
+signals:
+    // The program shows the address in its address box.
+    void addressRequested(const QString& address);
+    void elementInfoRequested();
+
+private:
+    QVariant isolated(const QString& program, const std::string& what) const;
+    void fillFileField(const QString& topDocumentItem, const QString& value, bool cutFirst);
+    void pause(std::chrono::milliseconds duration);
+
+    QWebEngineView* view_;
+    ScriptRunner runner_;
+};
+
+} // namespace klickrun

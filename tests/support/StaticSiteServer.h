@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+// Serves the files of one folder on 127.0.0.1 in the test's own thread.
+// Two path prefixes change the answer: "/slow/<file>" answers after
+// `slowDelayMs`, "/hold/<anything>" never answers (a page that never
+// finishes loading). Every requested path is kept in `paths`.
+class StaticSiteServer {
+public:
+    explicit StaticSiteServer(const QString& folder) : folder_(folder) {
+        server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    QString url(const QString& path) const {
+        return QString("http://127.0.0.1:%1/%2").arg(port()).arg(path);
+    }
+
+    int slowDelayMs = 1500;
+    QStringList paths;
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                request_[socket].append(socket->readAll());
+                if (request_[socket].contains("\r\n\r\n"))
+                    respond(socket, request_.take(socket));
+            });
+        }
+    }
+
+    void respond(QTcpSocket* socket, const QByteArray& head) {
+        QString path = QString::fromUtf8(head.left(head.indexOf("\r\n")).split(' ').value(1));
+        path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+        paths << path;
+        if (path.startsWith("/hold/"))
+            return;
+        const bool slow = path.startsWith("/slow/");
+        const QByteArray answer = fileAnswer(slow ? path.mid(5) : path);
+        if (!slow) {
+            send(socket, answer);
+            return;
+        }
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(slowDelayMs, socket, [guarded, answer] {
+            if (guarded)
+                send(guarded, answer);
+        });
+    }
+
+    QByteArray fileAnswer(const QString& path) const {
+        // Only plain names inside the folder are served.
+        const QString name = path.mid(1);
+        QFile file(QDir(folder_).filePath(name));
+        if (name.isEmpty() || name.contains("..") || name.contains('/') ||
+            !file.open(QIODevice::ReadOnly))
+            return head(404, "Not Found", 0);
+        const QByteArray body = file.readAll();
+        return head(200, "OK", body.size()) + body;
+    }
+
+    static QByteArray head(int status, const QByteArray& reason, qsizetype length) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " " + reason +
+               "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+               "Content-Length: " +
+               QByteArray::number(length) + "\r\n\r\n";
+    }
+
+    static void send(QTcpSocket* socket, const QByteArray& answer) {
+        socket->write(answer);
+        socket->disconnectFromHost();
+    }
+
+    QString folder_;
+    QTcpServer server_;
+    QMap<QTcpSocket*, QByteArray> request_;
+};
+
+} // namespace testsupport
