@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace quellmar {
 
@@ -109,15 +113,167 @@ std::vector<char32_t> utf8ToUtf16(std::string_view text) {
     return units;
 }
 
+std::string utf16Bytes(std::string_view text, bool bigEndian) {
+    std::string bytes;
+    for (char32_t unit : utf8ToUtf16(text)) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A text file opened for adding lines at its end. Its earlier bytes are only
+// read, never rewritten: each addition is one write at the end of the file.
+class AppendTarget {
+public:
+    explicit AppendTarget(const std::filesystem::path& file) : file_(file) {
+        errno = 0;
+        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            throw IoError::fromErrno(file, "cannot open the file to add a line");
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0) {
+            const IoError error = IoError::fromErrno(file, "cannot read the file");
+            ::close(fd_);
+            throw error;
+        }
+        size_ = status.st_size;
+        const std::string head = readAt(0, 3);
+        if (head.starts_with("\xFF\xFE"))
+            encoding_ = Encoding::Utf16LittleEndian, start_ = 2;
+        else if (head.starts_with("\xFE\xFF"))
+            encoding_ = Encoding::Utf16BigEndian, start_ = 2;
+        else if (head == "\xEF\xBB\xBF")
+            encoding_ = Encoding::Utf8, start_ = 3;
+    }
+    ~AppendTarget() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    AppendTarget(const AppendTarget&) = delete;
+    AppendTarget& operator=(const AppendTarget&) = delete;
+
+    // False when the text of the file does not end with CR or LF.
+    bool endsWithLineBreak() const {
+        const off_t length = size_ - start_;
+        if (isUtf16()) {
+            const off_t units = length / 2;
+            if (units == 0)
+                return true;
+            const std::string unit = readAt(start_ + (units - 1) * 2, 2);
+            const char low = encoding_ == Encoding::Utf16LittleEndian ? unit[0] : unit[1];
+            const char high = encoding_ == Encoding::Utf16LittleEndian ? unit[1] : unit[0];
+            return high == 0 && (low == '\n' || low == '\r');
+        }
+        if (length == 0)
+            return true;
+        const char last = readAt(size_ - 1, 1).front();
+        return last == '\n' || last == '\r';
+    }
+
+    // `text` in the file's own encoding, so that its earlier lines stay readable.
+    std::string encode(std::string_view text) const {
+        if (isUtf16())
+            return utf16Bytes(text, encoding_ == Encoding::Utf16BigEndian);
+        // ASCII is the same in both encodings: only then is the whole file looked at.
+        if (encoding_ == Encoding::Utf8 || (!isAscii(text) && holdsUtf8Text()))
+            return std::string(text);
+        return TextFile::utf8ToWindows1252(text);
+    }
+
+    void append(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                throw IoError::fromErrno(file_, "cannot add the line to the file");
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        const int fd = std::exchange(fd_, -1);
+        errno = 0;
+        if (::close(fd) != 0)
+            throw IoError::fromErrno(file_, "cannot add the line to the file");
+    }
+
+private:
+    enum class Encoding { Windows1252, Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+    bool isUtf16() const {
+        return encoding_ == Encoding::Utf16LittleEndian || encoding_ == Encoding::Utf16BigEndian;
+    }
+
+    // Up to `count` bytes from `offset`; fewer at the end of the file.
+    std::string readAt(off_t offset, std::size_t count) const {
+        std::string bytes(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got =
+                ::pread(fd_, bytes.data() + done, count - done, offset + static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw IoError::fromErrno(file_, "cannot read the file");
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+    // As the file is read back: UTF-8 when all of it is valid UTF-8 with at
+    // least one character beyond ASCII. Read in pieces, so a long log costs
+    // no memory; a character cut by the end of a piece is completed by the next.
+    bool holdsUtf8Text() const {
+        constexpr std::size_t kPiece = 1 << 20;
+        constexpr std::size_t kLongestSequence = 4;
+        std::string carried;
+        bool beyondAscii = false;
+        for (off_t offset = 0; offset < size_; offset += static_cast<off_t>(kPiece)) {
+            const std::string bytes = carried + readAt(offset, kPiece);
+            const bool lastPiece = offset + static_cast<off_t>(kPiece) >= size_;
+            std::size_t pos = 0;
+            char32_t cp = 0;
+            while (pos < bytes.size()) {
+                if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+                    ++pos; // most of a log: no need to decode
+                    continue;
+                }
+                const std::size_t length = decodeUtf8At(bytes, pos, cp);
+                if (length == 0 && (lastPiece || bytes.size() - pos >= kLongestSequence))
+                    return false;
+                if (length == 0)
+                    break;
+                beyondAscii = true;
+                pos += length;
+            }
+            carried = bytes.substr(pos);
+        }
+        return beyondAscii;
+    }
+
+    std::filesystem::path file_;
+    int fd_ = -1;
+    off_t size_ = 0;
+    off_t start_ = 0; // behind the byte-order mark
+    Encoding encoding_ = Encoding::Windows1252;
+};
+
 } // namespace
 
-std::string TextFile::read(const std::filesystem::path& file) { return decode(readBytes(file)); }
+std::string TextFile::read(const std::filesystem::path& file) {
+    return decode(readBytes(file));
+}
 
 std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) {
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void TextFile::writeLines(const std::filesystem::path& file,
+                          const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8ToWindows1252(line);
@@ -127,28 +283,12 @@ void TextFile::writeLines(const std::filesystem::path& file, const std::vector<s
 }
 
 void TextFile::appendLine(const std::filesystem::path& file, std::string_view line) {
-    std::error_code ignored;
-    std::string content = std::filesystem::exists(file, ignored) ? readBytes(file) : std::string();
-    const std::string decoded = decode(content);
+    AppendTarget target(file);
     std::string added;
-    if (!decoded.empty() && decoded.back() != '\n' && decoded.back() != '\r')
+    if (!target.endsWithLineBreak())
         added = "\r\n";
     added.append(line).append("\r\n");
-    const std::string_view head = std::string_view(content).substr(0, 3);
-    if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") {
-        const bool bigEndian = head[0] == '\xFE';
-        for (char32_t unit : utf8ToUtf16(added)) {
-            const char high = static_cast<char>(unit >> 8);
-            const char low = static_cast<char>(unit & 0xFF);
-            content += bigEndian ? high : low;
-            content += bigEndian ? low : high;
-        }
-    } else if (head == "\xEF\xBB\xBF" || (isValidUtf8(content) && !isAscii(content))) {
-        content += added;
-    } else {
-        content += utf8ToWindows1252(added);
-    }
-    AtomicFile::write(file, content);
+    target.append(target.encode(added));
 }
 
 std::string TextFile::decode(std::string_view bytes) {

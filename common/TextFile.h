@@ -18,9 +18,12 @@ public:
     // Lines of the file (CR LF, LF or CR end a line; a last line without an end counts).
     static std::vector<std::string> readLines(const std::filesystem::path& file);
     // Writes the lines in Windows-1252, each ended by CR LF, replacing the file atomically.
-    static void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    static void writeLines(const std::filesystem::path& file,
+                           const std::vector<std::string>& lines);
     // Adds one line at the end of the file (created when missing), in the file's own
-    // encoding so that its earlier lines stay readable, replacing the file atomically.
+    // encoding so that its earlier lines stay readable, after a line break when the
+    // last line has none. One write at the end of the file: the earlier lines are
+    // never rewritten, and a crash can lose at most the line being added.
     static void appendLine(const std::filesystem::path& file, std::string_view line);
 
     static std::string decode(std::string_view bytes);

@@ -1,9 +1,12 @@
 #include "klickrun/app/DryRunHost.h"
+#include "klickrun/script/DataFileCommands.h"
 #include "klickrun/script/Interpreter.h"
+#include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptFile.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -92,5 +95,30 @@ void BM_TicksOfAMixedScript(benchmark::State& state) {
     std::filesystem::remove(script);
 }
 BENCHMARK(BM_TicksOfAMixedScript)->Unit(benchmark::kMillisecond);
+
+// A log of state.range(0) MB in the ANSI code page; state.range(1) = 1 adds
+// a line with an umlaut, for which the whole log is read to tell its encoding.
+void BM_AddDatenZeileToALargeLog(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path log = folder / "klickrun_bench_log.txt";
+    {
+        const std::string line = "17.05.2024 12:00:00;Kontostand;1.234,56;Max Mustermann\r\n";
+        std::ofstream out(log, std::ios::binary | std::ios::trunc);
+        for (std::int64_t size = 0; size < state.range(0) << 20; size += line.size())
+            out << line;
+    }
+    DryRunHost host;
+    klickrun::RunContext run(host.host(), klickrun::EngineSettings{',', folder});
+    const std::string command = "ADDDATENZEILE:klickrun_bench_log.txt;" +
+                                std::string(state.range(1) ? "Grüße" : "Gruesse") + ";[ZAHL1]";
+    for (auto _ : state)
+        klickrun::DataFileCommands::ADDDATENZEILE(run, command);
+    std::filesystem::remove(log);
+}
+BENCHMARK(BM_AddDatenZeileToALargeLog)
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->ArgNames({"MB", "umlaut"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

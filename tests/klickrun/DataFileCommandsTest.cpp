@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace klickrun::testing {
 namespace {
@@ -60,6 +61,72 @@ TEST_F(DataFileTest, AddDatenZeileKeepsTheEncodingOfTheFile) {
     EXPECT_EQ(bytes("utf16.txt"), std::string("\xFF\xFE"
                                               "a\0\r\0\n\0\xDF\0\r\0\n\0",
                                               14));
+}
+
+// A log as it lies on disk, a line added to it, and the bytes afterwards.
+struct Appending {
+    const char* name;
+    std::optional<std::string> before;
+    std::string line;
+    std::string after;
+
+    friend void PrintTo(const Appending& appending, std::ostream* out) { *out << appending.name; }
+};
+
+class AddDatenZeile : public DataFileTest, public ::testing::WithParamInterface<Appending> {};
+
+TEST_P(AddDatenZeile, KeepsTheFilesEncoding) {
+    const Appending& c = GetParam();
+    if (c.before)
+        std::ofstream(folder / "log.txt", std::ios::binary) << *c.before;
+    start({"ADDDATENZEILE:log.txt;" + c.line});
+    EXPECT_EQ(tick(), TickResult::Executed);
+    EXPECT_EQ(bytes("log.txt"), c.after);
+}
+
+using namespace std::string_literals;
+
+// Longer than one piece of the encoding check, with a character across its end.
+const std::string kLongUtf8 = std::string((1 << 20) - 1, 'a') + "ä\r\n";
+const std::string kLongWithLateAnsi = std::string((1 << 20) + 10, 'a') + "\xE4\r\n";
+
+const Appending kAppendings[] = {
+    {"NewFileInAnsi", std::nullopt, "Größe",
+     "Gr\xF6\xDF"
+     "e\r\n"},
+    {"EmptyFileInAnsi", "", "ß", "\xDF\r\n"},
+    {"AsciiFileInAnsi", "a\r\n", "ß", "a\r\n\xDF\r\n"},
+    {"AnsiFileInAnsi", "\xE4\r\n", "ö", "\xE4\r\n\xF6\r\n"},
+    {"Utf8MarkOnAsciiText",
+     "\xEF\xBB\xBF"
+     "a\r\n",
+     "ö",
+     "\xEF\xBB\xBF"
+     "a\r\nö\r\n"},
+    {"Utf8MarkAloneGetsNoLineBreak", "\xEF\xBB\xBF", "x", "\xEF\xBB\xBFx\r\n"},
+    {"Utf8AcrossThePieces", kLongUtf8, "ö", kLongUtf8 + "ö\r\n"},
+    {"AnsiByteLateInALongFile", kLongWithLateAnsi, "ö", kLongWithLateAnsi + "\xF6\r\n"},
+    {"LineEndedByCrAlone", "a\r", "b", "a\rb\r\n"},
+    {"Utf16BigEndianUnended", "\xFE\xFF\0a"s, "b", "\xFE\xFF\0a\0\r\0\n\0b\0\r\0\n"s},
+    {"Utf16LittleEndianUnended",
+     "\xFF\xFE"
+     "a\0"s,
+     "€",
+     "\xFF\xFE"
+     "a\0\r\0\n\0\xAC\x20\r\0\n\0"s},
+};
+
+INSTANTIATE_TEST_SUITE_P(DataFile, AddDatenZeile, ::testing::ValuesIn(kAppendings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A log kept elsewhere and linked into the script's folder stays linked.
+TEST_F(DataFileTest, AddDatenZeileAppendsToTheFileALinkNames) {
+    std::ofstream(folder / "ziel.txt", std::ios::binary) << "alt\r\n";
+    std::filesystem::create_symlink(folder / "ziel.txt", folder / "log.txt");
+    start({"ADDDATENZEILE:log.txt;neu"});
+    EXPECT_EQ(tick(), TickResult::Executed);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "log.txt"));
+    EXPECT_EQ(bytes("ziel.txt"), "alt\r\nneu\r\n");
 }
 
 TEST_F(DataFileTest, FailedWriteNamesTheFileAndStopsOnTheLine) {
