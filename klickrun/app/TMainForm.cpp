@@ -1,0 +1,726 @@
+#include "klickrun/app/TMainForm.h"
+
+#include "common/IoError.h"
+#include "klickrun/app/BottomBar.h"
+#include "klickrun/app/InputScreen.h"
+#include "klickrun/app/QtDialogs.h"
+#include "klickrun/app/ScriptPanel.h"
+#include "klickrun/app/SpeedButton.h"
+#include "klickrun/app/SteadyClock.h"
+#include "klickrun/app/TAuswahlfenster.h"
+#include "klickrun/app/TMsgBox.h"
+#include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/PageCompletion.h"
+#include "klickrun/browser/WebPage.h"
+#include "klickrun/host/CommandLine.h"
+#include "klickrun/host/ElementEntries.h"
+#include "klickrun/host/NavigationFilter.h"
+#include "klickrun/script/ControlSetter.h"
+#include "klickrun/script/Interpreter.h"
+#include "klickrun/script/ScriptFile.h"
+#include "platform/input/InputDevice.h"
+#include "platform/session/ScreenSaverInhibitor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QWebEngineView>
+
+namespace klickrun {
+
+namespace {
+
+constexpr int kScriptPanelWidth = 185;
+constexpr int kElementPanelWidth = 124;
+constexpr int kHoverIntervalMs = 200;
+constexpr const char* kScriptFilter = "Quellamrs Klick Script (*.qks)";
+constexpr const char* kAddressFile = AddressList::kFileName;
+constexpr const char* kElementDumpFile = ElementEntries::kDumpFileName;
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+template <typename Action> void TMainForm::guarded(Action action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, kCaption, QString::fromStdString(error.what()));
+    }
+}
+
+TMainForm::TMainForm(const Parts& parts, QWidget* parent)
+    : QMainWindow(parent), programFolder_(parts.programFolder), settingsStore_(parts.settings),
+      decimalSeparator_(parts.decimalSeparator), input_(parts.input),
+      addresses_(parts.programFolder) {
+    setObjectName("TMainForm");
+    setWindowTitle(kCaption);
+    buildWindow();
+    clock_ = std::make_unique<SteadyClock>();
+    dialogs_ = std::make_unique<QtDialogs>(*this, *msgBox_);
+    screen_ = std::make_unique<InputScreen>(input_, *this);
+    page_ = std::make_unique<WebPage>(Browser_);
+    completion_ = std::make_unique<PageCompletion>(browserPage_);
+    EngineSettings engine;
+    engine.decimalSeparator = decimalSeparator_;
+    engine.currentFolder = programFolder_;
+    interpreter_ = std::make_unique<Interpreter>(
+        Host{*page_, *screen_, *dialogs_, *clock_, *this, *this}, engine);
+    controlSetter_ = std::make_unique<ControlSetter>(*page_, *dialogs_, *this, *this);
+    screenSaver_ = std::make_unique<quellmar::ScreenSaverInhibitor>("klickrun");
+    Timer1_.setSingleShot(true);
+    connect(&Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    hoverTimer_.setInterval(kHoverIntervalMs);
+    connect(&hoverTimer_, &QTimer::timeout, this, &TMainForm::updateHoverDisplay);
+    connectControls();
+    connectBrowser();
+    loadSettings();
+}
+
+TMainForm::~TMainForm() {
+    Timer1_.stop();
+    hoverTimer_.stop();
+}
+
+void TMainForm::buildWindow() {
+    scriptPanel_ = new ScriptPanel;
+    scriptPanel_->setFixedWidth(kScriptPanelWidth);
+    elementPanel_ = new ElementPanel;
+    elementPanel_->setFixedWidth(kElementPanelWidth);
+    Browser_ = new QWebEngineView;
+    Browser_->setObjectName("Browser");
+    browserPage_ = new BrowserPage(Browser_);
+    Browser_->setPage(browserPage_);
+    Memo2_ = new QPlainTextEdit;
+    Memo2_->setObjectName("Memo2");
+    Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    centre_ = new QStackedWidget;
+    centre_->addWidget(Browser_);
+    centre_->addWidget(Memo2_);
+    bar_ = new BottomBar;
+
+    auto* middle = new QWidget;
+    auto* row = new QHBoxLayout(middle);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(scriptPanel_);
+    row->addWidget(centre_, 1);
+    row->addWidget(elementPanel_);
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(middle, 1);
+    column->addWidget(bar_);
+    setCentralWidget(central);
+
+    auto* statusBar = new QStatusBar;
+    statusBar->setObjectName("StatusBar1");
+    const int widths[2] = {200, 1000};
+    for (int panel = 0; panel < 2; ++panel) {
+        statusPanels_[panel] = new QLabel;
+        statusPanels_[panel]->setObjectName(QString("StatusBar1Panel%1").arg(panel));
+        statusPanels_[panel]->setFixedWidth(widths[panel]);
+        statusPanels_[panel]->setTextFormat(Qt::PlainText);
+        statusBar->addWidget(statusPanels_[panel]);
+    }
+    setStatusBar(statusBar);
+    PopupMenu1_ = buildPopupMenu();
+    msgBox_ = new TMsgBox(this);
+    auswahl_ = new TAuswahlfenster(this);
+    resize(1024, 700);
+}
+
+QMenu* TMainForm::buildPopupMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("PopupMenu1");
+    menu->addAction("Quelltext HTML Body ", this, &TMainForm::showSourceView);
+    menu->addAction("Browser", this, [this] { setSourceViewVisible(false); });
+    menu->addAction("Element an der Mouse-Position", this, &TMainForm::Panel1Click);
+    menu->addAction("Alle Emlement nach Elemente.txt", this, &TMainForm::writeElementDump);
+    for (QWidget* owner : {static_cast<QWidget*>(bar_->Status), static_cast<QWidget*>(bar_->Panel1),
+                           static_cast<QWidget*>(bar_->WebProgress)}) {
+        owner->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(owner, &QWidget::customContextMenuRequested, this,
+                [this, owner](const QPoint& point) { PopupMenu1_->popup(owner->mapToGlobal(point)); });
+    }
+    return menu;
+}
+
+void TMainForm::connectControls() {
+    connect(bar_->Go, &QPushButton::clicked, this, &TMainForm::GoClick);
+    connect(bar_->Address->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::GoClick);
+    connect(bar_->Address, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        // Only a choice from the list navigates here; Enter in the box is Go's.
+        if (index >= 0 && bar_->Address->itemText(index) == bar_->Address->currentText() &&
+            !bar_->Address->lineEdit()->hasFocus())
+            GoClick();
+    });
+    connect(bar_->Stop, &QPushButton::clicked, this, &TMainForm::StopClick);
+    connect(bar_->BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
+    connect(bar_->SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
+    connect(bar_->SpeedButton2, &QPushButton::clicked, this, &TMainForm::SpeedButton2Click);
+    connect(bar_, &BottomBar::panel1Clicked, this, &TMainForm::Panel1Click);
+    connect(bar_->SpeedButton3, &SpeedButton::toggledFlat, this, [this](bool flat) {
+        interpreter_->switches().Mausabbruch = !flat;
+        switchesChanged();
+    });
+    connect(bar_->SpeedButton4, &SpeedButton::toggledFlat, this, [this](bool flat) {
+        interpreter_->switches().PopupSperre = flat;
+    });
+    connect(bar_->SpeedButton5, &SpeedButton::toggledFlat, this, [this](bool flat) {
+        interpreter_->switches().Linkshaender = !flat;
+    });
+    // Recording and the scheduler come with their own windows.
+    bar_->BitBtn1->setEnabled(false);
+    bar_->BitBtn3->setEnabled(false);
+    connect(scriptPanel_->Button5(), &QPushButton::clicked, this, &TMainForm::Button5Click);
+    connect(scriptPanel_->Button6(), &QPushButton::clicked, this, &TMainForm::Button6Click);
+    connect(scriptPanel_->Button7(), &QPushButton::clicked, this, &TMainForm::Button7Click);
+    connect(elementPanel_, &ElementPanel::entryClicked, this, &TMainForm::onEntryClicked);
+    connect(elementPanel_, &ElementPanel::entryDoubleClicked, this, &TMainForm::onEntryDoubleClicked);
+}
+
+void TMainForm::connectBrowser() {
+    browserPage_->setNavigationFilter([this](const QString& lowerCaseAddress) {
+        return interpreter_->switches().PopupSperre &&
+               NavigationFilter::isBlocked(lowerCaseAddress.toStdString());
+    });
+    connect(browserPage_, &BrowserPage::navigationRequested, this,
+            [this] { onNavigationRequested(); });
+    connect(browserPage_, &BrowserPage::navigationBlocked, this,
+            [this] { status("URL geblockt"); });
+    connect(browserPage_, &BrowserPage::newWindowRefused, this,
+            [this](const QUrl& address) { onNewWindow(address.toString()); });
+    connect(page_.get(), &WebPage::addressRequested, this,
+            [this](const QString& address) { bar_->Address->setEditText(address); });
+    connect(page_.get(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
+    connect(completion_.get(), &PageCompletion::complete, this, &TMainForm::onPageComplete);
+    connect(completion_.get(), &PageCompletion::navigationFailed, this,
+            [this] { onNavigationFailed(Browser_->url().toString()); });
+    connect(completion_.get(), &PageCompletion::timedOut, this, &TMainForm::onCompletionTimedOut);
+    connect(completion_.get(), &PageCompletion::loadProgressChanged, bar_->WebProgress,
+            &QProgressBar::setValue);
+}
+
+// Start-up and close.
+
+void TMainForm::loadSettings() {
+    guarded([this] {
+        surfwerk_ = SurfwerkSettings::load(settingsStore_, programFolder_, [](const auto& file) {
+            std::error_code ignored;
+            return std::filesystem::is_regular_file(file, ignored);
+        });
+        bar_->SpeedButton5->setFlat(surfwerk_.SpeedButton5Flat);
+        interpreter_->switches().Linkshaender = !surfwerk_.SpeedButton5Flat;
+    });
+    guarded([this] { addresses_.load(programFolder_ / kAddressFile); });
+    bar_->Address->clear();
+    for (const std::string& entry : addresses_.entries())
+        bar_->Address->addItem(fromStd(entry));
+    bar_->Address->setEditText(fromStd(AddressList::kInitialAddress));
+}
+
+void TMainForm::saveSettings() {
+    surfwerk_.SpeedButton5Flat = bar_->SpeedButton5->isFlat();
+    guarded([this] { SurfwerkSettings::save(settingsStore_, surfwerk_); });
+    guarded([this] { addresses_.save(programFolder_ / kAddressFile); });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // Both toggles are flat in the window's design: once toggled they are raised.
+    bar_->SpeedButton4->click();
+    bar_->SpeedButton3->click();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    hoverTimer_.start();
+    QTimer::singleShot(0, this, &TMainForm::evaluateCommandLine);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    Timer1_.stop();
+    saveSettings();
+    screenSaver_->setInhibited(false);
+    event->accept();
+}
+
+void TMainForm::evaluateCommandLine() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : arguments_)
+        arguments.push_back(argument.toStdString());
+    const CommandLine result = CommandLine::parse(
+        arguments,
+        [this](const std::string& name) { return ScriptFile::findIgnoringCase(resolveScript(fromStd(name))); },
+        decimalSeparator_);
+    result.presets.applyTo(interpreter_->variables());
+    if (result.kind == CommandLine::Kind::Automat) {
+        status("Automat läuft");
+        return;
+    }
+    if (result.kind != CommandLine::Kind::Script)
+        return;
+    guarded([&] {
+        interpreter_->startFromCommandLine(result.script);
+        showEngineLines();
+        armTimer();
+    });
+}
+
+std::filesystem::path TMainForm::resolveScript(const QString& name) const {
+    return std::filesystem::path(QDir::current().absoluteFilePath(name).toStdString());
+}
+
+// The interpreter.
+
+void TMainForm::armTimer() {
+    const TickTimer& timer = interpreter_->timer();
+    if (timer.enabled)
+        Timer1_.start(timer.intervalMs);
+    else
+        Timer1_.stop();
+}
+
+void TMainForm::takeEditorLines() {
+    if (!scriptPanel_->editedByUser())
+        return;
+    interpreter_->Scriptzeilen().replace(scriptPanel_->lines());
+    shownRevision_ = interpreter_->Scriptzeilen().revision();
+    scriptPanel_->showLines(scriptPanel_->lines());
+}
+
+void TMainForm::showEngineLines() {
+    const ScriptLines& lines = interpreter_->Scriptzeilen();
+    if (lines.revision() == shownRevision_)
+        return;
+    shownRevision_ = lines.revision();
+    scriptPanel_->showLines(lines.toVector());
+}
+
+void TMainForm::Timer1Timer() {
+    takeEditorLines();
+    TickResult result = TickResult::Executed;
+    guarded([&] { result = interpreter_->Timer1Timer(); });
+    showEngineLines();
+    if (result == TickResult::Quit)
+        return;
+    armTimer();
+}
+
+void TMainForm::BitBtn2Click() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, "Script ausführen", openDialogFolder(), kScriptFilter);
+    if (file.isEmpty())
+        return;
+    openDialogFile_ = file.toStdString();
+    guarded([&] {
+        interpreter_->startFromExecute(openDialogFile_);
+        showEngineLines();
+        armTimer();
+    });
+}
+
+void TMainForm::Button5Click() {
+    if (scriptPanel_->Button5()->text() == "STOPP") {
+        interpreter_->stop();
+    } else {
+        interpreter_->Scriptzeilen().replace(scriptPanel_->lines());
+        guarded([this] { interpreter_->startTest(); });
+    }
+    showEngineLines();
+    armTimer();
+}
+
+void TMainForm::Button6Click() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, "Script laden", openDialogFolder(), kScriptFilter);
+    if (file.isEmpty())
+        return;
+    guarded([&] {
+        scriptPanel_->showLines(ScriptFile::read(file.toStdString()));
+        openDialogFile_ = file.toStdString();
+        interpreter_->setOpenDialogScript(openDialogFile_);
+    });
+}
+
+void TMainForm::Button7Click() {
+    std::error_code ignored;
+    const QString proposal = std::filesystem::exists(openDialogFile_, ignored)
+                                 ? QString::fromStdString(openDialogFile_.string())
+                                 : openDialogFolder();
+    QString file = QFileDialog::getSaveFileName(this, "Script speichern", proposal, kScriptFilter);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += ".qks";
+    guarded([&] { ScriptFile::write(file.toStdString(), scriptPanel_->lines()); });
+}
+
+QString TMainForm::openDialogFolder() const {
+    if (!openDialogFile_.empty())
+        return QString::fromStdString(openDialogFile_.parent_path().string());
+    return QString::fromStdString(programFolder_.string());
+}
+
+void TMainForm::ControlSetzen(const std::string& a, const std::string& b, const std::string& c) {
+    guarded([&] { controlSetter_->ControlSetzen(interpreter_->state().AktuellerFrame, a, b, c); });
+}
+
+// Navigation and the browser's events.
+
+void TMainForm::GoClick() {
+    navigateTo(bar_->Address->currentText());
+}
+
+void TMainForm::navigateTo(const QString& address) {
+    if (address.trimmed().isEmpty())
+        return;
+    Browser_->setUrl(QUrl::fromUserInput(address.trimmed()));
+    bar_->Address->lineEdit()->deselect();
+}
+
+void TMainForm::StopClick() {
+    Browser_->stop();
+}
+
+void TMainForm::SpeedButton1Click() {
+    bar_->setCollapsed(!bar_->collapsed());
+}
+
+void TMainForm::SpeedButton2Click() {
+    const QString text = bar_->Address->currentText();
+    if (addresses_.addFavourite(text.toStdString()))
+        bar_->Address->addItem(text);
+}
+
+void TMainForm::onNavigationRequested() {
+    interpreter_->onBeforeNavigate();
+    armTimer();
+}
+
+void TMainForm::onNewWindow(const QString& address) {
+    if (interpreter_->switches().PopupSperre) {
+        status("Popup wurde geblockt");
+        return;
+    }
+    navigateTo(address);
+}
+
+void TMainForm::onPageComplete() {
+    if (interpreter_->switches().Entwurfsmodus)
+        fillElementLists();
+    interpreter_->onDocumentComplete();
+    armTimer();
+}
+
+void TMainForm::onNavigationFailed(const QString& address) {
+    status("Seite konnte nicht geladen werden: " + address.toStdString());
+    interpreter_->onNavigateError();
+    armTimer();
+}
+
+void TMainForm::onCompletionTimedOut() {
+    status("Seite nicht vollständig geladen, das Script läuft weiter");
+    interpreter_->onDocumentComplete();
+    armTimer();
+}
+
+// Publisher.
+
+void TMainForm::variableChanged(Variable variable, const std::string& text) {
+    emit variablePublished(variable, fromStd(text));
+}
+
+void TMainForm::status(const std::string& text) {
+    bar_->StatusText->setText(fromStd(text));
+}
+
+void TMainForm::label(const std::string& text) {
+    bar_->Label1->setText(fromStd(text));
+}
+
+void TMainForm::caption(const std::string& text) {
+    setWindowTitle(fromStd(text));
+}
+
+void TMainForm::applicationTitle(const std::string& text) {
+    QApplication::setApplicationName(fromStd(text));
+}
+
+void TMainForm::runStateChanged(bool active) {
+    bar_->BitBtn2->setEnabled(!active);
+    scriptPanel_->Button5()->setText(active ? "STOPP" : "TEST");
+    screenSaver_->setInhibited(active, "Ein Klickrun-Script läuft");
+}
+
+void TMainForm::switchesChanged() {
+    const Switches& switches = interpreter_->switches();
+    bar_->SpeedButton3->setFlat(!switches.Mausabbruch);
+    bar_->SpeedButton3->setToolTip(
+        switches.Mausabbruch
+            ? "Abbruch beim Benutzen der Maus / Break on Mouse Button move"
+            : "kein Abbruch beim Benutzen der Maus / NO Break on Mouse Button move");
+    bar_->SpeedButton4->setFlat(switches.PopupSperre);
+    bar_->SpeedButton5->setFlat(!switches.Linkshaender);
+}
+
+QString TMainForm::statusText() const {
+    return bar_->StatusText->text();
+}
+
+QString TMainForm::label1Text() const {
+    return bar_->Label1->text();
+}
+
+// Window.
+
+int TMainForm::browserWidth() const {
+    return Browser_->width();
+}
+
+int TMainForm::browserHeight() const {
+    return Browser_->height();
+}
+
+int TMainForm::scriptPanelWidth() const {
+    return scriptPanel_->width();
+}
+
+int TMainForm::elementPanelWidth() const {
+    return elementPanel_->width();
+}
+
+void TMainForm::setScriptPanelWidth(int pixels) {
+    scriptPanel_->setFixedWidth(std::max(0, pixels));
+}
+
+void TMainForm::setElementPanelWidth(int pixels) {
+    elementPanel_->setFixedWidth(std::max(0, pixels));
+}
+
+void TMainForm::collapseBottomBar() {
+    bar_->setCollapsed(true);
+    bar_->SpeedButton1->setText({});
+}
+
+void TMainForm::restoreBottomBar() {
+    if (bar_->collapsed())
+        bar_->setCollapsed(false);
+}
+
+void TMainForm::setEditorVisible(bool visible) {
+    scriptPanel_->setEditorVisible(visible);
+}
+
+void TMainForm::setSourceViewVisible(bool visible) {
+    centre_->setCurrentWidget(visible ? static_cast<QWidget*>(Memo2_) : Browser_);
+}
+
+bool TMainForm::sourceViewVisible() const {
+    return centre_->currentWidget() == Memo2_;
+}
+
+void TMainForm::quit() {
+    // The window closes after the tick that asked for it has returned.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// The element panel and the inspection aids.
+
+void TMainForm::showLists(const ElementEntries::Lists& lists, bool withFrames) {
+    const auto texts = [](const std::vector<ElementEntries::ListEntry>& entries) {
+        std::vector<std::string> result;
+        for (const ElementEntries::ListEntry& entry : entries)
+            result.push_back(entry.text);
+        return result;
+    };
+    if (withFrames)
+        elementPanel_->fill(ElementPanel::List::Frames, texts(lists.frames));
+    elementPanel_->fill(ElementPanel::List::Forms, texts(lists.forms));
+    elementPanel_->fill(ElementPanel::List::Fields, texts(lists.fields));
+    elementPanel_->fill(ElementPanel::List::Links, texts(lists.links));
+    if (withFrames)
+        shownLists_.frames = lists.frames;
+    shownLists_.forms = lists.forms;
+    shownLists_.fields = lists.fields;
+    shownLists_.links = lists.links;
+}
+
+void TMainForm::fillElementLists() {
+    AktuellesFormular_.clear();
+    interpreter_->state().AktuellerFrame.clear();
+    elementPanel_->clearAll();
+    shownLists_ = {};
+    try {
+        showLists(ElementEntries::fill(page_->allElements("")), true);
+        interpreter_->state().AktuelleDomain = page_->domain();
+        bar_->Address->setEditText(Browser_->url().toString());
+    } catch (const std::exception&) {
+        // An error while the lists are filled ends the filling without a message.
+    }
+}
+
+void TMainForm::onEntryClicked(ElementPanel::List list, int position, const QString& entry) {
+    const std::string text = entry.toStdString();
+    const ElementEntries::ParsedEntry parsed = ElementEntries::parse(text);
+    switch (list) {
+    case ElementPanel::List::Frames:
+        refillFromFrame(position, text);
+        break;
+    case ElementPanel::List::Forms:
+        refillFromForm(position, text);
+        break;
+    case ElementPanel::List::Fields:
+        ControlSetzen(isBlank(AktuellesFormular_) ? "INDEX" : AktuellesFormular_, parsed.number,
+                      "SETFOCUS");
+        break;
+    case ElementPanel::List::Links:
+        ControlSetzen("INDEX", parsed.number, "SETFOCUS");
+        break;
+    }
+}
+
+bool TMainForm::isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+void TMainForm::refillFromFrame(int position, const std::string& entry) {
+    std::string& frame = interpreter_->state().AktuellerFrame;
+    frame = ElementEntries::chosenName(entry, position);
+    // The frame is looked up by name first, then by its place in the list.
+    try {
+        showLists(ElementEntries::fill(page_->allElements(frame)), false);
+    } catch (const std::exception&) {
+        try {
+            showLists(ElementEntries::fill(page_->allElements(std::to_string(position))), false);
+        } catch (const std::exception& error) {
+            status(error.what());
+        }
+    }
+}
+
+void TMainForm::refillFromForm(int position, const std::string& entry) {
+    AktuellesFormular_ = ElementEntries::chosenName(entry, position);
+    const std::string& frame = interpreter_->state().AktuellerFrame;
+    try {
+        const std::optional<std::vector<PageElement>> fields =
+            page_->formElements(frame, AktuellesFormular_);
+        if (!fields) {
+            QMessageBox::information(this, kCaption,
+                                     fromStd("Kann Formular " + AktuellesFormular_ + " nicht finden"));
+            return;
+        }
+        const ElementEntries::Lists lists = ElementEntries::fill(*fields);
+        std::vector<std::string> texts;
+        for (const ElementEntries::ListEntry& field : lists.fields)
+            texts.push_back(field.text);
+        elementPanel_->fill(ElementPanel::List::Fields, texts);
+        shownLists_.fields = lists.fields;
+    } catch (const std::exception&) {
+        // A form that cannot be read: the lists show the whole target document again.
+        AktuellesFormular_.clear();
+        guarded([&] { showLists(ElementEntries::fill(page_->allElements(frame)), false); });
+    }
+}
+
+void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, const QString& entry) {
+    const std::string text = entry.toStdString();
+    if (list == ElementPanel::List::Links) {
+        // The element's own address: the entry's text runs the name into it.
+        const bool known = position >= 0 && position < static_cast<int>(shownLists_.links.size());
+        scriptPanel_->insertLines({known ? ElementEntries::linkLine(shownLists_.links[position].element)
+                                         : ElementEntries::linkLine(text)});
+        return;
+    }
+    if (list != ElementPanel::List::Fields)
+        return;
+    std::optional<std::string> chosenOption;
+    const ElementEntries::ParsedEntry parsed = ElementEntries::parse(text);
+    if (parsed.kind == "SELECT") {
+        QStringList options;
+        for (const ElementEntries::SelectOption& option : ElementEntries::selectOptions(parsed.rest))
+            options << fromStd(ElementEntries::optionLine(option));
+        const std::optional<QString> chosen = auswahl_->auswaehlen(options);
+        if (!chosen)
+            return;
+        chosenOption = ElementEntries::optionValue(chosen->toStdString());
+    }
+    scriptPanel_->insertLines(ElementEntries::fieldLines(
+        text, interpreter_->state().AktuellerFrame, AktuellesFormular_, chosenOption));
+}
+
+void TMainForm::Panel1Click() {
+    interpreter_->requestElementInfo();
+    armTimer();
+}
+
+void TMainForm::showElementInfo() {
+    try {
+        const std::string body = page_->bodyInnerHtml();
+        if (body.empty() || body == "0")
+            return;
+        const QPoint cursor = QCursor::pos();
+        const ElementEntries::ViewportPoint viewport = ElementEntries::viewportPoint(
+            {cursor.x(), cursor.y()}, geometry().x(), geometry().y(), scriptPanelWidth());
+        const std::optional<PageElement> element = page_->elementAt(viewport.x, viewport.y);
+        if (!element)
+            return;
+        QMessageBox::information(
+            this, kCaption,
+            fromStd(ElementEntries::elementInformation(*element, {cursor.x(), cursor.y()})));
+    } catch (const std::exception& error) {
+        status(error.what());
+    }
+}
+
+void TMainForm::updateHoverDisplay() {
+    const quellmar::InputPoint cursor = input_.cursorPosition();
+    const QPoint point(cursor.x, cursor.y);
+    statusPanels_[0]->setText(QString("Pos X: %1 Y: %2").arg(point.x()).arg(point.y()));
+    if (!interpreter_->switches().Entwurfsmodus || point == lastHoverPoint_)
+        return;
+    lastHoverPoint_ = point;
+    try {
+        const ElementEntries::ViewportPoint viewport = ElementEntries::viewportPoint(
+            {point.x(), point.y()}, geometry().x(), geometry().y(), scriptPanelWidth());
+        const std::optional<PageElement> element = page_->elementAt(viewport.x, viewport.y);
+        statusPanels_[1]->setText(element ? fromStd(element->outerHtml) : QString());
+    } catch (const std::exception&) {
+        statusPanels_[1]->clear();
+    }
+}
+
+void TMainForm::showSourceView() {
+    guarded([this] {
+        const std::string body = page_->bodyInnerHtml();
+        if (body.empty() || body == "0")
+            return;
+        Memo2_->setPlainText(fromStd(body));
+        setSourceViewVisible(true);
+    });
+}
+
+void TMainForm::writeElementDump() {
+    guarded([this] {
+        ElementEntries::writeDump(programFolder_ / kElementDumpFile, page_->allElements(""));
+        status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
+    });
+}
+
+} // namespace klickrun
