@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kNoDocument =
     "Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script";
+constexpr const char* kStalled = "Script wartet auf Zeile: ";
 
 } // namespace
 
@@ -50,6 +51,7 @@ void Interpreter::startTest() {
     run_.state.LetzterKlick = run_.host.clock.now();
     run_.state.Mausposition.reset();
     setRunActive(true);
+    stall_.reset();
     run_.state.timer = {true, run_.state.Taktzeit};
 }
 
@@ -74,7 +76,10 @@ TickResult Interpreter::Timer1Timer() {
         endRun();
         return aborted ? TickResult::Aborted : TickResult::Ended;
     }
-    return dispatch(ScriptText::toAnsi(ScriptText::trim(state.Scriptzeilen.front())));
+    const TickResult result =
+        dispatch(ScriptText::toAnsi(ScriptText::trim(state.Scriptzeilen.front())));
+    watchForStall(result);
+    return result;
 }
 
 void Interpreter::onBeforeNavigate() {
@@ -113,6 +118,7 @@ void Interpreter::beginRun(const std::string& caption) {
     run_.state.LetzterKlick = run_.host.clock.now();
     run_.state.Mausanker = run_.host.screen.cursorPosition();
     setRunActive(true);
+    stall_.reset();
 }
 
 void Interpreter::setRunActive(bool active) {
@@ -143,6 +149,7 @@ TickResult Interpreter::dispatch(std::string line) {
     bool substituted = false;
     bool pageChecked = false;
     bool hasDocument = true;
+    waitedForDocument_ = false;
     for (const Command& command : CommandTable::commands()) {
         if (command.phase != Phase::Switch && !substituted) {
             line = run_.substitutePlaceholders(std::move(line));
@@ -155,6 +162,7 @@ TickResult Interpreter::dispatch(std::string line) {
                 run_.state.AktuelleDomain = run_.host.page.domain();
             else
                 run_.host.publisher.status(kNoDocument);
+            waitedForDocument_ = !hasDocument;
         }
         if (command.phase == Phase::NeedsPage && !hasDocument)
             continue;
@@ -193,6 +201,18 @@ TickResult Interpreter::afterStep(Step step) {
         return TickResult::Quit;
     }
     return TickResult::Executed;
+}
+
+// A line that waits for a page is not stalled: the status already says so.
+void Interpreter::watchForStall(TickResult result) {
+    if (result != TickResult::NotConsumed || waitedForDocument_ ||
+        run_.state.Scriptzeilen.empty()) {
+        stall_.reset();
+        return;
+    }
+    const ScriptLines& lines = run_.state.Scriptzeilen;
+    if (stall_.stalledAt(lines.revision(), run_.host.clock.now()))
+        run_.host.publisher.status(kStalled + ("\"" + lines.front() + "\""));
 }
 
 std::filesystem::path Interpreter::testScript() const {

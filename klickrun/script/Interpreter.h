@@ -4,6 +4,7 @@
 #include "klickrun/script/EngineSettings.h"
 #include "klickrun/script/Host.h"
 #include "klickrun/script/RunContext.h"
+#include "klickrun/script/StallWatch.h"
 #include "klickrun/script/TickResult.h"
 
 #include <filesystem>
@@ -66,9 +67,14 @@ private:
     TickResult dispatch(std::string line);
     TickResult execute(const Command& command, const std::string& line);
     TickResult afterStep(Step step);
+    // Tells the user once when the first line has made no progress for a while.
+    void watchForStall(TickResult result);
     std::filesystem::path testScript() const;
 
     RunContext run_;
+    StallWatch stall_;
+    // This tick's page commands waited for a document, which the status says.
+    bool waitedForDocument_ = false;
 };
 
 } // namespace klickrun

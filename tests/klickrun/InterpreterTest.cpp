@@ -207,6 +207,61 @@ TEST_F(InterpreterTest, MissingScriptFileIsNeverConsumed) {
     EXPECT_EQ(remaining(), Lines{"fehlt.qks"});
 }
 
+// Lines that are never consumed: the run stands still on them.
+class StalledRun : public EngineFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    // Ticks until the clock shows `until`; true when every tick left the line first.
+    bool tickUntil(milliseconds until) {
+        bool stayed = true;
+        while (host.now() < until)
+            stayed = tick() == TickResult::NotConsumed && stayed;
+        return stayed;
+    }
+};
+
+TEST_P(StalledRun, StatusNamesTheLineOnceAfterFiveSeconds) {
+    const std::string line = GetParam();
+    start({line, "SETTEXT1=nie"});
+    const std::string notice = "Script wartet auf Zeile: \"" + line + "\"";
+    EXPECT_TRUE(tickUntil(milliseconds(5900))); // the first tick came at 1 s
+    EXPECT_NE(host.statusText, notice);
+    EXPECT_TRUE(tickUntil(milliseconds(6000)));
+    EXPECT_EQ(host.statusText, notice);
+    host.statusText = "";
+    EXPECT_TRUE(tickUntil(milliseconds(30000)));
+    EXPECT_EQ(host.statusText, "");
+    EXPECT_EQ(remaining(), (Lines{line, "SETTEXT1=nie"}));
+    EXPECT_TRUE(engine.timer().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StalledRun,
+                         ::testing::Values("FROM:0,user,x", "", "KEINABRUCH", "fehlt.qks",
+                                           "abc;10;10"));
+
+TEST_F(InterpreterTest, NextStallIsNamedAgain) {
+    start({"FROM:0,user,x", "SETTEXT1=eins", "SETTXT2=zwei"});
+    while (host.now() < milliseconds(6000))
+        tick();
+    engine.Scriptzeilen().removeFront(); // the user corrects the editor
+    tick();
+    EXPECT_EQ(engine.variables().TEXT1, "eins");
+    while (host.now() < milliseconds(10900))
+        tick();
+    EXPECT_EQ(host.statusText, "Script wartet auf Zeile: \"FROM:0,user,x\"");
+    while (host.now() < milliseconds(12000))
+        tick();
+    EXPECT_EQ(host.statusText, "Script wartet auf Zeile: \"SETTXT2=zwei\"");
+}
+
+TEST_F(InterpreterTest, WaitsWithAReasonAreNoStall) {
+    host.documentLoaded = false;
+    start({"WARTEZEIT:100", "60;1;1", "FORM:0,a,b"});
+    while (host.now() < milliseconds(90000))
+        tick();
+    EXPECT_EQ(remaining(), Lines{"FORM:0,a,b"});
+    EXPECT_EQ(host.statusText, "Laden Sie zuerst ein Seite oder verwenden Sie ein anderes Script");
+}
+
 TEST_F(InterpreterTest, ScriptThatCountsByCallingItself) {
     start({"SETZAHL1=[ZAHL1]+1", "SETZAHL2=3", "BEDINGUNG:<", "zaehlen.qks",
            "SAVEDATEN:ergebnis.txt"},
