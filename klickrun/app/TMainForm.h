@@ -68,6 +68,7 @@ public:
 
     Interpreter& interpreter() { return *interpreter_; }
     WebPage& page() { return *page_; }
+    PageCompletion& completion() { return *completion_; }
     QWebEngineView* Browser() const { return Browser_; }
     BottomBar& bar() const { return *bar_; }
     ScriptPanel& scriptPanel() const { return *scriptPanel_; }

@@ -15,6 +15,7 @@ PageCompletion::PageCompletion(BrowserPage* page, QObject* parent) : QObject(par
     connect(&boundTimer_, &QTimer::timeout, this, &PageCompletion::boundPassed);
     connect(page, &BrowserPage::navigationAccepted, this,
             [this](const QUrl& url, bool isMainFrame) { navigationAccepted(url, isMainFrame); });
+    connect(page, &BrowserPage::navigationBlocked, this, [this] { blockedLoad_ = true; });
     connect(page, &QWebEnginePage::urlChanged, this, &PageCompletion::urlChanged);
     connect(page, &QWebEnginePage::loadStarted, this, &PageCompletion::loadStarted);
     connect(page, &QWebEnginePage::loadFinished, this, &PageCompletion::loadFinished);
@@ -29,6 +30,8 @@ void PageCompletion::setPollInterval(std::chrono::milliseconds interval) {
 }
 
 void PageCompletion::navigationAccepted(const QUrl& url, bool isMainFrame) {
+    if (isMainFrame)
+        blockedLoad_ = false;
     startWatch();
     // A new document in a frame of another origin cannot be read; that
     // watch ends when the readable documents are complete.
@@ -38,9 +41,13 @@ void PageCompletion::navigationAccepted(const QUrl& url, bool isMainFrame) {
         expectFreshDocument_ = true;
 }
 
-// The address changed without a load: a jump within the document.
-void PageCompletion::urlChanged() {
-    if (!mainLoading_)
+// The address changed without a load: a jump within the document. An
+// address that differs in more than its fragment is a load that was
+// cancelled (a blocked address), which brings no document to wait for.
+void PageCompletion::urlChanged(const QUrl& url) {
+    const bool jump = url.adjusted(QUrl::RemoveFragment) == shownUrl_.adjusted(QUrl::RemoveFragment);
+    shownUrl_ = url;
+    if (!mainLoading_ && jump)
         startWatch();
 }
 
@@ -53,6 +60,13 @@ void PageCompletion::loadStarted() {
 // for it (a reload started by the page itself).
 void PageCompletion::loadFinished(bool ok) {
     mainLoading_ = false;
+    if (!ok && blockedLoad_) {
+        // The end of a load the navigation filter cancelled: no page came,
+        // and no page failed; a paused run waits for the next one.
+        blockedLoad_ = false;
+        finish();
+        return;
+    }
     finish();
     if (ok)
         emit complete();

@@ -41,7 +41,7 @@ signals:
 
 private:
     void navigationAccepted(const QUrl& url, bool isMainFrame);
-    void urlChanged();
+    void urlChanged(const QUrl& url);
     void loadStarted();
     void loadFinished(bool ok);
     void startWatch();
@@ -58,6 +58,9 @@ private:
     QElapsedTimer sinceStart_;
     bool watching_ = false;
     bool mainLoading_ = false;
+    // The filter cancelled the last main-frame navigation.
+    bool blockedLoad_ = false;
+    QUrl shownUrl_;
     // A frame of the page's own origin is navigating: its new document will show.
     bool expectFreshDocument_ = false;
     bool pollPending_ = false;

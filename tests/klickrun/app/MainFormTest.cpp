@@ -1,0 +1,220 @@
+#include "MainFormFixture.h"
+
+#include "common/TextFile.h"
+#include "klickrun/app/ElementPanel.h"
+#include "klickrun/app/SpeedButton.h"
+#include "klickrun/host/SurfwerkSettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QListWidget>
+#include <QtTest>
+
+using testsupport::MainFormFixture;
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTheDesignedStates();
+    void commandLineWithoutAScriptOnlyPresetsTheVariables_data();
+    void commandLineWithoutAScriptOnlyPresetsTheVariables();
+    void favouriteIsSavedOnceAndWrittenAtClose();
+    void theStripAndPraesentationoffRestoreTheBar();
+    void scriptFillsAndSendsAFormInTheBrowser();
+    void missingFormStopsTheRunOnItsLine();
+    void failedIndexIsReportedAndTheRunGoesOn();
+    void blockedAddressPausesTheRunUntilAnotherPageCompletes();
+    void popupIsBlockedOrLoadedIntoTheBrowser();
+    void designModeFillsTheListsAndDoubleClicksInsertLines();
+    void aPageThatFailsToLoadLetsTheRunGoOn();
+    void aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo();
+    void stalledLineIsShownInTheStatus();
+};
+
+void MainFormTest::startsWithTheDesignedStates() {
+    MainFormFixture f;
+    QCOMPARE(f.window->windowTitle(), QString("Klickwerk"));
+    // Both toggles are flat in the design and toggled once at the first show.
+    QVERIFY(!f.window->bar().SpeedButton3->isFlat());
+    QVERIFY(!f.window->bar().SpeedButton4->isFlat());
+    QVERIFY(f.window->bar().SpeedButton5->isFlat());
+    QVERIFY(f.engine().switches().Mausabbruch);
+    QVERIFY(!f.engine().switches().PopupSperre);
+    QVERIFY(!f.engine().switches().Linkshaender);
+    QCOMPARE(f.testButton()->text(), QString("Test"));
+    QVERIFY(!f.running());
+    QCOMPARE(f.window->bar().height(), 60);
+}
+
+void MainFormTest::commandLineWithoutAScriptOnlyPresetsTheVariables_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<double>("zahl1");
+    QTest::newRow("lower-case script name") << QStringList{"portal.qks"} << "portal.qks" << 0.0;
+    QTest::newRow("START with a missing file")
+        << QStringList{"START", "missing.qks", "3", "user"} << "START" << 0.0;
+    QTest::newRow("presets in their order") << QStringList{"abc", "2,5"} << "abc" << 2.5;
+}
+
+void MainFormTest::commandLineWithoutAScriptOnlyPresetsTheVariables() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text1);
+    QFETCH(double, zahl1);
+    MainFormFixture f(arguments);
+    QCOMPARE(QString::fromStdString(f.engine().variables().TEXT1), text1);
+    QCOMPARE(f.engine().variables().ZAHL1, zahl1);
+    QVERIFY(!f.running());
+}
+
+void MainFormTest::favouriteIsSavedOnceAndWrittenAtClose() {
+    MainFormFixture f;
+    QComboBox* address = f.window->bar().Address;
+    const int before = address->count();
+    address->setEditText("http://127.0.0.1/Favorit.html");
+    f.window->SpeedButton2Click();
+    address->setEditText("HTTP://127.0.0.1/favorit.HTML");
+    f.window->SpeedButton2Click();
+    QCOMPARE(address->count(), before + 1);
+    f.window->bar().SpeedButton5->click();
+    f.window->close();
+    const std::vector<std::string> saved =
+        quellmar::TextFile::readLines(f.folder / "Adressen.txt");
+    QCOMPARE(std::count(saved.begin(), saved.end(), "http://127.0.0.1/Favorit.html"), 1);
+    const klickrun::SurfwerkSettings stored = klickrun::SurfwerkSettings::load(
+        f.settings, f.folder.path(), [](const std::filesystem::path&) { return false; });
+    QVERIFY(!stored.SpeedButton5Flat);
+}
+
+void MainFormTest::theStripAndPraesentationoffRestoreTheBar() {
+    MainFormFixture f;
+    f.window->bar().SpeedButton1->click();
+    QCOMPARE(f.window->bar().height(), 5);
+    f.runLines({"PRAESENTATIONOFF"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.window->bar().height(), 60);
+    QCOMPARE(f.window->scriptPanelWidth(), 200);
+}
+
+void MainFormTest::scriptFillsAndSendsAFormInTheBrowser() {
+    MainFormFixture f;
+    f.runLines({f.site.url("login.html"), "FORM:login,user,anna", "FORM:0,password,geheim",
+                "FORM:login,send,CLICK", "SUCHEZAHL1:Kontostand", "<b>", "</b>"});
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.window->Browser()->url().toString().contains("welcome.html?user=anna&password=geheim"));
+    QCOMPARE(f.engine().variables().ZAHL1, 1234.56);
+    QCOMPARE(f.window->label1Text(), QString("Z1:1234,56  Z2:0"));
+}
+
+void MainFormTest::missingFormStopsTheRunOnItsLine() {
+    MainFormFixture f;
+    QVERIFY(f.loadPage("fields.html"));
+    f.closeModals();
+    f.runLines({"FORM:9,user,abc", "SETTEXT1=nie"});
+    QVERIFY(QTest::qWaitFor([&] { return f.modalTexts.size() >= 2; }, MainFormFixture::kWaitMs));
+    QCOMPARE(f.modalTexts.front(), QString("Kann Formular 9 nicht finden"));
+    QTest::qWait(500);
+    QVERIFY(f.running());
+    QCOMPARE(f.editorLines().front(), QString("FORM:9,user,abc"));
+    QCOMPARE(f.testButton()->text(), QString("STOPP"));
+    f.testButton()->click();
+    QVERIFY(!f.running());
+}
+
+void MainFormTest::failedIndexIsReportedAndTheRunGoesOn() {
+    MainFormFixture f;
+    QVERIFY(f.loadPage("fields.html"));
+    f.runLines({"INDEX:INDEX,x,CLICK", "SETTEXT1=weiter"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.window->statusText(), QString("Fehler Script: Index => x => CLICK"));
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+}
+
+void MainFormTest::blockedAddressPausesTheRunUntilAnotherPageCompletes() {
+    MainFormFixture f;
+    QVERIFY(f.loadPage("links.html"));
+    f.runLines({"POPUPON", f.site.url("banner.html"), "SETTEXT1=weiter"});
+    QVERIFY(f.waitForStatus("URL geblockt"));
+    QTest::qWait(1000);
+    QVERIFY(f.running());
+    QCOMPARE(f.engine().variables().TEXT1, std::string());
+    f.window->bar().Address->setEditText(f.site.url("welcome.html"));
+    f.window->GoClick();
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+}
+
+void MainFormTest::popupIsBlockedOrLoadedIntoTheBrowser() {
+    MainFormFixture f;
+    QVERIFY(f.loadPage("popup.html"));
+    f.runLines({"POPUPON", "INDEX:INDEX,5,CLICK"});
+    QVERIFY(f.waitForStatus("Popup wurde geblockt"));
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.window->Browser()->url().toString().endsWith("popup.html"));
+    f.runLines({"POPUPOFF", "INDEX:INDEX,5,CLICK"});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.window->Browser()->url().toString().endsWith("welcome.html"); },
+        MainFormFixture::kWaitMs));
+}
+
+void MainFormTest::designModeFillsTheListsAndDoubleClicksInsertLines() {
+    MainFormFixture f;
+    QVERIFY(f.loadPage("fields.html"));
+    QCOMPARE(f.window->elementPanel().widget(klickrun::ElementPanel::List::Fields)->count(), 0);
+    f.runLines({"ENTWURFON"});
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.loadPage("fields.html"));
+    klickrun::ElementPanel& panel = f.window->elementPanel();
+    QListWidget* forms = panel.widget(klickrun::ElementPanel::List::Forms);
+    QListWidget* fields = panel.widget(klickrun::ElementPanel::List::Fields);
+    QCOMPARE(forms->count(), 2);
+    QVERIFY(forms->item(1)->text().startsWith("FORM "));
+    QVERIFY(forms->item(1)->text().contains(";fields;  action: "));
+    QVERIFY(fields->count() >= 8);
+    const QString city = fields->item(1)->text();
+    QVERIFY2(city.startsWith("INPUT ") && city.contains(";city;"), qPrintable(city));
+
+    f.window->scriptPanel().showLines({});
+    emit panel.entryDoubleClicked(klickrun::ElementPanel::List::Fields, 1, city);
+    const QString index = city.section(' ', 1).section(';', 0, 0);
+    QCOMPARE(f.editorLines().front(), "INDEX:INDEX," + index + ",");
+
+    // With a form chosen the line addresses the field by its name in that form.
+    emit panel.entryClicked(klickrun::ElementPanel::List::Forms, 1, forms->item(1)->text());
+    QVERIFY(fields->item(0)->text().contains(";city;"));
+    f.window->scriptPanel().showLines({});
+    emit panel.entryDoubleClicked(klickrun::ElementPanel::List::Fields, 0, fields->item(0)->text());
+    QCOMPARE(f.editorLines().front(), QString("FORM:fields,city,"));
+}
+
+void MainFormTest::aPageThatFailsToLoadLetsTheRunGoOn() {
+    MainFormFixture f;
+    QTcpServer probe;
+    probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    f.runLines({refused, "SETTEXT1=weiter"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    QVERIFY(f.window->statusText().startsWith("Seite konnte nicht geladen werden"));
+}
+
+void MainFormTest::aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo() {
+    MainFormFixture f;
+    f.window->completion().setBound(std::chrono::milliseconds(1500));
+    f.runLines({f.site.url("hold/never.html"), "SETTEXT1=weiter"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+}
+
+void MainFormTest::stalledLineIsShownInTheStatus() {
+    MainFormFixture f;
+    f.runLines({"KEINABBRUCH", "GIBTESNICHT"});
+    QVERIFY(QTest::qWaitFor([&] { return f.window->statusText().contains("GIBTESNICHT"); },
+                            MainFormFixture::kWaitMs));
+    QVERIFY(f.running());
+    f.testButton()->click();
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
