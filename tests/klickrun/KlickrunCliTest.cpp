@@ -92,5 +92,26 @@ TEST_F(KlickrunCliTest, BadArgumentsAreUsageErrors) {
     EXPECT_NE(err.str().find("fehlt.qks"), std::string::npos);
 }
 
+// The file the run cannot read is named with the system's reason.
+TEST_F(KlickrunCliTest, UnreadableScriptOrPageIsNamedWithTheReason) {
+    std::filesystem::create_directory(folder / "ordner");
+    const std::string folderName = (folder / "ordner").string();
+    const std::string missing = (folder / "fehlt.html").string();
+    const std::string file = script({"SETTEXT1=a"});
+    const std::vector<std::pair<std::vector<std::string>, std::string>> calls = {
+        {{"dry-run", folderName, "--page", page()},
+         folderName + ": cannot read the file: Is a directory"},
+        {{"dry-run", file, "--page", folderName},
+         folderName + ": cannot read the file: Is a directory"},
+        {{"dry-run", file, "--page", missing},
+         missing + ": cannot open the file: No such file or directory"},
+    };
+    for (const auto& [call, message] : calls) {
+        EXPECT_EQ(run(call), 1);
+        EXPECT_EQ(err.str(), "klickrun-cli: " + message + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 } // namespace
 } // namespace klickrun
