@@ -209,6 +209,7 @@ void MainFormTest::aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo() {
 
 void MainFormTest::stalledLineIsShownInTheStatus() {
     MainFormFixture f;
+    QVERIFY(f.loadPage("links.html"));
     f.runLines({"KEINABBRUCH", "GIBTESNICHT"});
     QVERIFY(QTest::qWaitFor([&] { return f.window->statusText().contains("GIBTESNICHT"); },
                             MainFormFixture::kWaitMs));

@@ -1,0 +1,77 @@
+#include "common/TextFile.h"
+#include "support/StaticSiteServer.h"
+#include "support/TempFolder.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The program as Numora starts it: klickrun START "script" "ZAHL1" "TEXT1"
+// "ZAHL2" "TEXT2", a run through the real browser against the local test
+// site, and QUIT at the end.
+class KlickrunProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scriptStartedOnTheCommandLineLogsInExtractsSavesAndQuits();
+    void lowerCaseScriptNameRunsNothing();
+
+private:
+    static QProcessEnvironment environment(const testsupport::TempFolder& home);
+};
+
+QProcessEnvironment KlickrunProgramTest::environment(const testsupport::TempFolder& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home / "config").string()));
+    // A German system: the variables are written with a decimal comma.
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    return environment;
+}
+
+void KlickrunProgramTest::scriptStartedOnTheCommandLineLogsInExtractsSavesAndQuits() {
+    testsupport::StaticSiteServer site(QUELLMAR_TEST_DATA_DIR "/klickrun-site");
+    testsupport::TempFolder folder;
+    const std::filesystem::path data = folder / "daten.txt";
+    const std::filesystem::path script = folder / "anmelden.qks";
+    quellmar::TextFile::writeLines(
+        script, {site.url("login.html").toStdString(), "FORM:login,user,[TEXT1]",
+                 "FORM:login,password,[TEXT2]", "FORM:login,send,CLICK",
+                 "SUCHETEXT1:id=\"greeting\"", ">", "<", "SUCHEZAHL1:Kontostand", "<b>", "</b>",
+                 "INDEX:INDEX,8,CLICK", "SUCHE:Startseite", "SETZAHL2=1", "SETZAHL2=2",
+                 "SAVEDATEN:" + data.string(), "QUIT"});
+
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.start(KLICKRUN_EXECUTABLE, {"START", QString::fromStdString(script.string()), "0",
+                                         "anna", "0", "geheim"});
+    QVERIFY(klickrun.waitForStarted());
+    // The site is served by this process: its events must run while the program works.
+    QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 90000);
+    QCOMPARE(klickrun.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(klickrun.exitCode(), 0);
+    QVERIFY(site.paths.contains("/welcome.html"));
+    QVERIFY(site.paths.contains("/links.html"));
+    const std::vector<std::string> saved = quellmar::TextFile::readLines(data);
+    QStringList savedLines;
+    for (const std::string& line : saved)
+        savedLines << QString::fromStdString(line);
+    QCOMPARE(savedLines, QStringList({"Willkommen zurück!", "1234,56", "geheim", "1"}));
+}
+
+void KlickrunProgramTest::lowerCaseScriptNameRunsNothing() {
+    testsupport::TempFolder folder;
+    const std::filesystem::path script = folder / "portal.qks";
+    quellmar::TextFile::writeLines(script, {"SAVEDATEN:" + (folder / "lief.txt").string(), "QUIT"});
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.start(KLICKRUN_EXECUTABLE, {QString::fromStdString(script.string())});
+    QVERIFY(klickrun.waitForStarted());
+    // Nothing runs, so nothing quits: the program is still there after the first tick would have come.
+    QVERIFY(!klickrun.waitForFinished(3000));
+    klickrun.terminate();
+    QVERIFY(klickrun.waitForFinished(20000));
+    QVERIFY(!std::filesystem::exists(folder / "lief.txt"));
+}
+
+QTEST_GUILESS_MAIN(KlickrunProgramTest)
+#include "KlickrunProgramTest.moc"
