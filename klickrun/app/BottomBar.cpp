@@ -35,7 +35,7 @@ BottomBar::BottomBar(QWidget* parent)
       Address(new QComboBox(this)), Go(button("Go", "Go", this)), Stop(button("Stop", "Stop", this)),
       BitBtn1(button("BitBtn1", "Record", this)), BitBtn2(button("BitBtn2", "Execute", this)),
       BitBtn3(button("BitBtn3", "Automat", this)),
-      SpeedButton3(new SpeedButton("SpeedButton3", QString::fromUtf8("\u2316"), this)),
+      SpeedButton3(new SpeedButton("SpeedButton3", "M", this)),
       SpeedButton4(new SpeedButton("SpeedButton4", "P", this)),
       SpeedButton5(new SpeedButton("SpeedButton5", "L", this)), Panel1(new QFrame(this)),
       Status(new QFrame(this)), StatusText(new QLabel(Status)), Label1(new QLabel(Status)),
@@ -57,6 +57,11 @@ BottomBar::BottomBar(QWidget* parent)
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setToolTip("Element an der Mouse-Position");
+    auto* panel1Caption = new QLabel("Info", Panel1);
+    panel1Caption->setAlignment(Qt::AlignCenter);
+    auto* panel1Layout = new QHBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(0, 0, 0, 0);
+    panel1Layout->addWidget(panel1Caption);
     Panel1->installEventFilter(this);
     Status->setObjectName("Status");
     Status->setFrameShape(QFrame::Panel);

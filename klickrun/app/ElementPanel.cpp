@@ -46,8 +46,11 @@ QListWidget* ElementPanel::addList(List list, const QString& name, const QString
 void ElementPanel::fill(List list, const std::vector<std::string>& entries) {
     QListWidget* target = widget(list);
     target->clear();
-    for (const std::string& entry : entries)
-        target->addItem(QString::fromStdString(entry));
+    for (const std::string& entry : entries) {
+        // The panel is narrow: the whole entry shows when the mouse rests on it.
+        auto* item = new QListWidgetItem(QString::fromStdString(entry), target);
+        item->setToolTip(item->text());
+    }
 }
 
 void ElementPanel::clearAll() {

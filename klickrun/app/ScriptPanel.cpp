@@ -92,8 +92,16 @@ QWidget* ScriptPanel::buildButtonPanel() {
             button->setToolTip(kConditionHint);
         std::vector<std::string> lines(entry.lines.begin(), entry.lines.end());
         connect(button, &QPushButton::clicked, this, [this, lines] { insertLines(lines); });
-        grid->addWidget(button, cell / 2, cell % 2);
-        ++cell;
+        // The two condition buttons carry long captions: each gets a row of its own.
+        const bool wide = QString(entry.name) == "Button20" || QString(entry.name) == "Button21";
+        if (wide) {
+            cell += cell % 2;
+            grid->addWidget(button, cell / 2, 0, 1, 2);
+            cell += 2;
+        } else {
+            grid->addWidget(button, cell / 2, cell % 2);
+            ++cell;
+        }
     }
     Button6_ = smallButton("Button6", "Laden", panel);
     Button7_ = smallButton("Button7", "Speichern", panel);

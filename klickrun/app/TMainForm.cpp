@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QWebEngineView>
@@ -249,6 +250,9 @@ void TMainForm::showEvent(QShowEvent* event) {
     // Both toggles are flat in the window's design: once toggled they are raised.
     bar_->SpeedButton4->click();
     bar_->SpeedButton3->click();
+    // Without a window manager nothing maximises the window: it takes the screen itself.
+    if (const QScreen* display = screen())
+        setGeometry(display->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     hoverTimer_.start();
     QTimer::singleShot(0, this, &TMainForm::evaluateCommandLine);
@@ -700,7 +704,8 @@ void TMainForm::updateHoverDisplay() {
         const ElementEntries::ViewportPoint viewport = ElementEntries::viewportPoint(
             {point.x(), point.y()}, geometry().x(), geometry().y(), scriptPanelWidth());
         const std::optional<PageElement> element = page_->elementAt(viewport.x, viewport.y);
-        statusPanels_[1]->setText(element ? fromStd(element->outerHtml) : QString());
+        // One line of the status bar: the element's source with its line breaks folded.
+        statusPanels_[1]->setText(element ? fromStd(element->outerHtml).simplified() : QString());
     } catch (const std::exception&) {
         statusPanels_[1]->clear();
     }
