@@ -3,8 +3,9 @@
 #include "common/IoError.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -12,20 +13,71 @@ namespace quellmar {
 
 namespace {
 
-void writeAndFlush(const std::filesystem::path& file, std::string_view content) {
-    errno = 0;
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
-    if (!stream)
-        throw IoError::fromErrno(file, "cannot create the file");
-    const bool written = std::fwrite(content.data(), 1, content.size(), stream) == content.size();
-    // On disk before the rename, so that a power loss leaves the old or the new file.
-    const bool flushed = std::fflush(stream) == 0 && ::fsync(fileno(stream)) == 0;
-    const bool closed = std::fclose(stream) == 0;
-    if (!written || !flushed || !closed) {
-        IoError error = IoError::fromErrno(file, "cannot write the file");
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        throw error;
+constexpr int kNameAttempts = 100;
+
+std::string uniqueEnding(std::mt19937& random) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string ending = ".";
+    for (int i = 0; i < 8; ++i)
+        ending += kLetters[pick(random)];
+    return ending;
+}
+
+// The mode the replacement gets, or nothing: 0666 less the umask, which the
+// kernel applies at creation.
+std::optional<unsigned> modeFor(const std::filesystem::path& target,
+                                const AtomicFile::Options& options) {
+    if (options.mode)
+        return options.mode;
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return static_cast<unsigned>(status.st_mode & 07777);
+    return std::nullopt;
+}
+
+// Creates the temporary exclusively (O_EXCL also refuses a link at the name)
+// with a fresh name; returns its descriptor and sets `path`.
+int createTemporary(const std::filesystem::path& target, const AtomicFile::Options& options,
+                    std::filesystem::path& path) {
+    std::filesystem::path stem = target;
+    if (options.temporaryStem.empty())
+        stem += "~tmp";
+    else
+        stem = target.parent_path() / options.temporaryStem;
+    const std::optional<unsigned> mode = modeFor(target, options);
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        path = stem;
+        path += uniqueEnding(random);
+        errno = 0;
+        // Private until its mode is set, so nobody opens it in between.
+        const int descriptor = ::open(
+            path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            throw IoError::fromErrno(path, "cannot create the file");
+        if (mode && ::fchmod(descriptor, *mode) != 0) {
+            IoError error = IoError::fromErrno(path, "cannot set the file's permissions");
+            ::close(descriptor);
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+            throw error;
+        }
+        return descriptor;
+    }
+    throw IoError(stem, "cannot find a free name for a temporary file");
+}
+
+void writeAll(int descriptor, std::string_view content, const std::filesystem::path& file) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw IoError::fromErrno(file, "cannot write the file");
+        content.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
@@ -38,24 +90,38 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+void step(const AtomicFile::Options& options, AtomicFile::Step which) {
+    if (options.beforeStep)
+        options.beforeStep(which);
+}
+
 } // namespace
 
 void AtomicFile::write(const std::filesystem::path& target, std::string_view content,
-                       const std::filesystem::path& temporary) {
-    writeAndFlush(temporary, content);
+                       const Options& options) {
+    step(options, Step::Create);
+    std::filesystem::path temporary;
+    int descriptor = createTemporary(target, options, temporary);
     try {
+        step(options, Step::Write);
+        writeAll(descriptor, content, temporary);
+        step(options, Step::Flush);
+        // On disk before the rename, so that a power loss leaves the old or the new file.
+        if (::fsync(descriptor) != 0)
+            throw IoError::fromErrno(temporary, "cannot write the file");
+        const int closing = descriptor;
+        descriptor = -1;
+        if (::close(closing) != 0)
+            throw IoError::fromErrno(temporary, "cannot write the file");
+        step(options, Step::Rename);
         replace(temporary, target);
     } catch (...) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         throw;
     }
-}
-
-void AtomicFile::write(const std::filesystem::path& target, std::string_view content) {
-    std::filesystem::path temporary = target;
-    temporary += "~tmp";
-    write(target, content, temporary);
 }
 
 void AtomicFile::replace(const std::filesystem::path& temporary,

@@ -9,7 +9,9 @@ namespace numora {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 } // namespace
 
@@ -24,7 +26,9 @@ void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<std::s
             const std::optional<int> tip = CellValidation::parseInteger(zahlen[at(k)]);
             if (!tip)
                 return;
-            if (*tip == draw.zahl(j)) {
+            // A tip number hits once at most, so the count stays within the
+            // hit table even when a damaged draw holds a number twice.
+            if (*tip == draw.zahl(j) && !TrefferPos[at(k)]) {
                 TrefferPos[at(k)] = true;
                 ++Uebereinstimmung;
             }
@@ -35,14 +39,15 @@ void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<std::s
         ChanceTreffer = true;
 }
 
-void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<int, 5>& zahlen, int chance) {
+void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<int, 5>& zahlen,
+                            int chance) {
     Uebereinstimmung = 0;
     ChanceTreffer = chance == draw.chance();
     Zusatztreffer = false;
     TrefferPos.fill(false);
     for (int j = 1; j <= 5; ++j)
         for (int k = 0; k < 5; ++k)
-            if (zahlen[at(k)] == draw.zahl(j)) {
+            if (zahlen[at(k)] == draw.zahl(j) && !TrefferPos[at(k)]) {
                 TrefferPos[at(k)] = true;
                 ++Uebereinstimmung;
             }
@@ -83,7 +88,8 @@ void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, 
         row.cells[at(k)] = texts[at(k)];
     }
 
-    Zettelcheck(draw, texts, row.cells[TTippSchein::kChanceCell], row.cells[TTippSchein::kHiddenCell]);
+    Zettelcheck(draw, texts, row.cells[TTippSchein::kChanceCell],
+                row.cells[TTippSchein::kHiddenCell]);
 
     for (int k = 0; k < 5; ++k)
         row.cellColours[at(k)] = TrefferPos[at(k)] ? Colour::Lime : Colour::Window;

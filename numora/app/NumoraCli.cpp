@@ -4,20 +4,25 @@
 #include "common/FormatError.h"
 #include "common/IoError.h"
 #include "numora/analysis/SlipCheck.h"
+#include "numora/app/CliUpdateWindow.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawServer.h"
+#include "numora/draws/DrawUpdate.h"
 #include "numora/draws/OperatorHistoryImport.h"
 #include "numora/generator/TTippSchein.h"
 #include "numora/shell/MessageTable.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace numora {
 
@@ -37,6 +42,43 @@ std::string drawText(const TZiehung& draw) {
     for (std::uint8_t number : draw.Zahlen)
         line += " " + std::to_string(number);
     return line + " " + std::to_string(draw.Chance);
+}
+
+std::string hexBytes(const TZiehung::Bytes& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+// One row of `check`: five numbers 1..49 and a chance number 1..10, each a
+// plain decimal integer.
+std::array<std::string, 6> rowCells(const std::string& row) {
+    std::istringstream values(row);
+    std::vector<std::string> cells;
+    for (std::string value; values >> value;)
+        cells.push_back(value);
+    if (cells.size() != 6)
+        throw std::invalid_argument("row \"" + row + "\" needs five numbers and a chance number");
+    std::array<std::string, 6> result;
+    for (std::size_t c = 0; c < 6; ++c) {
+        const int highest = c == 5 ? 10 : 49;
+        int value = 0;
+        const std::string& cell = cells[c];
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        if (error != std::errc() || end != cell.data() + cell.size() || value < 1 ||
+            value > highest)
+            throw std::invalid_argument(
+                "row \"" + row + "\": \"" + cell + "\" is not a " +
+                (c == 5 ? "chance number from 1 to 10" : "number from 1 to 49"));
+        result[c] = cell;
+    }
+    return result;
 }
 
 // A bar value or axis bound: "285", "-100", "0.5"; never an exponent.
@@ -64,8 +106,11 @@ void printChart(std::ostream& out, const ChartModel& chart) {
 
 } // namespace
 
-NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder)
-    : out_(out), err_(err), folder_(std::move(defaultFolder)) {}
+NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder,
+                     quellmar::HttpClient* http, std::string defaultServer)
+    : out_(out), err_(err), folder_(std::move(defaultFolder)), http_(http),
+      defaultServer_(defaultServer.empty() ? DrawServer::kDefaultAddress
+                                           : std::move(defaultServer)) {}
 
 int NumoraCli::run(std::vector<std::string> args) {
     try {
@@ -84,6 +129,8 @@ int NumoraCli::run(std::vector<std::string> args) {
             return check(args);
         if (command == "stats")
             return stats(args);
+        if (command == "update")
+            return update(args);
         err_ << "numora-cli: unknown command \"" << command << "\"\n";
         return usage();
     } catch (const std::invalid_argument& error) {
@@ -122,15 +169,13 @@ int NumoraCli::draws(const std::vector<std::string>& given) {
     const int first = from ? parseDateOrThrow(*from) : std::numeric_limits<int>::min();
     const int last = to ? parseDateOrThrow(*to) : std::numeric_limits<int>::max();
     const DrawFile drawFile(folder_);
-    if (!drawFile.exists()) {
-        err_ << kNoDrawFile << " (" << drawFile.path().string() << ")\n";
+    if (!drawFileReadable(drawFile))
         return 1;
-    }
     drawFile.forEach([&](const TZiehung& draw) {
         if (draw.day() >= first && draw.day() <= last)
             out_ << drawText(draw) << "\n";
     });
-    return 0;
+    return reportDamage(drawFile);
 }
 
 int NumoraCli::check(const std::vector<std::string>& args) {
@@ -141,29 +186,23 @@ int NumoraCli::check(const std::vector<std::string>& args) {
     const int day = parseDateOrThrow(args[0]);
     TTippSchein slip;
     for (std::size_t r = 1; r < args.size(); ++r) {
-        std::istringstream values(args[r]);
-        std::vector<std::string> cells;
-        for (std::string value; values >> value;)
-            cells.push_back(value);
-        if (cells.size() != 6)
-            throw std::invalid_argument("row \"" + args[r] +
-                                        "\" needs five numbers and a chance number");
+        const std::array<std::string, 6> cells = rowCells(args[r]);
         for (int c = 0; c < 6; ++c)
             slip.setCell(static_cast<int>(r) - 1, c, cells[static_cast<std::size_t>(c)]);
     }
     const DrawFile drawFile(folder_);
+    // A command that only reads creates nothing, not even an empty draw file.
+    if (!drawFileReadable(drawFile))
+        return 1;
     const MessageTable messages;
     DrawDisplay display(drawFile, messages);
-    if (display.ziehungWaehlen(day) == DrawDisplay::Outcome::FileMissing) {
-        err_ << kNoDrawFile << " (" << drawFile.path().string() << ")\n";
-        return 1;
-    }
+    display.ziehungWaehlen(day);
     SlipCheck slipCheck;
     const int best = slipCheck.Komplettcheck(slip, display.aktuelleZiehung(), display.hasCurrent());
     for (std::size_t r = 1; r < args.size(); ++r)
         out_ << slip.row(static_cast<int>(r) - 1).hitsLabel << "\n";
     out_ << best << "\n";
-    return 0;
+    return reportDamage(drawFile);
 }
 
 int NumoraCli::stats(const std::vector<std::string>& given) {
@@ -177,17 +216,73 @@ int NumoraCli::stats(const std::vector<std::string>& given) {
         throw std::invalid_argument("unknown statistic \"" + args.front() + "\" (one of " +
                                     statisticNames() + ")");
     NumoraSession session(folder_);
-    if (!session.drawFile.exists()) {
-        err_ << kNoDrawFile << " (" << session.drawFile.path().string() << ")\n";
+    if (!drawFileReadable(session.drawFile))
         return 1;
-    }
     // Without dates the window is the one the program starts with: from the
     // earliest selectable date up to today.
     session.Startdatum = from ? parseDateOrThrow(*from) : DayCount::kEarliestSelectable;
     session.display.setPickerDay(to ? parseDateOrThrow(*to) : DayCount::today());
     StatisticRunner::run(*kind, session);
     printChart(out_, session.chart);
+    return reportDamage(session.drawFile);
+}
+
+int NumoraCli::update(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    const std::string server =
+        quellmar::CommandLineOptions::take(args, "--server").value_or(defaultServer_);
+    const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
+    if (!args.empty())
+        throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
+    if (!http_)
+        throw std::runtime_error("this build has no HTTP client for the update");
+    const int today = to ? parseDateOrThrow(*to) : DayCount::today();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder_, ignored)) {
+        err_ << "numora-cli: the program folder " << folder_.string() << " does not exist\n";
+        return 1;
+    }
+    const DrawFile drawFile(folder_);
+    const MessageTable messages;
+    DrawDisplay display(drawFile, messages);
+    CliUpdateWindow window(out_);
+    DrawUpdate drawUpdate(drawFile, display, messages, *http_, window);
+    drawUpdate.run(server, today);
+    if (const auto& unreachable = drawUpdate.unreachable()) {
+        err_ << "numora-cli: cannot reach the draw server " << unreachable->address << ": "
+             << unreachable->reason << "\n";
+        return 1;
+    }
     return 0;
+}
+
+bool NumoraCli::drawFileReadable(const DrawFile& drawFile) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(drawFile.folder(), ignored)) {
+        err_ << "numora-cli: the program folder " << drawFile.folder().string()
+             << " does not exist\n";
+        return false;
+    }
+    const auto status = std::filesystem::symlink_status(drawFile.path(), ignored);
+    if (!std::filesystem::exists(status)) {
+        err_ << kNoDrawFile << " (" << drawFile.path().string() << ")\n";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(std::filesystem::status(drawFile.path(), ignored))) {
+        err_ << "numora-cli: " << drawFile.path().string() << " is not a file\n";
+        return false;
+    }
+    return true;
+}
+
+int NumoraCli::reportDamage(const DrawFile& drawFile) {
+    const std::vector<DrawFile::Damaged> damaged = drawFile.damagedRecords();
+    for (const DrawFile::Damaged& record : damaged)
+        err_ << "numora-cli: " << drawFile.path().string() << ": record " << record.position + 1
+             << " (bytes " << record.position * TZiehung::kSize << ".."
+             << (record.position + 1) * TZiehung::kSize - 1
+             << ") is damaged and was left out: " << hexBytes(record.bytes) << "\n";
+    return damaged.empty() ? 0 : 1;
 }
 
 int NumoraCli::usage() {
@@ -197,6 +292,8 @@ int NumoraCli::usage() {
            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n"
            "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+           "  update [--server URL] [--to DD.MM.YYYY]  fetch the draws after the newest stored "
+           "one\n"
            "                                          a statistic's bars, axis and title; NAME is "
            "one of\n"
            "                                          " +

@@ -5,14 +5,22 @@
 #include <string>
 #include <vector>
 
+namespace quellmar {
+class HttpClient;
+}
+
 namespace numora {
+
+class DrawFile;
 
 // numora-cli: Numora's core on the command line, for scripting and for checks
 // without a display. Every command takes --folder DIR, the program folder that
 // holds "Numora.dat".
 class NumoraCli {
 public:
-    NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder);
+    // `http` serves the update; without it the update is not available.
+    NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder,
+              quellmar::HttpClient* http = nullptr, std::string defaultServer = {});
 
     // Runs the command in `args` (without the program name); returns the exit code.
     int run(std::vector<std::string> args);
@@ -22,11 +30,18 @@ private:
     int draws(const std::vector<std::string>& args);
     int check(const std::vector<std::string>& args);
     int stats(const std::vector<std::string>& args);
+    int update(const std::vector<std::string>& args);
     int usage();
+    // False, with the cause on the error stream, when the draw file cannot be read.
+    bool drawFileReadable(const DrawFile& drawFile);
+    // Names every damaged record on the error stream; the exit code.
+    int reportDamage(const DrawFile& drawFile);
 
     std::ostream& out_;
     std::ostream& err_;
     std::filesystem::path folder_;
+    quellmar::HttpClient* http_;
+    std::string defaultServer_;
 };
 
 } // namespace numora

@@ -21,14 +21,21 @@ std::optional<int> parseSeparated(std::string_view text, char separator) {
         if (end == std::string_view::npos || end == pos)
             return std::nullopt;
         const std::string_view field = text.substr(pos, end - pos);
-        const auto [ptr, error] = std::from_chars(field.data(), field.data() + field.size(), parts[i]);
+        const auto [ptr, error] =
+            std::from_chars(field.data(), field.data() + field.size(), parts[i]);
         if (error != std::errc() || ptr != field.data() + field.size())
             return std::nullopt;
         pos = end + 1;
     }
-    const year_month_day date{year{parts[2]}, month{static_cast<unsigned>(parts[1])},
-                              day{static_cast<unsigned>(parts[0])}};
-    if (parts[0] < 1 || parts[1] < 1 || parts[2] < 1 || !date.ok())
+    // Checked before the calendar types see them: those keep a day in a byte
+    // and a year in 16 bits, so 257 would become day 1 and 67562 the year 2026.
+    const int dayOfMonth = parts[0], monthOfYear = parts[1], yearNumber = parts[2];
+    if (dayOfMonth < 1 || dayOfMonth > 31 || monthOfYear < 1 || monthOfYear > 12 ||
+        yearNumber < DayCount::kFirstYear || yearNumber > DayCount::kLastYear)
+        return std::nullopt;
+    const year_month_day date{year{yearNumber}, month{static_cast<unsigned>(monthOfYear)},
+                              day{static_cast<unsigned>(dayOfMonth)}};
+    if (!date.ok())
         return std::nullopt;
     return (sys_days(date) - kEpoch).count();
 }
@@ -36,7 +43,8 @@ std::optional<int> parseSeparated(std::string_view text, char separator) {
 } // namespace
 
 int DayCount::fromCivil(int y, int m, int d) {
-    const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                              day{static_cast<unsigned>(d)}};
     return (sys_days(date) - kEpoch).count();
 }
 
@@ -71,8 +79,12 @@ std::string DayCount::formatShort(int dayCount) {
     return text;
 }
 
-std::optional<int> DayCount::parse(std::string_view text) { return parseSeparated(text, '.'); }
+std::optional<int> DayCount::parse(std::string_view text) {
+    return parseSeparated(text, '.');
+}
 
-std::optional<int> DayCount::parseSlashed(std::string_view text) { return parseSeparated(text, '/'); }
+std::optional<int> DayCount::parseSlashed(std::string_view text) {
+    return parseSeparated(text, '/');
+}
 
 } // namespace numora

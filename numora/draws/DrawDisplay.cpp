@@ -16,7 +16,7 @@ DrawDisplay::DrawDisplay(const DrawFile& file, const MessageTable& messages)
 
 DrawDisplay::Outcome DrawDisplay::ziehungWaehlen(int day) {
     if (!file_.exists()) {
-        file_.createEmpty();
+        file_.createIfMissing();
         return Outcome::FileMissing;
     }
     // Read from the start until a draw on or after the date; without one the

@@ -19,11 +19,22 @@ DrawFileReader::~DrawFileReader() {
 }
 
 std::optional<TZiehung> DrawFileReader::next() {
+    while (std::optional<TZiehung> record = nextRecord()) {
+        if (record->isValid())
+            return record;
+        damaged_.push_back({position_ - 1, record->serialise()});
+    }
+    return std::nullopt;
+}
+
+std::optional<TZiehung> DrawFileReader::nextRecord() {
     TZiehung::Bytes bytes;
     errno = 0;
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), stream_);
-    if (read == bytes.size())
+    if (read == bytes.size()) {
+        ++position_;
         return TZiehung::deserialise(bytes.data());
+    }
     if (std::ferror(stream_))
         throw quellmar::IoError::fromErrno(file_, "cannot read the draw file");
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "numora/draws/DrawResponse.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -87,6 +88,9 @@ std::optional<TZiehung> DrawResponse::parseLine(std::string_view line, int day) 
         return std::nullopt;
     draw.Ziffern = *ziffern;
     draw.sortNumbers();
+    // Five numbers of one draw are five different numbers.
+    if (std::adjacent_find(draw.Zahlen.begin(), draw.Zahlen.end()) != draw.Zahlen.end())
+        return std::nullopt;
     return draw;
 }
 

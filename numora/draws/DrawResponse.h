@@ -19,7 +19,8 @@ public:
     // the last line and opens none.
     static std::vector<std::string_view> lines(std::string_view body);
     // The draw of `line` on `day`, numbers ascending, reserved bytes 0; nothing
-    // when the line does not have the form above or a value is out of range.
+    // when the line does not have the form above, a value is out of range or
+    // a number stands twice.
     static std::optional<TZiehung> parseLine(std::string_view line, int day);
 };
 

@@ -38,6 +38,7 @@ DrawUpdate::DrawUpdate(const DrawFile& file, DrawDisplay& display, const Message
 
 DrawDisplay::Outcome DrawUpdate::run(const std::string& serverAddress, int today) {
     window_.setRunning(true);
+    unreachable_.reset();
     int candidate = 0;
     try {
         candidate = fetchAll(serverAddress, today);
@@ -50,12 +51,12 @@ DrawDisplay::Outcome DrawUpdate::run(const std::string& serverAddress, int today
 }
 
 int DrawUpdate::fetchAll(const std::string& serverAddress, int today) {
-    if (!file_.exists())
-        file_.createEmpty();
+    file_.createIfMissing();
     int candidate = DrawCandidate::first(newestStoredDay());
     for (; candidate <= today && !window_.stopRequested();
          candidate = DrawCandidate::next(candidate))
-        fetch(serverAddress, candidate);
+        if (!fetch(serverAddress, candidate))
+            break;
     return candidate;
 }
 
@@ -75,29 +76,40 @@ quellmar::HttpRequest DrawUpdate::request(const std::string& serverAddress, int 
     request.maxRedirects = kMaxRedirects;
     request.accept = kAccept;
     request.userAgent = kUserAgent;
+    request.maxBodyBytes = maxAnswerBytes_;
+    request.totalTimeoutMs = maxAnswerMs_;
     return request;
 }
 
-void DrawUpdate::fetch(const std::string& serverAddress, int day) {
+bool DrawUpdate::fetch(const std::string& serverAddress, int day) {
     const quellmar::HttpRequest get = request(serverAddress, day);
     window_.showStatus(0, kLoading);
     const quellmar::HttpResponse response = http_.get(get);
     window_.showStatus(0, response.statusText);
     window_.showStatus(1, messages_.Meldung(kDisclaimerLine));
+    std::size_t stored = 0;
     if (response.statusCode < kFirstErrorStatus)
-        store(response.body, day);
+        stored = store(response.body, day);
+    window_.requestDone(day, response.statusCode, response.statusText, stored);
+    if (response.unreachable)
+        unreachable_ = Unreachable{serverAddress, response.statusText};
+    return !response.unreachable;
 }
 
-void DrawUpdate::store(std::string_view body, int day) {
+std::size_t DrawUpdate::store(std::string_view body, int day) {
+    std::vector<TZiehung> draws;
     for (const std::string_view line : DrawResponse::lines(body)) {
         const std::optional<TZiehung> draw = DrawResponse::parseLine(line, day);
         if (!draw)
-            return;
+            break;
         window_.showDownloadedDraw(display_.drawLine(*draw, DrawLineForm::Downloaded),
                                    kCrossSumPrefix + std::to_string(draw->crossSum()));
         window_.processEvents();
-        file_.append({*draw});
+        draws.push_back(*draw);
     }
+    // One write for the whole answer instead of one rewrite per draw: the
+    // update stays linear in the history, and a crash loses at most this answer.
+    return draws.empty() ? 0 : file_.append(std::move(draws));
 }
 
 } // namespace numora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace numora {
@@ -23,6 +24,9 @@ public:
     // The draw being appended, in Label29 and Label35, and its cross sum in Label13.
     virtual void showDownloadedDraw(const std::string& drawLine, const std::string& crossSum) = 0;
     virtual void processEvents() = 0;
+    // One request is answered (status 0: no answer) and `stored` draws of it are in the file.
+    virtual void requestDone(int /*day*/, int /*statusCode*/, const std::string& /*statusText*/,
+                             std::size_t /*stored*/) {}
 };
 
 } // namespace numora

@@ -59,7 +59,8 @@ Columns readHeader(std::string_view header, const std::filesystem::path& file) {
     const auto require = [&](std::string_view name) {
         if (auto index = find(name))
             return *index;
-        throw quellmar::FormatError(file, 1, "the header has no column \"" + std::string(name) + "\"");
+        throw quellmar::FormatError(file, 1,
+                                    "the header has no column \"" + std::string(name) + "\"");
     };
     Columns columns;
     columns.date = require("date_de_tirage");
@@ -67,7 +68,8 @@ Columns readHeader(std::string_view header, const std::filesystem::path& file) {
         columns.balls[i] = require("boule_" + std::to_string(i + 1));
     columns.chance = require("numero_chance");
     columns.joker = find("numero_jokerplus");
-    columns.needed = std::max({columns.date, columns.balls[4], columns.chance, columns.joker.value_or(0)}) + 1;
+    columns.needed =
+        std::max({columns.date, columns.balls[4], columns.chance, columns.joker.value_or(0)}) + 1;
     return columns;
 }
 
@@ -105,8 +107,8 @@ TZiehung parseLine(std::string_view line, const Columns& columns, const std::fil
     for (int i = 0; i < 5; ++i) {
         const std::optional<int> number = toInt(fields[columns.balls[i]]);
         if (!number || *number < 1 || *number > 49)
-            throw fail("ball " + std::to_string(i + 1) + " \"" + std::string(fields[columns.balls[i]]) +
-                       "\" is not a number from 1 to 49");
+            throw fail("ball " + std::to_string(i + 1) + " \"" +
+                       std::string(fields[columns.balls[i]]) + "\" is not a number from 1 to 49");
         draw.Zahlen[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*number);
     }
     draw.sortNumbers();
@@ -133,7 +135,8 @@ std::vector<TZiehung> OperatorHistoryImport::parseFile(const std::filesystem::pa
     return parse(quellmar::TextFile::read(file), file);
 }
 
-std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text, const std::filesystem::path& file) {
+std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text,
+                                                   const std::filesystem::path& file) {
     const std::vector<std::string> lines = quellmar::TextFile::splitLines(text);
     if (lines.empty())
         throw quellmar::FormatError(file, 1, "the file is empty");
@@ -148,22 +151,29 @@ std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text, const 
     return draws;
 }
 
-OperatorHistoryImport::MergeResult OperatorHistoryImport::merge(const DrawFile& drawFile,
-                                                                const std::vector<TZiehung>& draws) {
-    std::map<int, TZiehung> byDay;
-    if (drawFile.exists())
-        drawFile.forEach([&](const TZiehung& draw) { byDay.emplace(draw.day(), draw); });
+OperatorHistoryImport::MergeResult
+OperatorHistoryImport::merge(const DrawFile& drawFile, const std::vector<TZiehung>& draws) {
     MergeResult result;
-    for (const TZiehung& draw : draws) {
-        const auto [it, added] = byDay.insert_or_assign(draw.day(), draw);
-        (void)it;
-        ++(added ? result.added : result.replaced);
-    }
-    std::vector<TZiehung> all;
-    all.reserve(byDay.size());
-    for (const auto& entry : byDay)
-        all.push_back(entry.second);
-    drawFile.rewrite(all, DrawFile::kEntryTemporary);
+    // Under the draw file's lock, on the records as they are now, so that a
+    // second import or an update running at the same time keeps its draws.
+    drawFile.change(
+        [&](const std::vector<TZiehung>& stored) {
+            std::map<int, TZiehung> byDay;
+            for (const TZiehung& draw : stored)
+                if (draw.isValid())
+                    byDay.emplace(draw.day(), draw);
+            result = {};
+            for (const TZiehung& draw : draws) {
+                const bool added = byDay.insert_or_assign(draw.day(), draw).second;
+                ++(added ? result.added : result.replaced);
+            }
+            std::vector<TZiehung> all;
+            all.reserve(byDay.size());
+            for (const auto& entry : byDay)
+                all.push_back(entry.second);
+            return all;
+        },
+        DrawFile::kEntryTemporary);
     return result;
 }
 

@@ -1,7 +1,11 @@
 #include "numora/draws/TZiehung.h"
 
+#include "numora/draws/DayCount.h"
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace numora {
@@ -35,8 +39,29 @@ TZiehung TZiehung::deserialise(const std::uint8_t* bytes) {
     return draw;
 }
 
-void TZiehung::sortNumbers() { std::sort(Zahlen.begin(), Zahlen.end()); }
+int TZiehung::day() const {
+    if (!std::isfinite(Datum) || Datum < std::numeric_limits<int>::min() ||
+        Datum > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(Datum);
+}
 
-int TZiehung::crossSum() const { return std::accumulate(Zahlen.begin(), Zahlen.end(), 0); }
+bool TZiehung::isValid() const {
+    if (!std::isfinite(Datum) || Datum < 1 || Datum >= DayCount::kLastDay + 1)
+        return false;
+    std::array<std::uint8_t, 5> sorted = Zahlen;
+    std::sort(sorted.begin(), sorted.end());
+    const bool numbersInRange = sorted.front() >= 1 && sorted.back() <= 49;
+    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    return numbersInRange && distinct && Chance >= 1 && Chance <= 10;
+}
+
+void TZiehung::sortNumbers() {
+    std::sort(Zahlen.begin(), Zahlen.end());
+}
+
+int TZiehung::crossSum() const {
+    return std::accumulate(Zahlen.begin(), Zahlen.end(), 0);
+}
 
 } // namespace numora

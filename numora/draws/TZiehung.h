@@ -30,8 +30,13 @@ struct TZiehung {
     Bytes serialise() const;
     static TZiehung deserialise(const std::uint8_t* bytes);
 
-    // The whole day of Datum.
-    int day() const { return static_cast<int>(Datum); }
+    // The whole day of Datum; the lowest int for a date that is no day at all
+    // (not finite, or beyond the int range), which only a damaged record has.
+    int day() const;
+    // A draw any writer of this program could have stored: a finite date from
+    // 31.12.1899 to 31.12.9999, five different numbers 1..49, a chance number
+    // 1..10. Anything else is a damaged record.
+    bool isValid() const;
     // Every writer sorts the five numbers ascending before it writes.
     void sortNumbers();
     int crossSum() const;

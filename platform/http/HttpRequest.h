@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,11 @@ struct HttpRequest {
     int connectTimeoutMs = 5000;
     int readTimeoutMs = 5000;
     int maxRedirects = 15;
+    // Limits against a server that never stops sending; 0 means none. A body
+    // beyond maxBodyBytes, or a transfer longer than totalTimeoutMs, ends the
+    // request as a failure.
+    std::size_t maxBodyBytes = 0;
+    int totalTimeoutMs = 0;
     std::string accept;
     std::string userAgent;
 };

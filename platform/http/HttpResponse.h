@@ -12,6 +12,9 @@ struct HttpResponse {
     // The server's reason phrase ("OK", "Not Found"), or the reason of the failure.
     std::string statusText;
     std::string body;
+    // No connection to the server came about at all (refused, no such host,
+    // the connect time-out): the next request would fare no better.
+    bool unreachable = false;
 };
 
 } // namespace quellmar

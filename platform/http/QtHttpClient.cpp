@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <optional>
+#include <string>
 
 namespace quellmar {
 
@@ -41,41 +42,65 @@ QNetworkRequest networkRequest(const HttpRequest& request) {
 
 // Waits for `reply` in a local event loop. Until the server's first sign of
 // life the connect time-out runs, afterwards the read time-out, restarted by
-// every piece that arrives. Returns the failure text of a time-out.
+// every piece that arrives; the request's limits on the whole transfer and on
+// the body's size hold throughout. Returns the failure text of a time-out or
+// of a limit.
 std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& request) {
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
-    const char* timedOut = nullptr;
+    QTimer whole;
+    whole.setSingleShot(true);
+    std::optional<std::string> failure;
     const char* pending = kConnectTimedOut;
-    QObject::connect(&timer, &QTimer::timeout, &reply, [&] {
-        timedOut = pending;
+    const auto fail = [&](std::string reason) {
+        failure = std::move(reason);
         reply.abort();
+    };
+    QObject::connect(&timer, &QTimer::timeout, &reply, [&] { fail(pending); });
+    QObject::connect(&whole, &QTimer::timeout, &reply, [&] {
+        fail("The answer did not end within " + std::to_string(request.totalTimeoutMs / 1000) +
+             " s.");
     });
     const auto answered = [&] {
         pending = kReadTimedOut;
         timer.start(request.readTimeoutMs);
+        if (request.maxBodyBytes > 0 &&
+            static_cast<std::size_t>(reply.bytesAvailable()) > request.maxBodyBytes)
+            fail("The answer is longer than " + std::to_string(request.maxBodyBytes) + " bytes.");
     };
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::readyRead, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::redirected, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(request.connectTimeoutMs);
+    if (request.totalTimeoutMs > 0)
+        whole.start(request.totalTimeoutMs);
     if (!reply.isFinished())
         loop.exec();
     // The loop also ends when the application quits; the transfer goes with it.
     if (!reply.isFinished())
         reply.abort();
-    if (timedOut)
-        return std::string(timedOut);
-    return std::nullopt;
+    return failure;
+}
+
+bool isUnreachable(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 HttpResponse responseOf(QNetworkReply& reply) {
     const QNetworkReply::NetworkError error = reply.error();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if ((error != QNetworkReply::NoError && error < kFirstAnsweredError) || !status.isValid())
-        return {0, reply.errorString().toStdString(), ""};
+        return {0, reply.errorString().toStdString(), "", isUnreachable(error)};
     return {status.toInt(),
             reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString(),
             reply.readAll().toStdString()};
@@ -90,8 +115,8 @@ QtHttpClient::~QtHttpClient() = default;
 HttpResponse QtHttpClient::get(const HttpRequest& request) {
     manager_->setProxy(proxyOf(request));
     std::unique_ptr<QNetworkReply> reply(manager_->get(networkRequest(request)));
-    if (const std::optional<std::string> timedOut = awaitReply(*reply, request))
-        return {0, *timedOut, ""};
+    if (const std::optional<std::string> failed = awaitReply(*reply, request))
+        return {0, *failed, "", *failed == kConnectTimedOut};
     return responseOf(*reply);
 }
 

@@ -53,22 +53,11 @@ template <class Stamp> Stamp stampOf(const struct stat& status) {
 
 // The store stands in for a hive that only its user can open, and it holds
 // what the user typed for the submission portal, so the file is kept private
-// whatever the umask. The temporary is made private before it gets any
-// content; writing it keeps that mode, and the rename carries it to the target.
+// whatever the umask; the temporary is private from its creation on.
 void writePrivately(const std::filesystem::path& target, std::string_view content) {
-    const std::filesystem::path temporary = withSuffix(target, "~tmp");
-    errno = 0;
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        throw IoError::fromErrno(temporary, "cannot create the file");
-    if (::fchmod(descriptor, 0600) != 0) {
-        IoError error = IoError::fromErrno(temporary, "cannot make the file private");
-        ::close(descriptor);
-        throw error;
-    }
-    ::close(descriptor);
-    AtomicFile::write(target, content, temporary);
+    AtomicFile::Options options;
+    options.mode = 0600;
+    AtomicFile::write(target, content, options);
 }
 
 } // namespace

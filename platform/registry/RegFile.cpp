@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 namespace quellmar {
 
@@ -230,7 +231,12 @@ private:
         if (!underRoot)
             return problem(i, "key \"" + std::string(path) + "\" is not below " +
                                   std::string(RegFile::kRoot));
-        key_ = RegistryHive::normalisedKey(path.substr(RegFile::kRoot.size()));
+        try {
+            key_ = RegistryHive::normalisedKey(path.substr(RegFile::kRoot.size()));
+        } catch (const std::invalid_argument& error) {
+            // Its values are listed as standing outside a readable key.
+            return problem(i, std::string("damaged key: ") + error.what());
+        }
         result_.hive.createKey(*key_);
     }
 

@@ -34,12 +34,18 @@ std::string RegistryHive::normalisedKey(std::string_view key) {
     if (key.find_first_of("\r\n") != std::string_view::npos)
         throw std::invalid_argument("registry key path with a line break");
     std::string out;
+    std::size_t levels = 0;
     std::size_t start = 0;
     while (start <= key.size()) {
         std::size_t end = key.find('\\', start);
         if (end == std::string_view::npos)
             end = key.size();
         if (end > start) {
+            // Every level is a key of its own holding the whole path, so the
+            // memory grows with the square of the depth; no program nests deep.
+            if (++levels > kMaxDepth)
+                throw std::invalid_argument("registry key deeper than " +
+                                            std::to_string(kMaxDepth) + " levels");
             if (!out.empty())
                 out += '\\';
             out += key.substr(start, end - start);
@@ -138,13 +144,21 @@ const RegistryHive::Key* RegistryHive::find(std::string_view key) const {
 }
 
 RegistryHive::Key& RegistryHive::obtain(const std::string& normalised, bool& created) {
-    const auto found = keys_.find(folded(normalised));
-    if (found != keys_.end())
+    if (const auto found = keys_.find(folded(normalised)); found != keys_.end())
         return found->second;
-    if (!normalised.empty())
-        obtain(parentOf(normalised), created);
+    // The missing ancestors, nearest first; a loop, so the depth of a key
+    // never costs stack.
+    std::vector<std::string> missing{normalised};
+    for (std::string parent = parentOf(normalised);
+         !parent.empty() && keys_.find(folded(parent)) == keys_.end(); parent = parentOf(parent))
+        missing.push_back(parent);
+    if (keys_.find(std::string()) == keys_.end())
+        keys_.emplace(std::string(), Key{std::string(), {}});
+    Key* key = nullptr;
+    for (auto path = missing.rbegin(); path != missing.rend(); ++path)
+        key = &keys_.emplace(folded(*path), Key{*path, {}}).first->second;
     created = created || !normalised.empty();
-    return keys_.emplace(folded(normalised), Key{normalised, {}}).first->second;
+    return *key;
 }
 
 } // namespace quellmar

@@ -21,8 +21,11 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    static constexpr std::size_t kMaxDepth = 512;
+
     // "\SOFTWARE\\Quellmar\" becomes "SOFTWARE\Quellmar". Throws std::invalid_argument
-    // for a line break, which the store file cannot hold in a key path.
+    // for a line break, which the store file cannot hold in a key path, and for
+    // a path of more than kMaxDepth levels.
     static std::string normalisedKey(std::string_view key);
 
     // Each returns whether the hive changed.

@@ -62,6 +62,8 @@ private slots:
         DrawFile file(folder.path());
         TZiehung newest;
         newest.Datum = DayCount::fromCivil(2026, 8, 10);
+        newest.Zahlen = {1, 2, 3, 4, 5};
+        newest.Chance = 1;
         file.rewrite({newest}, DrawFile::kEntryTemporary);
         numora::MessageTable messages;
         numora::DrawDisplay display(file, messages);

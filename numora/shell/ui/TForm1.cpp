@@ -3,10 +3,10 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawServer.h"
 #include "numora/draws/DrawUpdate.h"
-#include "numora/generator/RandomGenerator.h"
-#include "numora/generator/Tippberechnung.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/TForm3.h"
+#include "numora/generator/RandomGenerator.h"
+#include "numora/generator/Tippberechnung.h"
 #include "numora/generator/ui/ParameterTabs.h"
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
@@ -14,9 +14,9 @@
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
-#include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
 #include "numora/statistics/NumberStatistics.h"
@@ -50,9 +50,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <utility>
 #include <chrono>
+#include <utility>
 
 namespace numora {
 
@@ -60,8 +59,7 @@ namespace {
 
 // The seed of the random numbers: the low 32 bits of a high-resolution counter.
 std::uint32_t performanceCounter() {
-    return static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // The designed client area.
@@ -363,16 +361,14 @@ void TForm1::FormCreate(quellmar::RegistryStore& settings) {
     }
     if (!createDrawFile())
         return;
-    // The generator seeds its random numbers from the clock itself.
+    // Seeded at start, or every session would begin with the same rows.
+    random_->reseedFromClock();
     session_->display.setPickerDay(DayCount::today());
     showDraw();
 }
 
 bool TForm1::createDrawFile() {
-    return CoreErrorBox::run(this, [this] {
-        if (!session_->drawFile.exists())
-            session_->drawFile.createEmpty();
-    });
+    return CoreErrorBox::run(this, [this] { session_->drawFile.createIfMissing(); });
 }
 
 void TForm1::showWindowSettings() {

@@ -76,7 +76,8 @@ TEST(Komplettcheck, ShowsEachHitClassAsDesigned) {
         EXPECT_EQ(slip.row(0).hitsLabelColour, c.font) << c.label;
         EXPECT_EQ(sounds, c.sound ? 1 : 0) << c.label;
         const bool chanceHit = std::string(c.row[5]) == "4";
-        EXPECT_EQ(slip.row(0).cellColours[TTippSchein::kChanceCell], chanceHit ? Colour::Red : Colour::Window);
+        EXPECT_EQ(slip.row(0).cellColours[TTippSchein::kChanceCell],
+                  chanceHit ? Colour::Red : Colour::Window);
     }
 }
 
@@ -89,11 +90,13 @@ TEST(Komplettcheck, SortsMarksAndReturnsTheBestRow) {
     const int best = check.Komplettcheck(slip, kDraw, true);
     EXPECT_EQ(best, 301);
     const TTippSchein::Row& row = slip.row(0);
-    EXPECT_EQ((std::array<std::string, 5>{row.cells[0], row.cells[1], row.cells[2], row.cells[3], row.cells[4]}),
+    EXPECT_EQ((std::array<std::string, 5>{row.cells[0], row.cells[1], row.cells[2], row.cells[3],
+                                          row.cells[4]}),
               (std::array<std::string, 5>{"3", "7", "12", "30", "45"}));
-    EXPECT_EQ((std::array<Colour, 5>{row.cellColours[0], row.cellColours[1], row.cellColours[2], row.cellColours[3],
-                                     row.cellColours[4]}),
-              (std::array<Colour, 5>{Colour::Lime, Colour::Window, Colour::Lime, Colour::Lime, Colour::Window}));
+    EXPECT_EQ((std::array<Colour, 5>{row.cellColours[0], row.cellColours[1], row.cellColours[2],
+                                     row.cellColours[3], row.cellColours[4]}),
+              (std::array<Colour, 5>{Colour::Lime, Colour::Window, Colour::Lime, Colour::Lime,
+                                     Colour::Window}));
     EXPECT_EQ(row.sumLabel, "97");
     EXPECT_EQ(row.hitsLabel, "3");
     // An empty row: label cleared, cells white, sum label kept.
@@ -110,4 +113,19 @@ TEST(Komplettcheck, DoesNothingWithoutAutoPruefungButClearsTheStatistic) {
     check.Komplettcheck(slip, kDraw, true);
     EXPECT_EQ(check.Komplettcheck(slip, kDraw, false), 0);
     EXPECT_EQ(check.Trefferstatistik[3][1], 0);
+}
+
+TEST(Komplettcheck, ADrawWithANumberTwiceNeverCountsPastFiveHits) {
+    // A damaged record (7 twice) against a tip that repeats 7 as well.
+    const AktuelleZiehung damaged = drawOf({7, 7, 8, 9, 10}, 1);
+    SlipCheck check;
+    check.Zettelcheck(damaged, {"7", "7", "7", "8", "9"}, "1");
+    EXPECT_EQ(check.Uebereinstimmung, 5);
+    check.Zettelcheck(damaged, std::array<int, 5>{7, 7, 7, 8, 9}, 1);
+    EXPECT_EQ(check.Uebereinstimmung, 5);
+
+    TTippSchein slip;
+    typeRow(slip, 0, {"7", "7", "7", "8", "9", "1"});
+    EXPECT_EQ(check.Komplettcheck(slip, damaged, true), 501);
+    EXPECT_EQ(check.Trefferstatistik[5][1], 1);
 }

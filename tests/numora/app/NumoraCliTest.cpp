@@ -1,11 +1,14 @@
 #include "numora/app/NumoraCli.h"
 
 #include "numora/draws/DrawFile.h"
+#include "platform/http/HttpClient.h"
 #include "support/DrawFixture.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -61,6 +64,10 @@ TEST_F(NumoraCliTest, MissingDrawFileAndBadArgumentsAreClearErrors) {
     EXPECT_EQ(run({"draws", "--from", "31.02.2020"}), 2);
     EXPECT_NE(err.str().find("31.02.2020"), std::string::npos);
     EXPECT_EQ(run({"check", "01.01.2020", "1 2 3"}), 2);
+    for (const char* date : {"257.08.2026", "01.08.67562"}) {
+        EXPECT_EQ(run({"draws", "--to", date}), 2) << date;
+        EXPECT_NE(err.str().find(date), std::string::npos) << err.str();
+    }
     EXPECT_EQ(run({"frobnicate"}), 2);
 }
 
@@ -104,4 +111,87 @@ TEST_F(NumoraCliTest, StatsRejectsUnknownNamesAndMissingFiles) {
     ASSERT_EQ(run({"stats", "triples"}), 0);
     EXPECT_NE(out.str().find("axis\t0\t0\ntitle\tZiehungen: 0   Dreier gefunden:0\n"),
               std::string::npos);
+}
+
+TEST_F(NumoraCliTest, DamagedRecordsAreNamedByPositionAndBytesNotPrinted) {
+    const numora::DrawFile file(folder.path());
+    numora::TZiehung notADate = testsupport::draw(2026, 8, 17, {1, 2, 3, 4, 5}, 1);
+    notADate.Datum = std::numeric_limits<double>::infinity();
+    file.rewrite({testsupport::draw(2026, 8, 15, {1, 2, 3, 4, 5}, 1), notADate,
+                  testsupport::draw(2026, 8, 19, {7, 7, 8, 9, 10}, 1)},
+                 numora::DrawFile::kEntryTemporary);
+    EXPECT_EQ(run({"draws"}), 1);
+    EXPECT_EQ(out.str(), "15.08.2026 1 2 3 4 5 1\n");
+    EXPECT_EQ(out.str().find("30.12.1899"), std::string::npos);
+    EXPECT_NE(err.str().find("record 2 (bytes 32..63) is damaged"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("record 3 (bytes 64..95) is damaged"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("07 07 08 09 0a"), std::string::npos) << err.str();
+    // The check never compares with the damaged record, and counts no more than five hits.
+    EXPECT_EQ(run({"check", "19.08.2026", "7 7 7 8 9 1"}), 1);
+    EXPECT_EQ(out.str(), "0 + n°\n1\n");
+    EXPECT_EQ(run({"stats", "frequency"}), 1);
+    EXPECT_NE(err.str().find("record 3"), std::string::npos) << err.str();
+}
+
+TEST_F(NumoraCliTest, ErrorsNameTheirRealCause) {
+    // A check on an empty folder creates nothing.
+    EXPECT_EQ(run({"check", "01.01.2020", "1 2 3 4 5 6"}), 1);
+    EXPECT_NE(err.str().find("Lesen Sie zuerst"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Numora.dat"));
+
+    for (const char* row :
+         {"1 2 3 4 50 6", "1 2 3 4 1.0 6", "1 2 3 4 inf 6", "1 2 3 4 5 11", "1 2 3 4 5 0x1"}) {
+        EXPECT_EQ(run({"check", "01.01.2020", row}), 2) << row;
+        EXPECT_NE(err.str().find(row), std::string::npos) << err.str();
+    }
+
+    std::filesystem::create_directory(folder / "Numora.dat");
+    for (const char* command : {"draws", "stats"}) {
+        std::vector<std::string> args{command};
+        if (args[0] == "stats")
+            args.push_back("frequency");
+        EXPECT_EQ(run(args), 1) << command;
+        EXPECT_NE(err.str().find("is not a file"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("Lesen Sie zuerst"), std::string::npos) << err.str();
+    }
+    EXPECT_EQ(run({"--folder", (folder / "missing").string(), "draws"}), 1);
+    EXPECT_NE(err.str().find("program folder"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+namespace {
+
+// Answers every date with one draw, or refuses every connection.
+class ScriptedHttp : public quellmar::HttpClient {
+public:
+    bool refuse = false;
+    quellmar::HttpResponse get(const quellmar::HttpRequest& request) override {
+        if (refuse)
+            return {0, "Connection refused", "", true};
+        const bool wednesday = request.url.ends_with("20081008");
+        return {200, "OK", wednesday ? "1,2,3,4,5,6,1234567\n7,8,9,10,11,2,7654321\n" : ""};
+    }
+};
+
+} // namespace
+
+TEST_F(NumoraCliTest, UpdatePrintsOneLinePerRequestAndFailsWhenTheServerIsUnreachable) {
+    ScriptedHttp http;
+    const auto update = [&](std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        numora::NumoraCli cli(out, err, folder.path(), &http);
+        return cli.run(std::move(args));
+    };
+    ASSERT_EQ(update({"update", "--server", "http://127.0.0.1:9", "--to", "11.10.2008"}), 0)
+        << err.str();
+    EXPECT_EQ(out.str(), "08.10.2008\t200 OK\t2\n09.10.2008\t200 OK\t0\n11.10.2008\t200 OK\t0\n");
+    EXPECT_EQ(numora::DrawFile(folder.path()).readAll().size(), 2u);
+
+    http.refuse = true;
+    EXPECT_EQ(update({"update", "--server", "http://127.0.0.1:9", "--to", "31.10.2008"}), 1);
+    EXPECT_EQ(out.str(), "09.10.2008\t0 Connection refused\t0\n");
+    EXPECT_NE(err.str().find("cannot reach the draw server http://127.0.0.1:9: Connection refused"),
+              std::string::npos)
+        << err.str();
 }

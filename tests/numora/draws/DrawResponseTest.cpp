@@ -47,10 +47,11 @@ TEST(DrawResponseTest, TheLastFieldNeedsSevenLeadingDigitsAndMustBeAnIntegerAsAW
 }
 
 // A number that does not fit its place would be stored as another number.
-TEST(DrawResponseTest, NumbersAndChanceOutsideTheirRangeMakeTheLineMalformed) {
+TEST(DrawResponseTest, NumbersOutsideTheirRangeOrRepeatedMakeTheLineMalformed) {
     for (const char* line : {"0,2,3,4,5,6,1234567", "1,2,3,4,50,6,1234567", "1,2,3,4,5,0,1234567",
                              "1,2,3,4,5,11,1234567", "1,2,3,4,261,6,1234567", "1,,3,4,5,6,1234567",
-                             "1,2,3,4,5,x,1234567", "-1,2,3,4,5,6,1234567"}) {
+                             "1,2,3,4,5,x,1234567", "-1,2,3,4,5,6,1234567", "7,7,8,9,10,1,1234567",
+                             "1,2,3,4,1,6,1234567", "99999999999999999999,2,3,4,5,6,1234567"}) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(DrawResponse::parseLine(line, kDay));
     }

@@ -99,6 +99,14 @@ TEST(RegFile, ReadsRegeditsOwnUtf16Export) {
     EXPECT_EQ(*parsed.hive.value(kKey, "Hex"), RegistryValue(RegistryBinary{1, 2, 3}));
 }
 
+// One level more than a key may have.
+const std::string kTooDeepKey = [] {
+    std::string line = "[HKEY_CURRENT_USER";
+    for (std::size_t level = 0; level <= RegistryHive::kMaxDepth; ++level)
+        line += "\\k";
+    return line + "]";
+}();
+
 struct DamagedCase {
     const char* what;
     const char* line;
@@ -140,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"noEqualsSign", "\"Name\" dword:00000001"},
                       DamagedCase{"deletionEntry", "\"Gone\"=-"},
                       DamagedCase{"junk", "@@@ \x01\x02 junk"},
-                      DamagedCase{"otherRoot", "[HKEY_LOCAL_MACHINE\\SOFTWARE]"}),
+                      DamagedCase{"otherRoot", "[HKEY_LOCAL_MACHINE\\SOFTWARE]"},
+                      DamagedCase{"tooDeep", kTooDeepKey.c_str()}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(RegFile, ValuesUnderAKeyOfAnotherRootAreLeftOut) {
@@ -166,4 +175,31 @@ TEST(RegFile, BinaryJunkIsReportedWithoutHarm) {
         junk += static_cast<char>((i * 131 + 7) % 256);
     const RegFile::Parsed parsed = RegFile::parse(junk);
     EXPECT_FALSE(parsed.problems.empty());
+}
+
+TEST(RegFile, AKeyNestedFarTooDeepIsOneDamagedEntryAndCostsNoStack) {
+    // 100,000 levels once overflowed the stack and took gigabytes.
+    std::string text = "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER";
+    for (int level = 0; level < 100000; ++level)
+        text += "\\k";
+    text += "]\r\n\"Inside\"=dword:00000001\r\n"
+            "[HKEY_CURRENT_USER\\SOFTWARE\\Quellmar\\Numora]\r\n\"Land\"=dword:00000002\r\n";
+    const RegFile::Parsed parsed = RegFile::parse(text);
+    ASSERT_EQ(parsed.problems.size(), 2u);
+    EXPECT_NE(parsed.problems[0].find("line 2: damaged key"), std::string::npos)
+        << parsed.problems[0];
+    EXPECT_EQ(*parsed.hive.value(kKey, "Land"), RegistryValue(std::uint32_t{2}));
+}
+
+TEST(RegistryHive, AKeyAtTheDepthLimitIsCreatedWithAllItsParents) {
+    std::string path;
+    for (std::size_t level = 0; level < RegistryHive::kMaxDepth; ++level)
+        path += "\\k" + std::to_string(level);
+    RegistryHive hive;
+    EXPECT_TRUE(hive.createKey(path));
+    EXPECT_TRUE(hive.keyExists(path));
+    EXPECT_EQ(hive.keys().size(), RegistryHive::kMaxDepth + 1);
+    EXPECT_EQ(hive.subKeys("k0"), std::vector<std::string>{"k1"});
+    EXPECT_FALSE(hive.createKey(path));
+    EXPECT_THROW(hive.createKey(path + "\\one-more"), std::invalid_argument);
 }
