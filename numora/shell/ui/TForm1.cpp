@@ -296,11 +296,12 @@ const std::vector<TForm1::StatisticControl>& TForm1::statisticControls() {
 }
 
 TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::SoundPlayer> sound,
-               QWidget* parent)
+               RandomGenerator::Clock clock, QWidget* parent)
     : QMainWindow(parent), session_(std::make_unique<NumoraSession>(std::move(programmordner))),
       sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
       form3_(std::make_unique<TForm3>()), http_(std::make_unique<quellmar::QtHttpClient>()),
-      random_(std::make_unique<RandomGenerator>(performanceCounter)) {
+      random_(std::make_unique<RandomGenerator>(
+          clock ? std::move(clock) : RandomGenerator::Clock(performanceCounter))) {
     setObjectName("Form1");
     setWindowTitle(kCaption);
     QFont designed = font();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawDisplay.h"
+#include "numora/generator/RandomGenerator.h"
 #include "numora/shell/FensterEinstellungen.h"
 #include "numora/shell/NumoraSession.h"
 #include "platform/sound/SoundPlayer.h"
@@ -29,7 +30,6 @@ namespace numora {
 
 class LinkLabel;
 class ParameterTabs;
-class RandomGenerator;
 class StatisticsChartView;
 class TForm3;
 class TippGrid;
@@ -49,10 +49,11 @@ public:
     std::string Tonname = "yippee.wav";
 
     // `programmordner` holds "Numora.dat" and the sound; without a player the
-    // system's sound output is used.
+    // system's sound output is used. The random numbers are seeded from
+    // `clock`, by default a high-resolution counter.
     explicit TForm1(std::filesystem::path programmordner,
                     std::unique_ptr<quellmar::SoundPlayer> sound = nullptr,
-                    QWidget* parent = nullptr);
+                    RandomGenerator::Clock clock = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The creation handler: the formats, the designed start values, the

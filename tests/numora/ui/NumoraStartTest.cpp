@@ -4,9 +4,9 @@
 #include "numora/shell/ui/TForm1.h"
 #include "numora/statistics/ui/StatisticsChartView.h"
 #include "platform/registry/FileRegistryStore.h"
-#include "support/NamedControl.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
+#include "support/NamedControl.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TempFolder.h"
 
@@ -32,6 +32,7 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 using numora::DayCount;
 using numora::HerstellerSeite;
@@ -229,6 +230,40 @@ private slots:
         QCOMPARE(chart.yValue(11), 0.0);
         QCOMPARE(control<QTabWidget>("PageControl1")->currentIndex(), 0);
         QCOMPARE(window->chart1().series2()->barSets().first()->count(), 49);
+    }
+
+    // Two starts whose clocks read differently calculate different first
+    // rows; only the start's reading differs, every later reseed reads the same.
+    void eachStartSeedsTheRandomNumbersFromTheClock() {
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1),
+                      testsupport::draw(2008, 10, 8, {11, 17, 23, 38, 44}, 2),
+                      testsupport::draw(2008, 10, 11, {6, 19, 27, 33, 49}, 3)},
+                     numora::DrawFile::kEntryTemporary);
+        QStringList firstRows;
+        for (const std::uint32_t startReading : {1111u, 2222u}) {
+            store = std::make_unique<CountingStore>();
+            window = std::make_unique<TForm1>(
+                folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played),
+                [reading = startReading]() mutable { return std::exchange(reading, 5u); });
+            window->FormCreate(*store);
+            // Rules that take the first row drawn, so that it shows the start's seed.
+            numora::TBerechnungsParameter& p = window->session().parameters;
+            for (bool* rule : {&p.CheckBox8, &p.CheckBox9, &p.CheckBox18, &p.CheckBox22,
+                               &p.CheckBox25, &p.CheckBox26, &p.CheckBox28})
+                *rule = false;
+            p.UpDown1.setPosition(p.UpDown1.minimum());
+            p.UpDown2.setPosition(p.UpDown2.maximum());
+            p.UpDown7.setPosition(1);
+            window->Label28Click();
+            QStringList row;
+            for (const char* cell : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
+                row << control<QLineEdit>(cell)->text();
+            QVERIFY2(!row.contains(QString()), qPrintable(row.join(' ')));
+            firstRows << row.join(' ');
+            window.reset();
+        }
+        QVERIFY2(firstRows[0] != firstRows[1], qPrintable(firstRows.join(" / ")));
     }
 
     void nextStartShowsWhatTheLastOneLeft() {
