@@ -1,5 +1,6 @@
 #include "klickrun/app/BottomBar.h"
 
+#include "klickrun/app/AddressBox.h"
 #include "klickrun/app/SpeedButton.h"
 #include "klickrun/host/BottomBarLayout.h"
 
@@ -32,7 +33,7 @@ QRect toQRect(const BottomBarLayout::Rect& rect) {
 BottomBar::BottomBar(QWidget* parent)
     : QWidget(parent), SpeedButton1(button("SpeedButton1", {}, this)),
       SpeedButton2(button("SpeedButton2", QString::fromUtf8("\u2605"), this)),
-      Address(new QComboBox(this)), Go(button("Go", "Go", this)), Stop(button("Stop", "Stop", this)),
+      Address(new AddressBox(this)), Go(button("Go", "Go", this)), Stop(button("Stop", "Stop", this)),
       BitBtn1(button("BitBtn1", "Record", this)), BitBtn2(button("BitBtn2", "Execute", this)),
       BitBtn3(button("BitBtn3", "Automat", this)),
       SpeedButton3(new SpeedButton("SpeedButton3", "M", this)),
@@ -45,10 +46,6 @@ BottomBar::BottomBar(QWidget* parent)
     SpeedButton1->setFlat(true);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton2->setToolTip("Favorit speichern");
-    Address->setObjectName("Address");
-    Address->setEditable(true);
-    Address->setInsertPolicy(QComboBox::NoInsert);
-    Go->setDefault(true);
     BitBtn1->setToolTip("Aufzeichnen einer Scriptdatei  / record script ");
     BitBtn2->setToolTip("ausführen einer Script-Dateien  / exceute one script");
     SpeedButton4->setToolTip("Popup ins aktuelle Fenster laden oder blockeren / allow Popup");

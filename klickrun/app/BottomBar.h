@@ -12,6 +12,7 @@ class QFrame;
 
 namespace klickrun {
 
+class AddressBox;
 class SpeedButton;
 
 // The bar at the bottom of the main window: the collapse strip, the address
@@ -32,7 +33,7 @@ public:
 
     QPushButton* SpeedButton1;
     QPushButton* SpeedButton2;
-    QComboBox* Address;
+    AddressBox* Address;
     QPushButton* Go;
     QPushButton* Stop;
     QPushButton* BitBtn1;

@@ -1,6 +1,7 @@
 #include "klickrun/app/TMainForm.h"
 
 #include "common/IoError.h"
+#include "klickrun/app/AddressBox.h"
 #include "klickrun/app/BottomBar.h"
 #include "klickrun/app/InputScreen.h"
 #include "klickrun/app/QtDialogs.h"
@@ -35,7 +36,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
+#include <QPointer>
+#include <QStackedLayout>
 #include <QStatusBar>
 #include <QWebEngineView>
 
@@ -78,7 +80,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     completion_ = std::make_unique<PageCompletion>(browserPage_);
     EngineSettings engine;
     engine.decimalSeparator = decimalSeparator_;
-    engine.currentFolder = programFolder_;
+    // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
     interpreter_ = std::make_unique<Interpreter>(
         Host{*page_, *screen_, *dialogs_, *clock_, *this, *this}, engine);
     controlSetter_ = std::make_unique<ControlSetter>(*page_, *dialogs_, *this, *this);
@@ -95,6 +97,10 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
 TMainForm::~TMainForm() {
     Timer1_.stop();
     hoverTimer_.stop();
+    // The browser outlives the members that its signals reach.
+    browserPage_->disconnect(this);
+    completion_->disconnect(this);
+    page_->disconnect(this);
 }
 
 void TMainForm::buildWindow() {
@@ -109,9 +115,13 @@ void TMainForm::buildWindow() {
     Memo2_ = new QPlainTextEdit;
     Memo2_->setObjectName("Memo2");
     Memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    centre_ = new QStackedWidget;
-    centre_->addWidget(Browser_);
-    centre_->addWidget(Memo2_);
+    // Memo2 lies over the browser: the page stays shown and usable beneath it.
+    centre_ = new QWidget;
+    auto* stack = new QStackedLayout(centre_);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(Memo2_);
+    stack->addWidget(Browser_);
+    Memo2_->hide();
     bar_ = new BottomBar;
 
     auto* middle = new QWidget;
@@ -131,14 +141,18 @@ void TMainForm::buildWindow() {
 
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName("StatusBar1");
-    const int widths[2] = {200, 1000};
+    // The first panel keeps its 200 pixels; the second takes the rest, up to
+    // its 1000 pixels, so the window still fits a small screen.
     for (int panel = 0; panel < 2; ++panel) {
         statusPanels_[panel] = new QLabel;
         statusPanels_[panel]->setObjectName(QString("StatusBar1Panel%1").arg(panel));
-        statusPanels_[panel]->setFixedWidth(widths[panel]);
         statusPanels_[panel]->setTextFormat(Qt::PlainText);
-        statusBar->addWidget(statusPanels_[panel]);
     }
+    statusPanels_[0]->setFixedWidth(200);
+    statusPanels_[1]->setMinimumWidth(100);
+    statusPanels_[1]->setMaximumWidth(1000);
+    statusBar->addWidget(statusPanels_[0]);
+    statusBar->addWidget(statusPanels_[1], 1);
     setStatusBar(statusBar);
     PopupMenu1_ = buildPopupMenu();
     msgBox_ = new TMsgBox(this);
@@ -165,12 +179,7 @@ QMenu* TMainForm::buildPopupMenu() {
 void TMainForm::connectControls() {
     connect(bar_->Go, &QPushButton::clicked, this, &TMainForm::GoClick);
     connect(bar_->Address->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::GoClick);
-    connect(bar_->Address, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        // Only a choice from the list navigates here; Enter in the box is Go's.
-        if (index >= 0 && bar_->Address->itemText(index) == bar_->Address->currentText() &&
-            !bar_->Address->lineEdit()->hasFocus())
-            GoClick();
-    });
+    connect(bar_->Address, &AddressBox::entryChosen, this, &TMainForm::navigateTo);
     connect(bar_->Stop, &QPushButton::clicked, this, &TMainForm::StopClick);
     connect(bar_->BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
     connect(bar_->SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
@@ -202,7 +211,7 @@ void TMainForm::connectBrowser() {
                NavigationFilter::isBlocked(lowerCaseAddress.toStdString());
     });
     connect(browserPage_, &BrowserPage::navigationRequested, this,
-            [this] { onNavigationRequested(); });
+            [this] { afterBrowserEvent([this] { interpreter_->onBeforeNavigate(); }); });
     connect(browserPage_, &BrowserPage::navigationBlocked, this,
             [this] { status("URL geblockt"); });
     connect(browserPage_, &BrowserPage::newWindowRefused, this,
@@ -210,10 +219,14 @@ void TMainForm::connectBrowser() {
     connect(page_.get(), &WebPage::addressRequested, this,
             [this](const QString& address) { bar_->Address->setEditText(address); });
     connect(page_.get(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
-    connect(completion_.get(), &PageCompletion::complete, this, &TMainForm::onPageComplete);
-    connect(completion_.get(), &PageCompletion::navigationFailed, this,
-            [this] { onNavigationFailed(Browser_->url().toString()); });
-    connect(completion_.get(), &PageCompletion::timedOut, this, &TMainForm::onCompletionTimedOut);
+    connect(completion_.get(), &PageCompletion::complete, this,
+            [this] { afterBrowserEvent([this] { onPageComplete(); }); });
+    connect(completion_.get(), &PageCompletion::navigationFailed, this, [this] {
+        const QString address = Browser_->url().toString();
+        afterBrowserEvent([this, address] { onNavigationFailed(address); });
+    });
+    connect(completion_.get(), &PageCompletion::timedOut, this,
+            [this] { afterBrowserEvent([this] { onCompletionTimedOut(); }); });
     connect(completion_.get(), &PageCompletion::loadProgressChanged, bar_->WebProgress,
             &QProgressBar::setValue);
 }
@@ -259,13 +272,24 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closing_)
+        return;
+    // Nothing runs after the settings are saved: the run ends, the browser's
+    // events no longer reach the interpreter.
+    closing_ = true;
     Timer1_.stop();
+    hoverTimer_.stop();
+    browserPage_->disconnect(this);
+    completion_->disconnect(this);
+    if (interpreter_->runActive())
+        interpreter_->stop();
     saveSettings();
     screenSaver_->setInhibited(false);
-    event->accept();
 }
 
 void TMainForm::evaluateCommandLine() {
+    commandLineDone_ = true;
     std::vector<std::string> arguments;
     for (const QString& argument : arguments_)
         arguments.push_back(argument.toStdString());
@@ -275,7 +299,8 @@ void TMainForm::evaluateCommandLine() {
         decimalSeparator_);
     result.presets.applyTo(interpreter_->variables());
     if (result.kind == CommandLine::Kind::Automat) {
-        status("Automat läuft");
+        // The scheduler's window comes with its own version of the program.
+        status("Automat ist in dieser Version nicht verfügbar");
         return;
     }
     if (result.kind != CommandLine::Kind::Script)
@@ -294,6 +319,8 @@ std::filesystem::path TMainForm::resolveScript(const QString& name) const {
 // The interpreter.
 
 void TMainForm::armTimer() {
+    if (tickRunning_ || closing_)
+        return;
     const TickTimer& timer = interpreter_->timer();
     if (timer.enabled)
         Timer1_.start(timer.intervalMs);
@@ -317,10 +344,29 @@ void TMainForm::showEngineLines() {
     scriptPanel_->showLines(lines.toVector());
 }
 
+void TMainForm::afterBrowserEvent(std::function<void()> effect) {
+    if (tickRunning_) {
+        deferredEvents_.push_back(std::move(effect));
+        return;
+    }
+    effect();
+    armTimer();
+}
+
 void TMainForm::Timer1Timer() {
+    if (closing_ || tickRunning_)
+        return;
     takeEditorLines();
     TickResult result = TickResult::Executed;
+    // A command may wait for the page or a dialog; browser events that come
+    // meanwhile act after it, in their order.
+    tickRunning_ = true;
     guarded([&] { result = interpreter_->Timer1Timer(); });
+    tickRunning_ = false;
+    std::vector<std::function<void()>> events = std::move(deferredEvents_);
+    deferredEvents_.clear();
+    for (const auto& effect : events)
+        effect();
     showEngineLines();
     if (result == TickResult::Quit)
         return;
@@ -413,11 +459,6 @@ void TMainForm::SpeedButton2Click() {
         bar_->Address->addItem(text);
 }
 
-void TMainForm::onNavigationRequested() {
-    interpreter_->onBeforeNavigate();
-    armTimer();
-}
-
 void TMainForm::onNewWindow(const QString& address) {
     if (interpreter_->switches().PopupSperre) {
         status("Popup wurde geblockt");
@@ -430,19 +471,16 @@ void TMainForm::onPageComplete() {
     if (interpreter_->switches().Entwurfsmodus)
         fillElementLists();
     interpreter_->onDocumentComplete();
-    armTimer();
 }
 
 void TMainForm::onNavigationFailed(const QString& address) {
     status("Seite konnte nicht geladen werden: " + address.toStdString());
     interpreter_->onNavigateError();
-    armTimer();
 }
 
 void TMainForm::onCompletionTimedOut() {
     status("Seite nicht vollständig geladen, das Script läuft weiter");
     interpreter_->onDocumentComplete();
-    armTimer();
 }
 
 // Publisher.
@@ -533,11 +571,13 @@ void TMainForm::setEditorVisible(bool visible) {
 }
 
 void TMainForm::setSourceViewVisible(bool visible) {
-    centre_->setCurrentWidget(visible ? static_cast<QWidget*>(Memo2_) : Browser_);
+    Memo2_->setVisible(visible);
+    if (visible)
+        Memo2_->raise();
 }
 
 bool TMainForm::sourceViewVisible() const {
-    return centre_->currentWidget() == Memo2_;
+    return !Memo2_->isHidden();
 }
 
 void TMainForm::quit() {
@@ -670,8 +710,12 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
 }
 
 void TMainForm::Panel1Click() {
-    interpreter_->requestElementInfo();
-    armTimer();
+    afterBrowserEvent([this] { interpreter_->requestElementInfo(); });
+}
+
+QPoint TMainForm::browserPointUnderCursor() const {
+    const quellmar::InputPoint cursor = input_.cursorPosition();
+    return Browser_->mapFromGlobal(QPoint(cursor.x, cursor.y));
 }
 
 void TMainForm::showElementInfo() {
@@ -679,15 +723,14 @@ void TMainForm::showElementInfo() {
         const std::string body = page_->bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
-        const QPoint cursor = QCursor::pos();
-        const ElementEntries::ViewportPoint viewport = ElementEntries::viewportPoint(
-            {cursor.x(), cursor.y()}, geometry().x(), geometry().y(), scriptPanelWidth());
-        const std::optional<PageElement> element = page_->elementAt(viewport.x, viewport.y);
+        const quellmar::InputPoint cursor = input_.cursorPosition();
+        const QPoint point = browserPointUnderCursor();
+        const std::optional<PageElement> element = page_->elementAt(point.x(), point.y());
         if (!element)
             return;
         QMessageBox::information(
             this, kCaption,
-            fromStd(ElementEntries::elementInformation(*element, {cursor.x(), cursor.y()})));
+            fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y})));
     } catch (const std::exception& error) {
         status(error.what());
     }
@@ -697,17 +740,28 @@ void TMainForm::updateHoverDisplay() {
     const quellmar::InputPoint cursor = input_.cursorPosition();
     const QPoint point(cursor.x, cursor.y);
     statusPanels_[0]->setText(QString("Pos X: %1 Y: %2").arg(point.x()).arg(point.y()));
-    if (!interpreter_->switches().Entwurfsmodus || point == lastHoverPoint_)
+    if (!interpreter_->switches().Entwurfsmodus || point == lastHoverPoint_ || hoverPending_)
         return;
     lastHoverPoint_ = point;
-    try {
-        const ElementEntries::ViewportPoint viewport = ElementEntries::viewportPoint(
-            {point.x(), point.y()}, geometry().x(), geometry().y(), scriptPanelWidth());
-        const std::optional<PageElement> element = page_->elementAt(viewport.x, viewport.y);
-        // One line of the status bar: the element's source with its line breaks folded.
-        statusPanels_[1]->setText(element ? fromStd(element->outerHtml).simplified() : QString());
-    } catch (const std::exception&) {
+    const QPoint inPage = browserPointUnderCursor();
+    if (!Browser_->rect().contains(inPage)) {
         statusPanels_[1]->clear();
+        return;
+    }
+    // The page answers later; the window never waits for it.
+    hoverPending_ = true;
+    QPointer<QLabel> panel = statusPanels_[1];
+    try {
+        page_->lookUpElementAt(inPage.x(), inPage.y(),
+                               [this, panel](const std::optional<PageElement>& element) {
+                                   hoverPending_ = false;
+                                   // One line of the status bar: the source with its line breaks folded.
+                                   if (panel)
+                                       panel->setText(element ? fromStd(element->outerHtml).simplified()
+                                                              : QString());
+                               });
+    } catch (const std::exception&) {
+        hoverPending_ = false;
     }
 }
 
@@ -723,7 +777,7 @@ void TMainForm::showSourceView() {
 
 void TMainForm::writeElementDump() {
     guarded([this] {
-        ElementEntries::writeDump(programFolder_ / kElementDumpFile, page_->allElements(""));
+        ElementEntries::writeDump(kElementDumpFile, page_->allElements(""));
         status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
     });
 }

@@ -12,12 +12,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QStackedWidget;
 class QWebEngineView;
 
 namespace quellmar {
@@ -74,6 +75,8 @@ public:
     ScriptPanel& scriptPanel() const { return *scriptPanel_; }
     ElementPanel& elementPanel() const { return *elementPanel_; }
     QString statusText() const;
+    // True once the command line has been evaluated after the first show.
+    bool commandLineDone() const { return commandLineDone_; }
     QString label1Text() const;
     const AddressList& addresses() const { return addresses_; }
 
@@ -133,6 +136,9 @@ private:
     void evaluateCommandLine();
     void navigateTo(const QString& address);
     void armTimer();
+    // A browser event's effect on the interpreter; during a tick it waits
+    // for the tick's end, so a tick never runs inside another.
+    void afterBrowserEvent(std::function<void()> effect);
     void showEngineLines();
     void takeEditorLines();
     void onNavigationRequested();
@@ -145,6 +151,8 @@ private:
     void writeElementDump();
     void updateHoverDisplay();
     void showElementInfo();
+    // The cursor in the browser's own coordinates, as the page's elementFromPoint takes it.
+    QPoint browserPointUnderCursor() const;
     void onEntryClicked(ElementPanel::List list, int position, const QString& entry);
     void onEntryDoubleClicked(ElementPanel::List list, int position, const QString& entry);
     void showLists(const ElementEntries::Lists& lists, bool withFrames);
@@ -161,10 +169,15 @@ private:
     char decimalSeparator_;
     QStringList arguments_;
     bool shownOnce_ = false;
+    bool commandLineDone_ = false;
+    bool tickRunning_ = false;
+    bool closing_ = false;
+    bool hoverPending_ = false;
+    std::vector<std::function<void()>> deferredEvents_;
 
     ScriptPanel* scriptPanel_ = nullptr;
     ElementPanel* elementPanel_ = nullptr;
-    QStackedWidget* centre_ = nullptr;
+    QWidget* centre_ = nullptr;
     QWebEngineView* Browser_ = nullptr;
     QPlainTextEdit* Memo2_ = nullptr;
     BottomBar* bar_ = nullptr;

@@ -16,7 +16,7 @@ BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
 bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     emit navigationRequested(url, isMainFrame, type);
     if (filter_ && filter_(url.toString().toLower())) {
-        emit navigationBlocked(url);
+        emit navigationBlocked(url, isMainFrame);
         return false;
     }
     emit navigationAccepted(url, isMainFrame, type);

@@ -28,7 +28,7 @@ signals:
     void navigationRequested(const QUrl& url, bool isMainFrame,
                              QWebEnginePage::NavigationType type);
     void navigationAccepted(const QUrl& url, bool isMainFrame, QWebEnginePage::NavigationType type);
-    void navigationBlocked(const QUrl& url);
+    void navigationBlocked(const QUrl& url, bool isMainFrame);
     void newWindowRefused(const QUrl& requestedUrl);
 
 protected:

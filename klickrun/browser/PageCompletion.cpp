@@ -15,7 +15,8 @@ PageCompletion::PageCompletion(BrowserPage* page, QObject* parent) : QObject(par
     connect(&boundTimer_, &QTimer::timeout, this, &PageCompletion::boundPassed);
     connect(page, &BrowserPage::navigationAccepted, this,
             [this](const QUrl& url, bool isMainFrame) { navigationAccepted(url, isMainFrame); });
-    connect(page, &BrowserPage::navigationBlocked, this, [this] { blockedLoad_ = true; });
+    connect(page, &BrowserPage::navigationBlocked, this,
+            [this](const QUrl&, bool isMainFrame) { navigationBlocked(isMainFrame); });
     connect(page, &QWebEnginePage::urlChanged, this, &PageCompletion::urlChanged);
     connect(page, &QWebEnginePage::loadStarted, this, &PageCompletion::loadStarted);
     connect(page, &QWebEnginePage::loadFinished, this, &PageCompletion::loadFinished);
@@ -39,6 +40,16 @@ void PageCompletion::navigationAccepted(const QUrl& url, bool isMainFrame) {
         url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment) ==
             page_->url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment))
         expectFreshDocument_ = true;
+}
+
+// A blocked page stays away: a paused run waits for the next page. A
+// blocked frame (an advertisement inside the page) must not hold the run up
+// for good: the page is complete when its other documents are.
+void PageCompletion::navigationBlocked(bool isMainFrame) {
+    if (isMainFrame)
+        blockedLoad_ = true;
+    else
+        startWatch();
 }
 
 // The address changed without a load: a jump within the document. An

@@ -41,6 +41,7 @@ signals:
 
 private:
     void navigationAccepted(const QUrl& url, bool isMainFrame);
+    void navigationBlocked(bool isMainFrame);
     void urlChanged(const QUrl& url);
     void loadStarted();
     void loadFinished(bool ok);

@@ -180,6 +180,20 @@ std::optional<std::vector<PageElement>> WebPage::formElements(const std::string&
     return toElements(reply.value("fields"));
 }
 
+void WebPage::lookUpElementAt(int x, int y,
+                              std::function<void(std::optional<PageElement>)> answer) const {
+    QWebEnginePage* page = runner_.page();
+    page->runJavaScript(bridge_scripts::elementAt(x, y), QWebEngineScript::ApplicationWorld,
+                        [answer = std::move(answer)](const QVariant& reply) {
+                            const QVariantMap envelope = reply.toMap();
+                            const QVariantMap value = envelope.value("value").toMap();
+                            if (envelope.contains("error") || !value.value("found").toBool())
+                                answer(std::nullopt);
+                            else
+                                answer(toElement(value.value("element")));
+                        });
+}
+
 std::optional<PageElement> WebPage::elementAt(int x, int y) const {
     const QVariantMap reply =
         isolated(bridge_scripts::elementAt(x, y),

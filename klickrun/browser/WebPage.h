@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QWebEngineView>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // The element at a point of the view (CSS pixels of the top document),
     // with its index in the top document.
     std::optional<PageElement> elementAt(int x, int y) const;
+    // The same without waiting: `answer` is called later with the element, or
+    // with nothing when there is none or the page failed. For the hover
+    // display, which must never hold the window up.
+    void lookUpElementAt(int x, int y, std::function<void(std::optional<PageElement>)> answer) const;
 
 signals:
     // The program shows the address in its address box.

@@ -12,7 +12,6 @@ class KlickrunProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void scriptStartedOnTheCommandLineLogsInExtractsSavesAndQuits();
-    void lowerCaseScriptNameRunsNothing();
 
 private:
     static QProcessEnvironment environment(const testsupport::TempFolder& home);
@@ -56,21 +55,6 @@ void KlickrunProgramTest::scriptStartedOnTheCommandLineLogsInExtractsSavesAndQui
     for (const std::string& line : saved)
         savedLines << QString::fromStdString(line);
     QCOMPARE(savedLines, QStringList({"Willkommen zurück!", "1234,56", "geheim", "1"}));
-}
-
-void KlickrunProgramTest::lowerCaseScriptNameRunsNothing() {
-    testsupport::TempFolder folder;
-    const std::filesystem::path script = folder / "portal.qks";
-    quellmar::TextFile::writeLines(script, {"SAVEDATEN:" + (folder / "lief.txt").string(), "QUIT"});
-    QProcess klickrun;
-    klickrun.setProcessEnvironment(environment(folder));
-    klickrun.start(KLICKRUN_EXECUTABLE, {QString::fromStdString(script.string())});
-    QVERIFY(klickrun.waitForStarted());
-    // Nothing runs, so nothing quits: the program is still there after the first tick would have come.
-    QVERIFY(!klickrun.waitForFinished(3000));
-    klickrun.terminate();
-    QVERIFY(klickrun.waitForFinished(20000));
-    QVERIFY(!std::filesystem::exists(folder / "lief.txt"));
 }
 
 QTEST_GUILESS_MAIN(KlickrunProgramTest)

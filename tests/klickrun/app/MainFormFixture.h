@@ -1,9 +1,11 @@
 #pragma once
 
+#include "klickrun/app/AddressBox.h"
 #include "klickrun/app/BottomBar.h"
 #include "klickrun/app/ScriptPanel.h"
 #include "klickrun/app/TMainForm.h"
 #include "klickrun/browser/PageCompletion.h"
+#include "klickrun/browser/WebPage.h"
 #include "klickrun/script/Interpreter.h"
 #include "platform/input/SyntheticInputDevice.h"
 #include "support/FakeRegistryStore.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -36,6 +39,14 @@ struct MainFormFixture {
     static constexpr int kWaitMs = 20000;
 
     TempFolder folder;
+    // Test.qks and the script's relative files go to the current folder.
+    struct CurrentFolder {
+        QString previous = QDir::currentPath();
+        explicit CurrentFolder(const TempFolder& folder) {
+            QDir::setCurrent(QString::fromStdString(folder.path().string()));
+        }
+        ~CurrentFolder() { QDir::setCurrent(previous); }
+    } current{folder};
     FakeRegistryStore settings;
     quellmar::SyntheticInputDevice input;
     StaticSiteServer site{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
@@ -47,7 +58,7 @@ struct MainFormFixture {
         window->setCommandLine(commandLine);
         window->show();
         // The command line is evaluated right after the first show.
-        QTest::qWait(50);
+        QTest::qWaitFor([this] { return window->commandLineDone(); }, kWaitMs);
     }
 
     klickrun::Interpreter& engine() { return window->interpreter(); }

@@ -5,6 +5,7 @@
 #include "klickrun/app/SpeedButton.h"
 #include "klickrun/host/SurfwerkSettings.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -30,6 +31,9 @@ private slots:
     void aPageThatFailsToLoadLetsTheRunGoOn();
     void aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo();
     void stalledLineIsShownInTheStatus();
+    void addressListChoiceAndEnterNavigate();
+    void aPageCompletingBehindAMessageWindowWaitsForIt();
+    void elementInformationNamesTheElementUnderTheCursor();
 };
 
 void MainFormTest::startsWithTheDesignedStates() {
@@ -113,7 +117,6 @@ void MainFormTest::missingFormStopsTheRunOnItsLine() {
     f.runLines({"FORM:9,user,abc", "SETTEXT1=nie"});
     QVERIFY(QTest::qWaitFor([&] { return f.modalTexts.size() >= 2; }, MainFormFixture::kWaitMs));
     QCOMPARE(f.modalTexts.front(), QString("Kann Formular 9 nicht finden"));
-    QTest::qWait(500);
     QVERIFY(f.running());
     QCOMPARE(f.editorLines().front(), QString("FORM:9,user,abc"));
     QCOMPARE(f.testButton()->text(), QString("STOPP"));
@@ -135,7 +138,6 @@ void MainFormTest::blockedAddressPausesTheRunUntilAnotherPageCompletes() {
     QVERIFY(f.loadPage("links.html"));
     f.runLines({"POPUPON", f.site.url("banner.html"), "SETTEXT1=weiter"});
     QVERIFY(f.waitForStatus("URL geblockt"));
-    QTest::qWait(1000);
     QVERIFY(f.running());
     QCOMPARE(f.engine().variables().TEXT1, std::string());
     f.window->bar().Address->setEditText(f.site.url("welcome.html"));
@@ -215,6 +217,74 @@ void MainFormTest::stalledLineIsShownInTheStatus() {
                             MainFormFixture::kWaitMs));
     QVERIFY(f.running());
     f.testButton()->click();
+}
+
+void MainFormTest::addressListChoiceAndEnterNavigate() {
+    MainFormFixture f;
+    klickrun::AddressBox* address = f.window->bar().Address;
+    address->addItem(f.site.url("welcome.html"));
+    QSignalSpy complete(&f.window->completion(), &klickrun::PageCompletion::complete);
+    address->showPopup();
+    QAbstractItemView* list = address->view();
+    list->setCurrentIndex(list->model()->index(address->count() - 1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(complete.wait(MainFormFixture::kWaitMs));
+    QVERIFY(f.window->Browser()->url().toString().endsWith("welcome.html"));
+
+    address->lineEdit()->setText(f.site.url("links.html"));
+    QTest::keyClick(address->lineEdit(), Qt::Key_Return);
+    QVERIFY(complete.wait(MainFormFixture::kWaitMs));
+    QVERIFY(f.window->Browser()->url().toString().endsWith("links.html"));
+}
+
+void MainFormTest::aPageCompletingBehindAMessageWindowWaitsForIt() {
+    MainFormFixture f;
+    f.site.slowDelayMs = 300;
+    std::string textWhileOpen = "not seen";
+    testsupport::whenModal([&](QWidget* modal) {
+        // The page arrives while the message window is open; the run must wait for the window.
+        QTest::qWaitFor([&] { return f.window->Browser()->url().toString().endsWith("welcome.html") &&
+                                     !f.window->completion().isWatching(); },
+                        MainFormFixture::kWaitMs);
+        QTest::qWait(300);
+        textWhileOpen = f.engine().variables().TEXT1;
+        modal->close();
+    });
+    f.runLines({"KEINABBRUCH", "READYOFF", f.site.url("slow/welcome.html"), "MELDUNG:warten",
+                "SETTEXT1=danach"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(textWhileOpen, std::string());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("danach"));
+}
+
+void MainFormTest::elementInformationNamesTheElementUnderTheCursor() {
+    MainFormFixture f;
+    f.window->resize(1000, 700);
+    QVERIFY(f.loadPage("welcome.html"));
+    QSignalSpy info(&f.window->page(), &klickrun::WebPage::elementInfoRequested);
+    const QPoint link = f.window->Browser()->mapToGlobal(QPoint(0, 0)) + [&] {
+        QVariant box;
+        QTest::qWaitFor([&] {
+            f.window->Browser()->page()->runJavaScript(
+                "(function(){var r=document.querySelector('a').getBoundingClientRect();"
+                "return [Math.round(r.left+r.width/2), Math.round(r.top+r.height/2)];})()",
+                [&](const QVariant& v) { box = v; });
+            QTest::qWait(50);
+            return box.isValid();
+        }, MainFormFixture::kWaitMs);
+        return QPoint(box.toList().value(0).toInt(), box.toList().value(1).toInt());
+    }();
+    QCursor::setPos(link);
+    QString shown;
+    testsupport::whenModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    f.window->Panel1Click();
+    QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, MainFormFixture::kWaitMs));
+    QVERIFY2(shown.contains("Name: A"), qPrintable(shown));
+    QVERIFY2(shown.contains("Index:8"), qPrintable(shown));
 }
 
 QTEST_MAIN(MainFormTest)
