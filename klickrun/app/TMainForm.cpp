@@ -468,6 +468,8 @@ void TMainForm::onNewWindow(const QString& address) {
 }
 
 void TMainForm::onPageComplete() {
+    // A new page under a resting cursor: the hover display looks again.
+    lastHoverPoint_ = QPoint(-1, -1);
     if (interpreter_->switches().Entwurfsmodus)
         fillElementLists();
     interpreter_->onDocumentComplete();
