@@ -1,0 +1,207 @@
+#include "numora/analysis/ParameterBacktest.h"
+
+#include "numora/analysis/AnalysisWindow.h"
+#include "numora/analysis/BacktestCalculationWindow.h"
+#include "numora/analysis/BacktestReport.h"
+#include "numora/analysis/ChanceBaseline.h"
+#include "numora/analysis/ReportOpener.h"
+#include "numora/draws/DayCount.h"
+#include "numora/generator/RandomGenerator.h"
+#include "numora/shell/NumoraSession.h"
+
+#include <charconv>
+#include <exception>
+#include <limits>
+
+namespace numora {
+
+namespace {
+
+// Message table lines.
+constexpr int kSeedErrorLine = 16;
+constexpr int kQuestionLine = 17;
+constexpr int kQuestionEndLine = 18;
+constexpr int kQuestionCaptionLine = 19;
+constexpr int kSeedCaptionLine = 20;
+constexpr int kSeedPromptLine = 21;
+constexpr int kSeedSetLine = 22;
+constexpr int kSeedSetEndLine = 23;
+constexpr int kReportTitleLine = 24;
+constexpr int kTippLine = 29;
+constexpr int kPowerballLine = 30;
+constexpr int kWithoutLine = 31;
+constexpr int kZiehungenLine = 32;
+constexpr int kEachLine = 33;
+constexpr int kRowsLine = 34;
+
+constexpr int kDaysPerWeek = 7;
+constexpr int kReportedHitClasses = 6;
+
+// CheckBox20 (the number list before drawing) is off while the rounds run,
+// and comes back however the run ends.
+class NumberListOff {
+public:
+    NumberListOff(TBerechnungsParameter& parameters, AnalysisWindow& window)
+        : parameters_(parameters), window_(window), saved_(parameters.CheckBox20) {
+        parameters_.CheckBox20 = false;
+        window_.parametersChanged();
+    }
+    ~NumberListOff() {
+        parameters_.CheckBox20 = saved_;
+        window_.parametersChanged();
+    }
+    NumberListOff(const NumberListOff&) = delete;
+    NumberListOff& operator=(const NumberListOff&) = delete;
+
+private:
+    TBerechnungsParameter& parameters_;
+    AnalysisWindow& window_;
+    bool saved_;
+};
+
+} // namespace
+
+ParameterBacktest::ParameterBacktest(NumoraSession& session, AnalysisWindow& window,
+                                     ReportOpener& opener, RandomGenerator& random)
+    : session_(session), window_(window), opener_(opener), random_(random) {}
+
+ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
+    const MessageTable& m = session_.messages;
+    DrawDisplay& display = session_.display;
+    if (!window_.askYesNo(m.Meldung(kQuestionLine) + DayCount::format(display.pickerDay()) +
+                              m.Meldung(kQuestionEndLine),
+                          m.Meldung(kQuestionCaptionLine)))
+        return Outcome::NotStarted;
+    const NumberListOff numberListOff(session_.parameters, window_);
+    const int start = display.pickerDay();
+    display.ziehungWaehlen(start);
+    window_.drawChanged();
+    session_.Komplettcheck();
+    window_.slipChanged();
+
+    const std::string preset = std::to_string(random_.seed());
+    const std::string text =
+        window_.askText(m.Meldung(kSeedCaptionLine), m.Meldung(kSeedPromptLine), preset)
+            .value_or(preset);
+    const std::optional<std::uint32_t> seed = parseSeed(text);
+    if (!seed) {
+        window_.showError(m.Meldung(kSeedErrorLine));
+        return Outcome::SeedRejected;
+    }
+    random_.setSeed(*seed);
+    window_.showStatus(1, m.Meldung(kSeedSetLine) + std::to_string(*seed) +
+                              m.Meldung(kSeedSetEndLine));
+    return run(*seed, start, today);
+}
+
+ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today) {
+    result_ = {};
+    report_.clear();
+    DrawDisplay& display = session_.display;
+    const int expected = expectedRounds(start);
+    try {
+        // The round that starts at the newest draw does not move the date
+        // and is the last; it checks its slip against the newest draw itself.
+        for (int previous = today; previous != start && display.hasCurrent();
+             start = display.pickerDay()) {
+            previous = start;
+            round(seed, result_.runden + 1, expected);
+            if (stopRequested_)
+                return Outcome::Stopped;
+        }
+    } catch (const std::exception& error) {
+        // The cause follows the established text, which alone would blame the seed.
+        window_.showError(session_.messages.Meldung(kSeedErrorLine) + "\n" + error.what());
+        return Outcome::Failed;
+    }
+    report_ = reportLines(session_.messages, result_, session_.parameters.AnzahlReihen());
+    opener_.open(BacktestReport::save(session_.Programmordner, report_));
+    return Outcome::Reported;
+}
+
+void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
+    DrawDisplay& display = session_.display;
+    window_.showStatus(1, "Runde " + std::to_string(number) + " von etwa " +
+                              std::to_string(expected) + ", " +
+                              DayCount::format(display.pickerDay()));
+    window_.processEvents();
+    if (stopRequested_)
+        return;
+    BacktestCalculationWindow calculationWindow(window_, stopRequested_);
+    calculateRound(session_, calculationWindow, seed);
+    if (stopRequested_)
+        return;
+    // The first draw at least a week later, or the newest draw.
+    display.setPickerDay(display.pickerDay() + kDaysPerWeek);
+    display.ziehungWaehlen(display.pickerDay());
+    window_.drawChanged();
+    session_.Komplettcheck();
+    window_.slipChanged();
+    ++result_.runden;
+    for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)
+        for (std::size_t column = 0; column < 3; ++column)
+            result_.summen[hits][column] += session_.check.Trefferstatistik[hits][column];
+}
+
+int ParameterBacktest::expectedRounds(int start) const {
+    const DrawDisplay& display = session_.display;
+    if (!display.hasCurrent())
+        return 0;
+    int newest = display.pickerDay();
+    session_.drawFile.forEach([&newest](const TZiehung& draw) { newest = draw.day(); });
+    return std::max(0, newest - std::max(start, display.pickerDay())) / kDaysPerWeek + 1;
+}
+
+Tippberechnung::Outcome ParameterBacktest::calculateRound(NumoraSession& session,
+                                                          TippberechnungWindow& window,
+                                                          std::uint32_t seed) {
+    // The clock of this generator reads its own seed, so a reseed from the
+    // clock continues the sequence: the round depends on the seed alone.
+    const RandomGenerator* self = nullptr;
+    RandomGenerator random([&self] { return self->seed(); }, seed);
+    self = &random;
+    return Tippberechnung(session, window, random).Label28Click();
+}
+
+std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, const Result& result,
+                                                        int rows) {
+    std::vector<std::string> lines;
+    // The title ends with a line feed, so an empty line follows it.
+    lines.push_back(m.Meldung(kReportTitleLine));
+    lines.emplace_back();
+    lines.push_back(m.Meldung(kWithoutLine) + " " + m.Meldung(kPowerballLine) + "\t1x " +
+                    m.Meldung(kPowerballLine));
+    ChanceBaseline::HitCounts counts{};
+    for (std::size_t i = 0; i < kReportedHitClasses; ++i) {
+        const auto& sums = result.summen[i];
+        lines.push_back(std::to_string(i) + "x\t=> " + std::to_string(sums[0]) + "\t\t=> " +
+                        std::to_string(sums[1]));
+        counts[i] = static_cast<long long>(sums[0]) + sums[1] + sums[2];
+    }
+    // The summary starts with a line feed.
+    lines.emplace_back();
+    lines.push_back(m.Meldung(kZiehungenLine) + ": " + std::to_string(result.runden) +
+                    m.Meldung(kEachLine) + " " + std::to_string(rows) + m.Meldung(kTippLine) +
+                    " => " + std::to_string(rows * result.runden) + " " + m.Meldung(kRowsLine));
+    lines.push_back(ChanceBaseline::meanLine("Mittlere Treffer je Reihe", counts));
+    lines.push_back(ChanceBaseline::expectedLine(counts));
+    return lines;
+}
+
+std::optional<std::uint32_t> ParameterBacktest::parseSeed(const std::string& text) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '-')
+        ++first;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last)
+        return std::nullopt;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    // A negative seed stands for the same 32 bits as its unsigned value.
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(value) & 0xFFFFFFFFll);
+}
+
+} // namespace numora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "numora/generator/Tippberechnung.h"
+#include "numora/statistics/StatisticsView.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace numora {
+
+class AnalysisWindow;
+class MessageTable;
+class NumoraSession;
+class RandomGenerator;
+class ReportOpener;
+class TippberechnungWindow;
+
+// "Historische Analyse der Parameter" (BitBtn9): from the date of
+// DateTimePicker1 on, once a week, computes a slip with the current
+// parameters as if the chosen draw were the newest, checks it against the
+// draw about a week later, sums the rows by hits and writes the report.
+//
+// A round sees only the draws up to its own date: every statistic, scan and
+// pool of the calculation reads its window up to Enddatum, the date of
+// DateTimePicker1, which is the round's draw. Every round starts from the
+// entered seed and draws from a generator of its own, so the same seed,
+// parameters and start date always give the same report.
+class ParameterBacktest {
+public:
+    enum class Outcome {
+        NotStarted,   // the question was not answered with Yes
+        SeedRejected, // the seed was not an integer
+        Stopped,      // the stop was clicked; no report
+        Failed,       // an error ended the rounds; it was shown, no report
+        Reported,     // the report was written and opened
+    };
+
+    // Rows by [hits 0..5][0 = without chance hit, 1 = with, 2 = both bonus flags].
+    using Summen = std::array<std::array<int, 3>, 6>;
+    struct Result {
+        Summen summen{};
+        int runden = 0;
+    };
+
+    ParameterBacktest(NumoraSession& session, AnalysisWindow& window, ReportOpener& opener,
+                      RandomGenerator& random);
+
+    // BitBtn9Click. The loop runs from the date of DateTimePicker1 up to the
+    // newest draw; started on `today` it runs no round at all.
+    Outcome BitBtn9Click(int today);
+    // The second click on the button: the run ends at the next attempt of its
+    // calculation, without a report.
+    void requestStop() { stopRequested_ = true; }
+
+    const Result& result() const { return result_; }
+    const std::vector<std::string>& report() const { return report_; }
+
+    // The calculation of one round: the slip computed with the draw of
+    // DateTimePicker1 as the newest draw, from `seed`.
+    static Tippberechnung::Outcome calculateRound(NumoraSession& session,
+                                                  TippberechnungWindow& window, std::uint32_t seed);
+    // The report's lines, the figures of random rows after them.
+    static std::vector<std::string> reportLines(const MessageTable& messages, const Result& result,
+                                                int rows);
+    // The seed as the box's text gives it: a 32-bit integer, signed or not.
+    static std::optional<std::uint32_t> parseSeed(const std::string& text);
+
+private:
+    Outcome run(std::uint32_t seed, int start, int today);
+    void round(std::uint32_t seed, int number, int expected);
+    int expectedRounds(int start) const;
+
+    NumoraSession& session_;
+    AnalysisWindow& window_;
+    ReportOpener& opener_;
+    RandomGenerator& random_;
+    bool stopRequested_ = false;
+    Result result_;
+    std::vector<std::string> report_;
+};
+
+} // namespace numora

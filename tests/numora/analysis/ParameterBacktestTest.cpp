@@ -1,0 +1,198 @@
+#include "numora/analysis/ParameterBacktest.h"
+
+#include "AnalysisFixture.h"
+#include "common/TextFile.h"
+#include "numora/analysis/BacktestCalculationWindow.h"
+#include "numora/generator/RandomGenerator.h"
+
+using analysistest::day;
+using numora::ParameterBacktest;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 4711;
+
+// Three draws a week for about a year and a half, the last on 2021-06-05.
+class ParameterBacktestTest : public analysistest::AnalysisTest {
+protected:
+    ParameterBacktestTest() {
+        history = analysistest::syntheticHistory(day(2020, 1, 6), kDraws);
+        writeDraws(history);
+        newest = history.back().day();
+        window.typed = std::to_string(kSeed);
+    }
+
+    ParameterBacktest::Outcome run(int start) {
+        session.display.setPickerDay(start);
+        backtest = std::make_unique<ParameterBacktest>(session, window, opener, random);
+        return backtest->BitBtn9Click(numora::DayCount::today());
+    }
+    // The slip of one round computed with the draw of `roundDay` as the newest.
+    std::vector<std::array<std::string, 6>> roundSlip(int roundDay) {
+        session.display.setPickerDay(roundDay);
+        bool stop = false;
+        numora::BacktestCalculationWindow calculationWindow(window, stop);
+        ParameterBacktest::calculateRound(session, calculationWindow, kSeed);
+        std::vector<std::array<std::string, 6>> rows;
+        for (int r = 0; r < session.parameters.AnzahlReihen(); ++r) {
+            std::array<std::string, 6> row;
+            for (int c = 0; c < 6; ++c)
+                row[static_cast<std::size_t>(c)] = session.slip.cell(r, c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    numora::TZiehung drawOfRow(const std::array<std::string, 6>& row, int onDay) const {
+        numora::TZiehung draw;
+        draw.Datum = onDay;
+        for (std::size_t c = 0; c < 5; ++c)
+            draw.Zahlen[c] = static_cast<std::uint8_t>(std::stoi(row[c]));
+        draw.Chance = static_cast<std::uint8_t>(std::stoi(row[5]));
+        return draw;
+    }
+    int totalRows() const {
+        int rows = 0;
+        for (const auto& sums : backtest->result().summen)
+            rows += sums[0] + sums[1] + sums[2];
+        return rows;
+    }
+
+    static constexpr int kDraws = 225;
+    std::vector<numora::TZiehung> history;
+    int newest = 0;
+    numora::RandomGenerator random{[] { return 99u; }, 1};
+    std::unique_ptr<ParameterBacktest> backtest;
+};
+
+} // namespace
+
+TEST_F(ParameterBacktestTest, ReportLinesOfTheSums) {
+    ParameterBacktest::Result result;
+    result.runden = 52;
+    result.summen[0] = {150, 20, 0};
+    result.summen[1] = {60, 10, 0};
+    result.summen[2] = {16, 3, 0};
+    result.summen[3] = {1, 0, 0};
+    const std::vector<std::string> expected = {
+        "Aktuelle Einstellung brachten",
+        "",
+        "Anzahl ohne Powerball\t1x Powerball",
+        "0x\t=> 150\t\t=> 20",
+        "1x\t=> 60\t\t=> 10",
+        "2x\t=> 16\t\t=> 3",
+        "3x\t=> 1\t\t=> 0",
+        "4x\t=> 0\t\t=> 0",
+        "5x\t=> 0\t\t=> 0",
+        "",
+        "Ziehungen: 52mit je 5Tipp => 260 Reihen",
+        "Mittlere Treffer je Reihe: 0,4269\tzufällige Reihen: 0,5102",
+        "Zufällige Reihen erwarten:\t0x => 148,08\t1x => 92,55\t2x => 18,06\t3x => 1,29\t4x "
+        "=> 0,0300\t5x => 0,0001",
+    };
+    EXPECT_EQ(ParameterBacktest::reportLines(session.messages, result, 5), expected);
+}
+
+TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
+    EXPECT_EQ(run(numora::DayCount::today()), ParameterBacktest::Outcome::Reported);
+    EXPECT_EQ(backtest->result().runden, 0);
+    EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
+    EXPECT_EQ(quellmar::TextFile::readLines(report()), backtest->report());
+    EXPECT_EQ(opener.opened.size(), 1u);
+}
+
+TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
+    EXPECT_EQ(run(newest), ParameterBacktest::Outcome::Reported);
+    ASSERT_EQ(window.questions.size(), 1u);
+    EXPECT_EQ(window.questions[0].text, "Soll die Analyse der Einstellungen jetzt ab dem " +
+                                            numora::DayCount::format(newest) +
+                                            " durchgeführt werden??");
+    ASSERT_EQ(window.inputs.size(), 1u);
+    EXPECT_EQ(window.inputs[0].caption, "Ihre Glückszahl (1-99999999)?");
+    EXPECT_EQ(window.inputs[0].preset, "1"); // the generator's seed
+    EXPECT_EQ(window.statuses[1].front(), "Glückszahl 4711 gesetzt");
+    EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 1, " + numora::DayCount::format(newest));
+    EXPECT_EQ(backtest->result().runden, 1);
+    EXPECT_EQ(totalRows(), 5);
+    EXPECT_EQ(random.seed(), kSeed);
+    EXPECT_EQ(session.display.pickerDay(), newest);
+    EXPECT_EQ(backtest->report()[10], "Ziehungen: 1mit je 5Tipp => 5 Reihen");
+}
+
+TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
+    const int start = newest - 8 * 7;
+    EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
+    const std::vector<std::string> first = backtest->report();
+    EXPECT_EQ(backtest->result().runden, 9);
+    EXPECT_EQ(totalRows(), 45);
+    EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 9, " + numora::DayCount::format(start));
+    EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
+    EXPECT_EQ(backtest->report(), first);
+}
+
+// A round sees only the draws up to its own date. A draw after it that equals
+// the round's first row, and would be rejected by the history scan if it were
+// seen, leaves the round's slip as it was; the same draw a day before the
+// round changes it.
+TEST_F(ParameterBacktestTest, ARoundDoesNotSeeLaterDraws) {
+    const int roundDay = history[150].day();
+    ASSERT_EQ(history[151].day() - roundDay, 2); // a day free on each side
+    ASSERT_EQ(roundDay - history[149].day(), 2);
+    const auto slip = roundSlip(roundDay);
+    ASSERT_FALSE(slip[0][0].empty());
+
+    session.drawFile.storeEntry(drawOfRow(slip[0], roundDay + 1));
+    EXPECT_EQ(roundSlip(roundDay), slip);
+
+    writeDraws(history);
+    session.drawFile.storeEntry(drawOfRow(slip[0], roundDay - 1));
+    EXPECT_NE(roundSlip(roundDay)[0], slip[0]);
+}
+
+TEST_F(ParameterBacktestTest, TheStopEndsTheRunWithoutAReport) {
+    quellmar::TextFile::writeLines(report(), {"earlier report"});
+    session.parameters.CheckBox20 = true;
+    window.onEvents = [this] {
+        if (window.events == 40)
+            backtest->requestStop();
+    };
+    EXPECT_EQ(run(newest - 8 * 7), ParameterBacktest::Outcome::Stopped);
+    EXPECT_LT(backtest->result().runden, 9);
+    EXPECT_EQ(quellmar::TextFile::readLines(report()), std::vector<std::string>{"earlier report"});
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(session.parameters.CheckBox20);
+    EXPECT_FALSE(window.busyNow);
+}
+
+TEST_F(ParameterBacktestTest, NoOrABadSeedEndsTheCommand) {
+    session.parameters.CheckBox20 = true;
+    window.answer = [](const auto&) { return false; };
+    EXPECT_EQ(run(newest), ParameterBacktest::Outcome::NotStarted);
+    EXPECT_TRUE(window.inputs.empty());
+    window.answer = [](const auto&) { return true; };
+    window.typed = "12abc";
+    EXPECT_EQ(run(newest), ParameterBacktest::Outcome::SeedRejected);
+    EXPECT_EQ(window.errors, std::vector<std::string>{"Fehler bei Eingabe der ZufallsZahl"});
+    EXPECT_TRUE(session.parameters.CheckBox20);
+    EXPECT_FALSE(std::filesystem::exists(report()));
+}
+
+TEST(ParameterBacktestSeed, TextsOfTheSeedBox) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> seed;
+    };
+    const Case cases[] = {
+        {"4711", 4711u},
+        {"+7", 7u},
+        {"-1", 0xFFFFFFFFu},
+        {"4294967295", 0xFFFFFFFFu},
+        {"4294967296", {}},
+        {"-2147483649", {}},
+        {"", {}},
+        {" 5", {}},
+        {"5x", {}},
+        {"+-5", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParameterBacktest::parseSeed(c.text), c.seed) << c.text;
+}
