@@ -4,6 +4,7 @@
 #include "common/FormatError.h"
 #include "common/IoError.h"
 #include "numora/analysis/SlipCheck.h"
+#include "numora/app/AnalysisCommands.h"
 #include "numora/app/CliUpdateWindow.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
@@ -131,6 +132,10 @@ int NumoraCli::run(std::vector<std::string> args) {
             return stats(args);
         if (command == "update")
             return update(args);
+        if (command == "backtest")
+            return AnalysisCommands(out_, err_, folder_).backtest(args);
+        if (command == "drawtest")
+            return AnalysisCommands(out_, err_, folder_).drawtest(args);
         err_ << "numora-cli: unknown command \"" << command << "\"\n";
         return usage();
     } catch (const std::invalid_argument& error) {
@@ -297,7 +302,13 @@ int NumoraCli::usage() {
            "                                          a statistic's bars, axis and title; NAME is "
            "one of\n"
            "                                          " +
-               statisticNames() + "\n";
+               statisticNames() +
+               "\n"
+               "  backtest --from DD.MM.YYYY [--seed N] [--set NAME=VALUE]...\n"
+               "                                          the weekly back-test of the calculation "
+               "parameters\n"
+               "  drawtest --from DD.MM.YYYY              each draw against the earlier and the "
+               "next draws\n";
     return 2;
 }
 

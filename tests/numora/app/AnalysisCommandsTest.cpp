@@ -1,0 +1,101 @@
+#include "numora/app/AnalysisCommands.h"
+
+#include "common/TextFile.h"
+#include "numora/app/NumoraCli.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/generator/TBerechnungsParameter.h"
+#include "support/DrawFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using testsupport::draw;
+
+namespace {
+
+class AnalysisCommandsTest : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    AnalysisCommandsTest() {
+        std::vector<numora::TZiehung> draws;
+        for (int week = 0; week < 6; ++week)
+            draws.push_back(draw(2024, 3, 2 + 7 * week,
+                                 {1 + week, 10 + week, 20 + week, 30 + week, 40 + week}, 1 + week));
+        numora::DrawFile(folder.path()).rewrite(draws, numora::DrawFile::kEntryTemporary);
+    }
+    int run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return numora::NumoraCli(out, err, folder.path()).run(std::move(args));
+    }
+    std::vector<std::string> outputLines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(AnalysisCommandsTest, BacktestPrintsAndSavesTheReportAndRepeatsWithItsSeed) {
+    ASSERT_EQ(run({"backtest", "--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=3"}), 0)
+        << err.str();
+    const std::vector<std::string> report = outputLines();
+    ASSERT_EQ(report.size(), 13u);
+    EXPECT_EQ(report[0], "Aktuelle Einstellung brachten");
+    EXPECT_EQ(report[10], "Ziehungen: 3mit je 3Tipp => 9 Reihen");
+    EXPECT_EQ(err.str(), "Glückszahl 99 gesetzt\n");
+    EXPECT_EQ(quellmar::TextFile::readLines(folder / "Test.rtf"), report);
+    ASSERT_EQ(run({"backtest", "--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=3"}), 0);
+    EXPECT_EQ(outputLines(), report);
+}
+
+TEST_F(AnalysisCommandsTest, DrawtestAnswersYesAndPrintsTheReport) {
+    ASSERT_EQ(run({"drawtest", "--from", "06.04.2024"}), 0) << err.str();
+    const std::vector<std::string> report = outputLines();
+    ASSERT_GE(report.size(), 15u);
+    EXPECT_EQ(report[0], "Treffer von Ziehungen in der Datenbank");
+    EXPECT_EQ(report[14], "5    =>1"); // the newest draw against itself
+}
+
+TEST_F(AnalysisCommandsTest, ArgumentErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"backtest"}, 2, "--from DD.MM.YYYY is missing"},
+        {{"backtest", "--from", "32.01.2024"}, 2, "is not a date"},
+        {{"backtest", "--from", "01.01.2024", "--seed", "x"}, 2, "is not a 32-bit integer"},
+        {{"backtest", "--from", "01.01.2024", "--set", "UpDown8=13"}, 2, "outside 1..12"},
+        {{"backtest", "--from", "01.01.2024", "--set", "Nothing=1"}, 2, "no calculation parameter"},
+        {{"drawtest", "--from", "01.01.2024", "extra"}, 2, "unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.args), c.exitCode) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+    std::filesystem::remove(folder / numora::DrawFile::kFileName);
+    EXPECT_EQ(run({"drawtest", "--from", "01.01.2024"}), 1);
+    EXPECT_NE(err.str().find("no draw file"), std::string::npos) << err.str();
+}
+
+TEST(AnalysisCommandsSet, ParametersByControlName) {
+    numora::TBerechnungsParameter p;
+    numora::AnalysisCommands::setParameter(p, "Edit80=7"); // the edit of UpDown8
+    numora::AnalysisCommands::setParameter(p, "CheckBox9=0");
+    numora::AnalysisCommands::setParameter(p, "RadioButton3=1");
+    EXPECT_EQ(p.UpDown8.position(), 7);
+    EXPECT_FALSE(p.CheckBox9);
+    EXPECT_TRUE(p.RadioButton3);
+    EXPECT_FALSE(p.RadioButton2);
+    EXPECT_THROW(numora::AnalysisCommands::setParameter(p, "CheckBox9=2"), std::invalid_argument);
+    EXPECT_THROW(numora::AnalysisCommands::setParameter(p, "CheckBox9"), std::invalid_argument);
+}
