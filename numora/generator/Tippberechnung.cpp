@@ -30,6 +30,8 @@ constexpr char kPoolTooSmall[] = "Der Zahlenpool enthält weniger als 5 verschie
 constexpr int kRelaxHistoryScan = 20000;
 constexpr int kRelaxRecentDraws = 10000;
 constexpr int kRelaxRecentDrawsMore = 5000;
+// A match count no draw reaches without the chance number: the history scan rejects nothing.
+constexpr int kNoHistoryScan = 6;
 // Rows 1 and 2 are always drawn under the limits as set.
 constexpr int kFirstRelaxedRow = 3;
 
@@ -92,6 +94,7 @@ void Tippberechnung::begin() {
     savedUpDown4_ = p.UpDown4.position();
     savedUpDown5_ = p.UpDown5.position();
     savedUpDown6_ = p.UpDown6.position();
+    savedUpDown6Maximum_ = p.UpDown6.maximum();
     window_.busy(true);
 }
 
@@ -200,7 +203,10 @@ void Tippberechnung::loosenHalfway() {
 void Tippberechnung::relax() {
     TBerechnungsParameter& p = session_.parameters;
     if (laeufe_ == maxLaeufe_ - kRelaxHistoryScan) {
-        p.UpDown6.setPosition(6);
+        // The settings cap the count at 5 without CheckBox31; the scan must
+        // still go, so the count may reach 6 for the rest of the run.
+        p.UpDown6.setMaximum(std::max(p.UpDown6.maximum(), kNoHistoryScan));
+        p.UpDown6.setPosition(kNoHistoryScan);
     } else if (laeufe_ == maxLaeufe_ - kRelaxRecentDraws) {
         p.UpDown5.setPosition(2);
         p.UpDown4.setPosition(1);
@@ -294,6 +300,7 @@ void Tippberechnung::restore() {
     p.CheckBox8 = savedCheckBox8_;
     p.UpDown4.setPosition(savedUpDown4_);
     p.UpDown5.setPosition(savedUpDown5_);
+    p.UpDown6.setMaximum(savedUpDown6Maximum_);
     p.UpDown6.setPosition(savedUpDown6_);
     window_.parametersChanged();
     session_.AutoPruefung = true;

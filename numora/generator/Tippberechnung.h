@@ -76,6 +76,7 @@ private:
     int savedUpDown4_ = 0;
     int savedUpDown5_ = 0;
     int savedUpDown6_ = 0;
+    int savedUpDown6Maximum_ = 0;
     // The numbers of every row as written, for the overlap test of later rows.
     std::array<Zahlen, TTippSchein::kRows> written_{};
     TTippReihe candidate_;

@@ -5,6 +5,8 @@
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/RowRules.h"
 #include "numora/generator/TippberechnungWindow.h"
+#include "numora/shell/Einstellungen.h"
+#include "support/FakeRegistryStore.h"
 #include "support/OperatorHistory.h"
 
 #include <algorithm>
@@ -220,6 +222,12 @@ TEST_F(TippberechnungTest, AttemptStatusNamesTheRowTheNumbersAndTheCrossSum) {
 }
 
 TEST_F(TippberechnungTest, TheBudgetRunsOutAndTheLoosenedLimitsComeBack) {
+    // As at every start: without CheckBox31 the settings cap UpDown6 at 5,
+    // and the loosening must still reach 6.
+    testsupport::FakeRegistryStore settings;
+    numora::FensterEinstellungen fenster;
+    numora::EinstellungenLaden(settings, session, fenster);
+    ASSERT_EQ(session.parameters.UpDown6.maximum(), 5);
     writeDraws({testsupport::draw(2020, 1, 1, {1, 2, 3, 4, 5}, 1),
                 testsupport::draw(2020, 1, 4, {11, 12, 13, 14, 15}, 2),
                 testsupport::draw(2020, 1, 6, {21, 22, 23, 24, 25}, 3)});
@@ -251,6 +259,7 @@ TEST_F(TippberechnungTest, TheBudgetRunsOutAndTheLoosenedLimitsComeBack) {
         {20000, false, 2, 3, 6},
         {25000, true, before.upDown4, before.upDown5, before.upDown6}};
     EXPECT_EQ(window.parameterStates, expected);
+    EXPECT_EQ(p.UpDown6.maximum(), 5);
     expectIdle();
 }
 
