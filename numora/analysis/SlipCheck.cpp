@@ -64,6 +64,17 @@ int SlipCheck::Komplettcheck(TTippSchein& slip, const AktuelleZiehung& draw, boo
     return best;
 }
 
+void SlipCheck::clearHits(TTippSchein& slip) {
+    for (auto& counters : Trefferstatistik)
+        counters.fill(0);
+    for (int r = 0; r < TTippSchein::kRows; ++r) {
+        TTippSchein::Row& row = slip.row(r);
+        row.hitsLabel.clear();
+        row.hitsLabelColour = Colour::WindowText;
+        row.cellColours.fill(Colour::Window);
+    }
+}
+
 void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, int& best) {
     TTippSchein::Row& row = slip.row(r);
     std::array<std::uint8_t, 5> numbers{};

@@ -36,6 +36,9 @@ public:
     // Checks every row of `slip` against `draw` when `autoPruefung` is set;
     // returns the best row as hits * 100 + (1 with the chance), else 0.
     int Komplettcheck(TTippSchein& slip, const AktuelleZiehung& draw, bool autoPruefung);
+    // There is no draw to check against: every row loses its hit colours and
+    // hits label, and the counts are zero. The sum labels stay.
+    void clearHits(TTippSchein& slip);
 
 private:
     void checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, int& best);

@@ -33,13 +33,8 @@ DrawDisplay::Outcome DrawDisplay::ziehungWaehlen(int day) {
             break;
         }
     }
-    if (!lastRead) {
-        hasCurrent_ = false;
-        index_ = 0;
-        label29_.clear();
-        label13_.clear();
-        return Outcome::NothingShown;
-    }
+    if (!lastRead)
+        return showNothing();
     const bool isLast = !found || !reader.next();
     const DrawLineForm form = isLast          ? DrawLineForm::LastRecord
                               : position == 0 ? DrawLineForm::FirstRecord
@@ -51,7 +46,7 @@ DrawDisplay::Outcome DrawDisplay::ziehungWaehlen(int day) {
 DrawDisplay::Outcome DrawDisplay::previous() {
     const std::vector<TZiehung> draws = file_.readAll();
     if (draws.empty())
-        return Outcome::NothingShown;
+        return showNothing();
     const int target = std::max(0, index_ - 1);
     const int position = std::min(target, static_cast<int>(draws.size()) - 1);
     show(draws[static_cast<std::size_t>(position)], position, DrawLineForm::Stepped);
@@ -61,7 +56,7 @@ DrawDisplay::Outcome DrawDisplay::previous() {
 DrawDisplay::Outcome DrawDisplay::next() {
     const std::vector<TZiehung> draws = file_.readAll();
     if (draws.empty())
-        return Outcome::NothingShown;
+        return showNothing();
     const int position = std::min(index_ + 1, static_cast<int>(draws.size()) - 1);
     show(draws[static_cast<std::size_t>(position)], position, DrawLineForm::Stepped);
     return Outcome::Shown;
@@ -110,6 +105,14 @@ std::string DrawDisplay::crossSumLine(const TZiehung& draw, DrawLineForm form) c
     if (form != DrawLineForm::FirstRecord)
         sum += draw.Frei13;
     return messages_.Meldung(kCrossSumLine) + ": " + std::to_string(sum);
+}
+
+DrawDisplay::Outcome DrawDisplay::showNothing() {
+    hasCurrent_ = false;
+    index_ = 0;
+    label29_.clear();
+    label13_.clear();
+    return Outcome::NothingShown;
 }
 
 void DrawDisplay::show(const TZiehung& draw, int index, DrawLineForm form) {

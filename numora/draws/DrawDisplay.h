@@ -62,6 +62,8 @@ public:
 
 private:
     void show(const TZiehung& draw, int index, DrawLineForm form);
+    // No draw is current: the file holds none.
+    Outcome showNothing();
 
     const DrawFile& file_;
     const MessageTable& messages_;
@@ -72,7 +74,6 @@ private:
     std::string label29_;
     std::string label13_;
     std::array<std::string, 7> weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-
 };
 
 } // namespace numora

@@ -52,8 +52,16 @@ bool TZiehung::isValid() const {
     std::array<std::uint8_t, 5> sorted = Zahlen;
     std::sort(sorted.begin(), sorted.end());
     const bool numbersInRange = sorted.front() >= 1 && sorted.back() <= 49;
-    const bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-    return numbersInRange && distinct && Chance >= 1 && Chance <= 10;
+    return numbersInRange && !repeatedNumber() && Chance >= 1 && Chance <= 10;
+}
+
+std::optional<int> TZiehung::repeatedNumber() const {
+    std::array<std::uint8_t, 5> sorted = Zahlen;
+    std::sort(sorted.begin(), sorted.end());
+    const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+    if (twice == sorted.end())
+        return std::nullopt;
+    return *twice;
 }
 
 void TZiehung::sortNumbers() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace numora {
 
@@ -37,6 +38,8 @@ struct TZiehung {
     // 31.12.1899 to 31.12.9999, five different numbers 1..49, a chance number
     // 1..10. Anything else is a damaged record.
     bool isValid() const;
+    // The lowest of the five numbers that stands more than once, or nothing.
+    std::optional<int> repeatedNumber() const;
     // Every writer sorts the five numbers ascending before it writes.
     void sortNumbers();
     int crossSum() const;

@@ -3,10 +3,16 @@
 namespace numora {
 
 NumoraSession::NumoraSession(std::filesystem::path programmordner)
-    : Programmordner(std::move(programmordner)), drawFile(Programmordner), display(drawFile, messages) {}
+    : Programmordner(std::move(programmordner)), drawFile(Programmordner),
+      display(drawFile, messages) {}
 
 int NumoraSession::Komplettcheck() {
-    return check.Komplettcheck(slip, display.aktuelleZiehung(), AutoPruefung && display.hasCurrent());
+    // Without a current draw the marks of the draw checked last must go too.
+    if (!display.hasCurrent()) {
+        check.clearHits(slip);
+        return 0;
+    }
+    return check.Komplettcheck(slip, display.aktuelleZiehung(), AutoPruefung);
 }
 
 } // namespace numora

@@ -5,11 +5,19 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace numora {
+
+namespace {
+
+const char* const kNumberTwice = "Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf "
+                                 "verschiedene Zahlen; bitte korrigieren Sie die Eingabe.";
+
+} // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName("Form3");
@@ -65,8 +73,18 @@ void TForm3::buildLayout() {
     buttons->addWidget(ok);
     buttons->addWidget(abort);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
     connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm3::BitBtn2Click() {
+    // A draw holds five different numbers; one stored twice would be counted
+    // twice by every statistic.
+    if (const std::optional<int> twice = enteredDraw().repeatedNumber()) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kNumberTwice).arg(*twice));
+        return;
+    }
+    accept();
 }
 
 std::optional<TZiehung> TForm3::edit(const TZiehung& buffer, const QWidget* centreOn) {

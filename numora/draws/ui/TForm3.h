@@ -28,6 +28,10 @@ public:
     // edit is carried through from the draw it was given.
     TZiehung enteredDraw() const;
 
+    // OK: a draw with a number twice is refused with a message, and the
+    // dialog stays open with what was entered.
+    void BitBtn2Click();
+
 private:
     QSpinBox* addUpDown(const char* name, const char* editName, int minimum, int maximum);
     void buildLayout();

@@ -323,9 +323,8 @@ private slots:
 
     // The features behind these buttons enable them when they connect.
     void commandButtonsWaitForTheirFeature() {
-        for (const char* name :
-             {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4", "BitBtn7",
-              "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
+        for (const char* name : {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4",
+                                 "BitBtn7", "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
             auto* button = control<QAbstractButton>(name);
             QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
         }
@@ -467,6 +466,40 @@ private slots:
         QVERIFY(control<QLabel>("Label29")->text().startsWith("Mo 06.10.08"));
     }
 
+    // A draw with a number twice is refused with a message; the dialog stays
+    // open with what was entered, and nothing is stored.
+    void entryWithANumberTwiceIsRefusedAndTheDialogStaysOpen() {
+        storeDraws({draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1)});
+        control<QDateEdit>("DateTimePicker1")->setDate(october(6));
+        const QList<int> typed = {7, 12, 7, 30, 41};
+        QString message;
+        bool stillOpen = false;
+        QList<int> kept;
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<numora::TForm3*>(modal);
+            QVERIFY(dialog);
+            dialog->findChild<QDateEdit*>("DateTimePicker1")->setDate(october(9));
+            for (int i = 0; i < 5; ++i)
+                dialog->findChild<QSpinBox*>(QString("UpDown%1").arg(i + 1))->setValue(typed[i]);
+            testsupport::whenModal([&](QWidget* box) {
+                if (auto* messageBox = qobject_cast<QMessageBox*>(box))
+                    message = messageBox->text();
+                box->close();
+            });
+            QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+            stillOpen = dialog->isVisible();
+            for (int i = 0; i < 5; ++i)
+                kept << dialog->findChild<QSpinBox*>(QString("UpDown%1").arg(i + 1))->value();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(control<QPushButton>("BitBtn8"), Qt::LeftButton);
+
+        QVERIFY2(message.contains("Die Zahl 7 ist zweimal eingegeben"), qPrintable(message));
+        QVERIFY(stillOpen);
+        QCOMPARE(kept, typed);
+        QCOMPARE(storedDays(*file), std::vector<int>{octoberDay(6)});
+    }
+
     void enteredDrawIsShownAndCheckedAgainstTheSlip() {
         storeDraws(
             {draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1), draw(2008, 10, 11, {6, 7, 8, 9, 10}, 2)});
@@ -517,6 +550,38 @@ private slots:
 
         QVERIFY(!played.empty());
         QCOMPARE(played.back(), folder->path() / "yippee.wav");
+    }
+
+    // Without a current draw the slip shows no hits of the draw checked last.
+    void noCurrentDrawClearsTheHits_data() {
+        QTest::addColumn<bool>("byDeleting");
+        QTest::newRow("the last draw deleted") << true;
+        QTest::newRow("the draw file emptied") << false;
+    }
+    void noCurrentDrawClearsTheHits() {
+        QFETCH(bool, byDeleting);
+        storeDraws({draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1)});
+        numora::TTippSchein& slip = window->session().slip;
+        const char* const row[] = {"1", "2", "3", "4", "5", "1"};
+        for (int c = 0; c < 6; ++c)
+            slip.setCell(0, c, row[c]);
+        chooseDate(october(6));
+        QCOMPARE(control<QLabel>("Label22")->text(), QString("5 + n°"));
+        QCOMPARE(background(cell("Edit1")), kLime);
+
+        if (byDeleting) {
+            QTest::mouseClick(control<QPushButton>("BitBtn6"), Qt::LeftButton);
+        } else {
+            storeDraws({});
+            chooseDate(october(6));
+        }
+        QVERIFY(file->readAll().empty());
+        QVERIFY(!window->session().display.hasCurrent());
+        QCOMPARE(control<QLabel>("Label22")->text(), QString());
+        QVERIFY(foreground(control<QLabel>("Label22")) != kRed);
+        for (const char* name : {"Edit1", "Edit5", "Edit6"})
+            QVERIFY2(background(cell(name)) != kLime && background(cell(name)) != kRed, name);
+        QCOMPARE(cell("Edit1")->text(), QString("1"));
     }
 
     void leavingACellChecksOnlyWithAutoPruefung() {
