@@ -1,7 +1,12 @@
-// A whole calculation of five rows with the default parameters over the
-// operator's whole history (2,797 draws): the pool, then every attempt with
-// its chance choice and rule chain, and the check at the end. The seed and
-// the clock are fixed, so every iteration draws the same rows.
+// A whole calculation with the default parameters over the operator's whole
+// history (2,797 draws): the pool, then every attempt with its chance choice
+// and rule chain, and the check at the end. The seed and the clock are fixed,
+// so every iteration draws the same rows. Five and twelve rows under the
+// default limits finish after a few hundred attempts, so the pool and the
+// statistics read once per calculation weigh in. With the recent scan asking
+// for no pair within the last 128 weeks no row can pass: every one of the
+// 50,000 attempts of the budget runs the whole rule chain, both scans
+// included, which is what the attempts-per-second counter is about.
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/generator/TippberechnungWindow.h"
@@ -10,6 +15,7 @@
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace {
 
@@ -29,26 +35,51 @@ private:
     std::string caption_ = "Tipps berechnen";
 };
 
-void fiveRows(benchmark::State& state) {
+void calculate(benchmark::State& state, int rows, bool mustComplete, bool noRowPasses = false) {
     testsupport::TempFolder folder;
     numora::NumoraSession session(folder.path());
     testsupport::importOperatorHistory(session.drawFile);
     session.display.setPickerDay(numora::DayCount::fromCivil(2026, 8, 19));
-    session.parameters.UpDown8.setPosition(5);
+    session.parameters.UpDown8.setPosition(rows);
+    session.parameters.UpDown7.setPosition(50);
+    if (noRowPasses) {
+        session.parameters.UpDown17.setPosition(2);
+        session.parameters.UpDown18.setPosition(128);
+    }
     QuietWindow window;
-    int attempts = 0;
+    std::int64_t attempts = 0;
     for (auto _ : state) {
         numora::RandomGenerator random([tick = 0u]() mutable { return tick += 7919u; }, 20260819u);
         numora::Tippberechnung calculation(session, window, random);
-        if (calculation.Label28Click() != numora::Tippberechnung::Outcome::Calculated) {
+        const auto outcome = calculation.Label28Click();
+        if (mustComplete && outcome != numora::Tippberechnung::Outcome::Calculated) {
             state.SkipWithError("the calculation did not complete its rows");
             break;
         }
-        attempts = calculation.Laeufe();
+        attempts += calculation.Laeufe();
     }
-    state.counters["attempts"] = attempts;
+    state.counters["attempts"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+    state.counters["attempts/s"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
+}
+
+void fiveRows(benchmark::State& state) {
+    calculate(state, 5, true);
+}
+
+void twelveRows(benchmark::State& state) {
+    calculate(state, 12, false);
+}
+
+void wholeBudget(benchmark::State& state) {
+    calculate(state, 12, false, true);
 }
 
 BENCHMARK(fiveRows)->Name("tippberechnung/five-rows")->Unit(benchmark::kMillisecond);
+BENCHMARK(twelveRows)->Name("tippberechnung/twelve-rows-budget-50")->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeBudget)
+    ->Name("tippberechnung/twelve-rows-whole-budget-50000")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

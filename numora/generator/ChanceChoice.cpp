@@ -77,7 +77,7 @@ int ChanceChoice::randomChoice() {
     const int n = recentBelow();
     if (n == 0)
         return random_.below(kChanceNumbers) + 1;
-    const Values waiting = outstanding();
+    const Values& waiting = outstanding();
     const bool anyOld = std::any_of(waiting.begin(), waiting.end(), [n](int v) { return v >= n; });
     for (;;) {
         const int chance = random_.below(kChanceNumbers) + 1;
@@ -90,17 +90,17 @@ int ChanceChoice::randomChoice() {
 // Among equally rare numbers the highest is taken; a recent one is replaced
 // by the lowest of the next rarest, until none is left below the maximum.
 int ChanceChoice::rarestChoice() {
-    NumberStatistics(session_, view_).chanceFrequency();
-    Values frequency = chartValues();
-    const int lo = rounded(session_.chart.leftAxisMinimum());
-    const int hi = rounded(session_.chart.leftAxisMaximum());
+    const Statistic& rarest = frequency();
+    Values frequency = rarest.values;
+    const int lo = rarest.axisMinimum;
+    const int hi = rarest.axisMaximum;
     int chance = lastEqual(frequency, lo);
     if (chance == 0) // an axis that does not span the bars
         chance = lastEqual(frequency, *std::min_element(frequency.begin(), frequency.end()));
     const int n = recentBelow();
     if (n == 0)
         return chance;
-    const Values waiting = outstanding();
+    const Values& waiting = outstanding();
     while (waiting[at(chance - 1)] < n) {
         frequency[at(chance - 1)] = hi;
         const auto next = std::min_element(frequency.begin(), frequency.end());
@@ -112,17 +112,19 @@ int ChanceChoice::rarestChoice() {
 }
 
 // Among equally long outstanding numbers the highest is taken; a recent one
-// has its bar raised by 1000 in the chart and the next of the same value is
-// tried. A raised bar is no longer recent, so the search always ends.
+// has its value raised by 1000 and the next of the same value is tried. A
+// raised value is no longer recent, so the search always ends. The chart,
+// while it still shows the ten bars, shows the raised values.
 int ChanceChoice::longestOutstandingChoice() {
-    NumberStatistics(session_, view_).chanceOverdue();
-    const Values waiting = chartValues();
+    Values waiting = outstanding();
     const int hi = *std::max_element(waiting.begin(), waiting.end());
     int chance = lastEqual(waiting, hi);
     const int n = recentBelow();
-    while (chartValues()[at(chance - 1)] < n) {
-        session_.chart.setYValue(at(chance - 1), hi + 1000);
-        if (const int next = lastEqual(chartValues(), hi); next != 0)
+    while (waiting[at(chance - 1)] < n) {
+        waiting[at(chance - 1)] = hi + 1000;
+        if (session_.chart.count() == kChanceNumbers)
+            session_.chart.setYValue(at(chance - 1), hi + 1000);
+        if (const int next = lastEqual(waiting, hi); next != 0)
             chance = next;
     }
     return chance;
@@ -136,9 +138,35 @@ ChanceChoice::Values ChanceChoice::chartValues() const {
     return values;
 }
 
-ChanceChoice::Values ChanceChoice::outstanding() {
+const ChanceChoice::Statistic& ChanceChoice::frequency() {
+    return current(frequency_, &ChanceChoice::runFrequency);
+}
+
+const ChanceChoice::Values& ChanceChoice::outstanding() {
+    return current(outstanding_, &ChanceChoice::runOutstanding).values;
+}
+
+// Runs the statistic when it has not run yet for the current window, and
+// reads its bars and value axis back from the chart.
+const ChanceChoice::Statistic& ChanceChoice::current(std::optional<Statistic>& cached,
+                                                     void (ChanceChoice::*run)()) {
+    const int startdatum = session_.Startdatum;
+    const int enddatum = session_.Enddatum();
+    if (!cached || cached->startdatum != startdatum || cached->enddatum != enddatum) {
+        (this->*run)();
+        cached = Statistic{startdatum, enddatum, chartValues(),
+                           rounded(session_.chart.leftAxisMinimum()),
+                           rounded(session_.chart.leftAxisMaximum())};
+    }
+    return *cached;
+}
+
+void ChanceChoice::runFrequency() {
+    NumberStatistics(session_, view_).chanceFrequency();
+}
+
+void ChanceChoice::runOutstanding() {
     NumberStatistics(session_, view_).chanceOverdue();
-    return chartValues();
 }
 
 } // namespace numora

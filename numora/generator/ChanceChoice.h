@@ -4,6 +4,7 @@
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
+#include <optional>
 
 namespace numora {
 
@@ -13,8 +14,10 @@ class RandomGenerator;
 // Gives a candidate row its n° CHANCE number, once per attempt of the
 // calculation: at random, the rarest, or the one outstanding longest
 // (RadioButton1..3), kept away from the chance numbers of the most recent
-// draws when CheckBox16 is checked. The statistics it needs are run afresh
-// for every choice and leave their bars in the session's chart.
+// draws when CheckBox16 is checked. The two statistics it reads run once for
+// a date window and leave their bars in the session's chart; their values
+// are kept and serve every later choice until Startdatum or Enddatum changes.
+// One object serves one calculation, over which the draw file stays as it is.
 class ChanceChoice {
 public:
     ChanceChoice(NumoraSession& session, RandomGenerator& random,
@@ -32,13 +35,28 @@ private:
     int randomChoice();
     int rarestChoice();
     int longestOutstandingChoice();
+    // A statistic's values, rounded, for the window it ran over.
+    struct Statistic {
+        int startdatum = 0;
+        int enddatum = 0;
+        Values values{};
+        int axisMinimum = 0;
+        int axisMaximum = 0;
+    };
+
     Values chartValues() const;
-    Values outstanding();
+    const Statistic& frequency();
+    const Values& outstanding();
+    const Statistic& current(std::optional<Statistic>& cached, void (ChanceChoice::*run)());
+    void runFrequency();
+    void runOutstanding();
     int recentBelow() const;
 
     NumoraSession& session_;
     RandomGenerator& random_;
     StatisticsView& view_;
+    std::optional<Statistic> frequency_;
+    std::optional<Statistic> outstanding_;
 };
 
 } // namespace numora

@@ -10,6 +10,8 @@ enum class Colour {
     Lime,
     Black,
     Green,
+    InfoBk,  // the tooltip background: a number box at rest
+    Yellow,  // a picked number box
 };
 
 } // namespace numora

@@ -7,7 +7,19 @@ namespace numora {
 RandomGenerator::RandomGenerator(Clock clock, std::uint32_t seed)
     : clock_(std::move(clock)), seed_(seed) {}
 
+void RandomGenerator::setSeed(std::uint32_t seed) {
+    seed_ = seed;
+    seedSet_ = true;
+}
+
+void RandomGenerator::beginCalculation() {
+    followingSeed_ = std::exchange(seedSet_, false);
+}
+
 void RandomGenerator::reseedFromClock() {
+    if (followingSeed_)
+        return;
+    seedSet_ = false;
     const std::uint32_t now = clock_();
     if (clockTaken_ && now == lastClock_)
         return;

@@ -102,40 +102,33 @@ int RowRules::primzahlen(const TTippReihe& candidate) {
 }
 
 bool RowRules::Secheroderfuenfer(const TTippReihe& candidate) {
-    const Statistikfenster window(session_.Startdatum, session_.Enddatum(),
-                                  Statistikfenster::Start::Exclusive);
-    return noMatchInWindow(candidate, window, session_.parameters.UpDown6.position());
+    return noMatchInWindow(candidate, historyWindow_, session_.Startdatum, session_.Enddatum(),
+                           session_.parameters.UpDown6.position());
 }
 
 bool RowRules::dreierodervierer(const TTippReihe& candidate) {
     const int enddatum = session_.Enddatum();
     const int weeks = session_.parameters.UpDown18.position();
-    const Statistikfenster window(enddatum - kDaysPerWeek * weeks, enddatum,
-                                  Statistikfenster::Start::Exclusive);
-    return noMatchInWindow(candidate, window, session_.parameters.UpDown17.position());
+    return noMatchInWindow(candidate, recentWindow_, enddatum - kDaysPerWeek * weeks, enddatum,
+                           session_.parameters.UpDown17.position());
 }
 
-// Each window draw becomes the current draw and is compared by Zettelcheck,
-// as everywhere else; the chart's series is emptied first, as the scan has
-// always left it.
-bool RowRules::noMatchInWindow(const TTippReihe& candidate, const Statistikfenster& window,
-                               int matchSize) {
+// The chart's series is emptied first, as the scan has always left it.
+bool RowRules::noMatchInWindow(const TTippReihe& candidate, WindowIndex& cached, int startdatum,
+                               int enddatum, int matchSize) {
     session_.chart.clear();
-    const std::array<int, 5> zahlen = {candidate.Zahlen[0], candidate.Zahlen[1],
-                                       candidate.Zahlen[2], candidate.Zahlen[3],
-                                       candidate.Zahlen[4]};
     const bool countChance = session_.parameters.CheckBox31;
-    for (const TZiehung& draw : history()) {
-        if (!window.contains(draw))
-            continue;
-        session_.display.loadAktuelleZiehung(draw);
-        session_.check.Zettelcheck(session_.display.aktuelleZiehung(), zahlen, candidate.Chance);
-        const int count =
-            session_.check.Uebereinstimmung + (countChance && session_.check.ChanceTreffer ? 1 : 0);
-        if (count >= matchSize)
-            return false;
+    if (!cached.index || cached.startdatum != startdatum || cached.enddatum != enddatum ||
+        cached.matchSize != matchSize || cached.countChance != countChance) {
+        const Statistikfenster window(startdatum, enddatum, Statistikfenster::Start::Exclusive);
+        std::vector<TZiehung> inside;
+        for (const TZiehung& draw : history())
+            if (window.contains(draw))
+                inside.push_back(draw);
+        cached = {startdatum, enddatum, matchSize, countChance,
+                  DrawMatchIndex(inside, matchSize, countChance)};
     }
-    return true;
+    return !cached.index->matches(candidate);
 }
 
 const std::vector<TZiehung>& RowRules::history() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/TZiehung.h"
+#include "numora/generator/DrawMatchIndex.h"
 #include "numora/generator/RecentDraws.h"
 #include "numora/generator/TTippReihe.h"
 
@@ -10,7 +11,6 @@
 namespace numora {
 
 class NumoraSession;
-class Statistikfenster;
 
 // The tests one candidate row must pass on its own and against past draws,
 // run by the calculation once per attempt. Every parameter is read from the
@@ -18,8 +18,11 @@ class Statistikfenster;
 // loosens some of them while it runs.
 //
 // One object serves one calculation: the draw file is read once, at the first
-// history scan, and kept until the object goes; the scan windows are still
-// taken from Startdatum and Enddatum at each call.
+// history scan, and kept until the object goes. The scan windows are still
+// taken from Startdatum and Enddatum at each call, with the match sizes and
+// CheckBox31; the index of a window's draws is built again whenever one of
+// them has changed since the last scan, so the answers are those of a scan
+// over the file.
 class RowRules {
 public:
     // Which test rejected the candidate, in the order they run.
@@ -57,13 +60,24 @@ private:
     Verdict cheapTests(const TTippReihe& candidate) const;
     bool overlapAllowed(const TTippReihe& candidate, bool checked, int bound,
                         const AktuelleZiehung& draw) const;
-    bool noMatchInWindow(const TTippReihe& candidate, const Statistikfenster& window,
-                         int matchSize);
+    // The draws of one scan window, indexed for the match size it was built for.
+    struct WindowIndex {
+        int startdatum = 0;
+        int enddatum = 0;
+        int matchSize = 0;
+        bool countChance = false;
+        std::optional<DrawMatchIndex> index;
+    };
+
+    bool noMatchInWindow(const TTippReihe& candidate, WindowIndex& cached, int startdatum,
+                         int enddatum, int matchSize);
     const std::vector<TZiehung>& history();
 
     NumoraSession& session_;
     RecentDraws recent_;
     std::optional<std::vector<TZiehung>> history_;
+    WindowIndex historyWindow_;
+    WindowIndex recentWindow_;
 };
 
 } // namespace numora

@@ -8,6 +8,7 @@
 #include "numora/generator/RowRules.h"
 #include "numora/generator/TippberechnungWindow.h"
 #include "numora/generator/Zahlenpool.h"
+#include "numora/generator/Zahlenwahl.h"
 #include "numora/shell/NumoraSession.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ bool Tippberechnung::running() const {
 
 void Tippberechnung::begin() {
     window_.setCaption(session_.messages.Meldung(kStoppenLine));
+    random_.beginCalculation();
     session_.AutoPruefung = false;
     const TBerechnungsParameter& p = session_.parameters;
     maxLaeufe_ = p.MaxLaeufe();
@@ -103,11 +105,13 @@ Tippberechnung::Outcome Tippberechnung::calculate() {
     session_.slip.clearUnlockedRows();
     window_.slipChanged();
     written_ = {};
-    // The number choice list that CheckBox20 asks for is not part of the
-    // window yet; the pool is taken as built.
     Zahlenpool pool = NumberWeighting(session_, recent, view_, [this](const std::string& text) {
                           window_.showStatus(text);
                       }).build();
+    if (session_.parameters.CheckBox20 && !chooseFromList(pool)) {
+        restore();
+        return Outcome::Cancelled;
+    }
     if (!pool.canCompleteRow()) {
         // Drawing from it would never complete a row.
         finish(kPoolTooSmall);
@@ -123,6 +127,20 @@ Tippberechnung::Outcome Tippberechnung::calculate() {
     const bool budgetUsedUp = laeufe_ >= maxLaeufe_;
     finish(session_.messages.Meldung(budgetUsedUp ? kBudgetUsedUpLine : kCalculatedLine));
     return budgetUsedUp ? Outcome::BudgetUsedUp : Outcome::Calculated;
+}
+
+// The number choice list shows the pool; "&Rechnen" builds it again from the
+// list, OK keeps it, anything else ends the calculation.
+bool Tippberechnung::chooseFromList(Zahlenpool& pool) {
+    Zahlenwahl own;
+    Zahlenwahl& list = zahlenwahl_ ? *zahlenwahl_ : own;
+    list.showPool(pool, session_.messages);
+    window_.busy(false);
+    const Zahlenwahl::Ergebnis result = window_.showZahlenwahl(list);
+    window_.busy(true);
+    if (result == Zahlenwahl::Ergebnis::Rechnen)
+        pool = list.rebuildPool();
+    return result != Zahlenwahl::Ergebnis::Abbruch;
 }
 
 RecentDraws Tippberechnung::fetchRecentDraws() {
@@ -141,8 +159,8 @@ RecentDraws Tippberechnung::fetchRecentDraws() {
     return recent;
 }
 
-void Tippberechnung::calculateRows(Zahlenpool& pool, RowRules& rules, ChanceChoice& chance) {
-    const Zahlenpool reserve = pool;
+void Tippberechnung::calculateRows(const Zahlenpool& pool, RowRules& rules,
+                                   ChanceChoice& chance) {
     for (int r = 1; r <= TTippSchein::kRows; ++r) {
         const int row = r - 1;
         candidate_.Zahlen = {};
@@ -151,24 +169,26 @@ void Tippberechnung::calculateRows(Zahlenpool& pool, RowRules& rules, ChanceChoi
             writeRow(row, true);
             continue;
         }
-        if (!calculateRow(r, pool, reserve, rules, chance) || laeufe_ >= maxLaeufe_)
+        if (!calculateRow(r, pool, rules, chance) || laeufe_ >= maxLaeufe_)
             candidate_ = {};
         std::sort(candidate_.Zahlen.begin(), candidate_.Zahlen.end());
         writeRow(row, false);
     }
 }
 
-bool Tippberechnung::calculateRow(int r, Zahlenpool& pool, const Zahlenpool& reserve,
-                                  RowRules& rules, ChanceChoice& chance) {
+bool Tippberechnung::calculateRow(int r, const Zahlenpool& pool, RowRules& rules,
+                                  ChanceChoice& chance) {
     if (laeufe_ >= maxLaeufe_ || r > session_.parameters.AnzahlReihen())
         return false;
     while (laeufe_ < maxLaeufe_ && running())
-        if (attempt(r, pool, reserve, rules, chance))
+        if (attempt(r, pool, rules, chance))
             return true;
     return false;
 }
 
-bool Tippberechnung::attempt(int r, Zahlenpool& pool, const Zahlenpool& reserve, RowRules& rules,
+// Drawing leaves the pool as it is, so a rejected attempt has no pool to
+// restore.
+bool Tippberechnung::attempt(int r, const Zahlenpool& pool, RowRules& rules,
                              ChanceChoice& chance) {
     window_.processEvents();
     // A stop clicked just now ends the row before it is drawn: completed
@@ -185,10 +205,8 @@ bool Tippberechnung::attempt(int r, Zahlenpool& pool, const Zahlenpool& reserve,
     window_.showStatus(attemptStatus(r));
     const bool accepted =
         (r < 2 || fitsEarlierRows(r)) && rules.check(candidate_) == RowRules::Verdict::Accepted;
-    if (!accepted) {
+    if (!accepted)
         candidate_ = {};
-        pool = reserve;
-    }
     return accepted;
 }
 
@@ -305,6 +323,7 @@ void Tippberechnung::restore() {
     window_.parametersChanged();
     session_.AutoPruefung = true;
     session_.BerechnungLaeuft = false;
+    random_.endCalculation();
     window_.busy(false);
     window_.setCaption(session_.BerechnenCaption);
 }

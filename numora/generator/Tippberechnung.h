@@ -17,6 +17,7 @@ class RandomGenerator;
 class RowRules;
 class TippberechnungWindow;
 class Zahlenpool;
+class Zahlenwahl;
 
 // "Tipps berechnen": fills the slip row by row with random rows from the
 // weighted pool that pass the overlap limits between the rows and the row
@@ -30,6 +31,7 @@ public:
         Calculated,    // every row was drawn, or the run was stopped
         BudgetUsedUp,  // the run budget ended before the last row
         PoolTooSmall,  // the pool holds fewer than five different numbers
+        Cancelled,     // the number choice list was closed without OK or "&Rechnen"
     };
 
     Tippberechnung(NumoraSession& session, TippberechnungWindow& window, RandomGenerator& random,
@@ -40,6 +42,10 @@ public:
     // state and the loosened parameters are put back before it is passed on.
     Outcome Label28Click();
 
+    // The number choice list that CheckBox20 shows; it outlives the
+    // calculation. Without one, a list of this calculation's own is used.
+    void setZahlenwahl(Zahlenwahl& list) { zahlenwahl_ = &list; }
+
     // Attempts used by the last run, over all rows.
     int Laeufe() const { return laeufe_; }
 
@@ -49,11 +55,10 @@ private:
     Outcome calculate();
     void begin();
     RecentDraws fetchRecentDraws();
-    void calculateRows(Zahlenpool& pool, RowRules& rules, ChanceChoice& chance);
-    bool calculateRow(int r, Zahlenpool& pool, const Zahlenpool& reserve, RowRules& rules,
-                      ChanceChoice& chance);
-    bool attempt(int r, Zahlenpool& pool, const Zahlenpool& reserve, RowRules& rules,
-                 ChanceChoice& chance);
+    bool chooseFromList(Zahlenpool& pool);
+    void calculateRows(const Zahlenpool& pool, RowRules& rules, ChanceChoice& chance);
+    bool calculateRow(int r, const Zahlenpool& pool, RowRules& rules, ChanceChoice& chance);
+    bool attempt(int r, const Zahlenpool& pool, RowRules& rules, ChanceChoice& chance);
     void loosenHalfway();
     void relax();
     void drawNumbers(const Zahlenpool& pool);
@@ -69,6 +74,7 @@ private:
     TippberechnungWindow& window_;
     RandomGenerator& random_;
     StatisticsView& view_;
+    Zahlenwahl* zahlenwahl_ = nullptr;
 
     int maxLaeufe_ = 0;
     int laeufe_ = 0;

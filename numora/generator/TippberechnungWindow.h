@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/generator/Zahlenwahl.h"
+
 #include <string>
 
 namespace numora {
@@ -25,6 +27,12 @@ public:
     virtual void slipChanged() = 0;
     virtual void parametersChanged() = 0;
     virtual void drawChanged() = 0;
+    // Shows the number choice list modally, as CheckBox20 asks before the
+    // rows are drawn, and tells how it was closed. A window without the list
+    // keeps the pool as built.
+    virtual Zahlenwahl::Ergebnis showZahlenwahl(Zahlenwahl& /*list*/) {
+        return Zahlenwahl::Ergebnis::OK;
+    }
 };
 
 } // namespace numora

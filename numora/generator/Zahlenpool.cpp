@@ -30,6 +30,9 @@ int Zahlenpool::distinctNumbers() const {
     std::array<bool, 256> seen{};
     for (std::uint8_t entry : entries_)
         seen[entry] = true;
+    // An empty place (a pool rebuilt from the number choice list starts with
+    // one) is drawn again, never taken as a number.
+    seen[0] = false;
     return static_cast<int>(std::count(seen.begin(), seen.end(), true));
 }
 

@@ -14,6 +14,10 @@ QColor ColourMapping::toQColor(Colour colour, const QPalette& palette) {
         return QColor(0, 0, 0);
     case Colour::WindowText:
         return palette.color(QPalette::WindowText);
+    case Colour::InfoBk:
+        return palette.color(QPalette::ToolTipBase);
+    case Colour::Yellow:
+        return QColor(255, 255, 0);
     default:
         return QColor(0, 128, 0);
     }

@@ -58,3 +58,44 @@ TEST(RandomGenerator, NothingBelowZeroOrOne) {
     EXPECT_EQ(random.below(-5), 0);
     EXPECT_EQ(random.below(1), 0);
 }
+
+// A seed set on purpose holds through one calculation's reseeds; the next
+// calculation without a new seed takes the clock again.
+TEST(RandomGenerator, ASetSeedFixesTheNextCalculationOnly) {
+    std::uint32_t now = 500;
+    RandomGenerator random([&now] { return now++; }, 1);
+    const auto calculation = [&random] {
+        random.beginCalculation();
+        std::vector<int> drawn;
+        for (int i = 0; i < 4; ++i) {
+            random.reseedFromClock();
+            drawn.push_back(random.below(1000));
+        }
+        random.endCalculation();
+        return drawn;
+    };
+    random.setSeed(4711);
+    const std::vector<int> first = calculation();
+    random.setSeed(4711);
+    EXPECT_EQ(calculation(), first);
+
+    calculation();
+    EXPECT_NE(random.seed(), 4711u) << "the clock was taken";
+    EXPECT_FALSE(random.followingSeed());
+
+    // keepSequence: the calculation goes on from where the last one ended.
+    random.setSeed(4711);
+    calculation();
+    const std::uint32_t after = random.seed();
+    random.keepSequence();
+    random.beginCalculation();
+    random.reseedFromClock();
+    EXPECT_EQ(random.seed(), after);
+    random.endCalculation();
+
+    // A reseed outside a calculation drops a seed set before it.
+    random.setSeed(4711);
+    random.reseedFromClock();
+    random.beginCalculation();
+    EXPECT_FALSE(random.followingSeed());
+}

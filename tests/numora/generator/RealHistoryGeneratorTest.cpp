@@ -1,5 +1,6 @@
 #include "GeneratorFixture.h"
 #include "numora/generator/ChanceChoice.h"
+#include "numora/generator/DrawMatchIndex.h"
 #include "numora/generator/NumberWeighting.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/RowRules.h"
@@ -160,4 +161,50 @@ TEST_F(RealHistoryTest, RarestChanceNumberOfTheRealHistory) {
     EXPECT_EQ(std::find(lastFour.begin(), lastFour.end(), chosen), lastFour.end());
     EXPECT_EQ(frequency[static_cast<std::size_t>(chosen)],
               frequency[static_cast<std::size_t>(rarest(lastFour))]);
+}
+
+// The index answers what a scan comparing each draw with Zettelcheck answers,
+// for every match size, with and without the chance number, over random rows.
+TEST_F(RealHistoryTest, IndexedScanAgreesWithZettelcheckOverEveryDraw) {
+    const auto scanned = [&](const numora::TTippReihe& row, int matchSize, bool countChance) {
+        const std::array<int, 5> zahlen = {row.Zahlen[0], row.Zahlen[1], row.Zahlen[2],
+                                           row.Zahlen[3], row.Zahlen[4]};
+        for (const TZiehung& draw : draws) {
+            session.check.Zettelcheck(numora::AktuelleZiehung::from(draw), zahlen, row.Chance);
+            const int count = session.check.Uebereinstimmung +
+                              (countChance && session.check.ChanceTreffer ? 1 : 0);
+            if (count >= matchSize)
+                return true;
+        }
+        return false;
+    };
+    numora::RandomGenerator random([] { return 1u; }, 20260819u);
+    for (int matchSize = 2; matchSize <= 6; ++matchSize)
+        for (bool countChance : {false, true}) {
+            const numora::DrawMatchIndex index(draws, matchSize, countChance);
+            int matched = 0;
+            for (int trial = 0; trial < 400; ++trial) {
+                numora::TTippReihe row;
+                // Every fifth row is a past draw, so that large sizes also match.
+                if (trial % 5 == 0) {
+                    row = asCandidate(draws[static_cast<std::size_t>(
+                        random.below(static_cast<int>(draws.size())))]);
+                    row.Chance = static_cast<std::uint8_t>(random.below(10) + 1);
+                } else {
+                    for (std::size_t k = 0; k < 5;) {
+                        const auto number = static_cast<std::uint8_t>(random.below(49) + 1);
+                        if (std::find(row.Zahlen.begin(), row.Zahlen.begin() + k, number) ==
+                            row.Zahlen.begin() + k)
+                            row.Zahlen[k++] = number;
+                    }
+                    row.Chance = static_cast<std::uint8_t>(random.below(10) + 1);
+                }
+                const bool expected = scanned(row, matchSize, countChance);
+                ASSERT_EQ(index.matches(row), expected)
+                    << matchSize << " " << countChance << " trial " << trial;
+                matched += expected ? 1 : 0;
+            }
+            if (matchSize <= 5 || countChance)
+                EXPECT_GT(matched, 0) << matchSize << " " << countChance;
+        }
 }

@@ -211,11 +211,9 @@ TEST_F(RowScanTest, ParametersMovedDuringTheRunTakeEffectAtOnce) {
     EXPECT_EQ(rules.check(candidate), Verdict::Accepted);
 }
 
-TEST_F(RowScanTest, ScanLeavesTheComparedDrawCurrentAndTheChartEmpty) {
+TEST_F(RowScanTest, ScanLeavesTheChartEmpty) {
     session.chart.addBar(1, 5);
     EXPECT_FALSE(history(reihe({10, 11, 12, 30, 41})));
-    EXPECT_EQ(session.display.aktuelleZiehung().zahl(5), 40);
-    EXPECT_EQ(session.check.Uebereinstimmung, 4);
     EXPECT_EQ(session.chart.count(), 0u);
 }
 

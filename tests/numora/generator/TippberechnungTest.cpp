@@ -2,6 +2,7 @@
 
 #include "GeneratorFixture.h"
 #include "common/ConversionError.h"
+#include "numora/generator/Glueckszahl.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/RowRules.h"
 #include "numora/generator/TippberechnungWindow.h"
@@ -52,8 +53,17 @@ public:
                                    p.UpDown6.position()});
     }
     void drawChanged() override {}
+    numora::Zahlenwahl::Ergebnis showZahlenwahl(numora::Zahlenwahl& list) override {
+        ++listShown;
+        if (onList)
+            onList(list);
+        return listResult;
+    }
 
     std::string caption_ = kIdleCaption;
+    int listShown = 0;
+    numora::Zahlenwahl::Ergebnis listResult = numora::Zahlenwahl::Ergebnis::OK;
+    std::function<void(numora::Zahlenwahl&)> onList;
     int events = 0;
     std::function<void()> onEvents;
     std::vector<std::string> statuses;
@@ -188,6 +198,28 @@ TEST_F(RealHistoryCalculationTest, TheSameSeedAndClockGiveTheSameSlip) {
                   std::vector<std::string>(first.row(r).cells.begin(), first.row(r).cells.end()));
 }
 
+// The clock moves on between the runs; the lucky number alone decides.
+TEST_F(RealHistoryCalculationTest, ALuckyNumberGivesTheSameSlipEveryTime) {
+    session.parameters.UpDown8.setPosition(4);
+    session.parameters.checkRadioButton(1); // the chance number at random, too
+    const auto luckyRun = [this] {
+        EXPECT_TRUE(numora::Glueckszahl::apply("4711", random, session.messages));
+        EXPECT_EQ(calculate(), Tippberechnung::Outcome::Calculated);
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < 4; ++r)
+            rows.push_back(cells(r));
+        return rows;
+    };
+    const auto first = luckyRun();
+    EXPECT_EQ(luckyRun(), first);
+    // Without a new lucky number the clock seeds the run again.
+    ASSERT_EQ(calculate(), Tippberechnung::Outcome::Calculated);
+    std::vector<std::vector<std::string>> unseeded;
+    for (int r = 0; r < 4; ++r)
+        unseeded.push_back(cells(r));
+    EXPECT_NE(unseeded, first);
+}
+
 TEST_F(RealHistoryCalculationTest, ASecondClickStopsTheRunAfterTheRowInProgress) {
     // The second click comes while the third row is being drawn.
     window.onEvents = [this] {
@@ -297,5 +329,67 @@ TEST_F(TippberechnungTest, APoolWithoutFiveNumbersEndsTheRunBeforeTheFirstAttemp
     EXPECT_TRUE(rowEmpty(0));
     EXPECT_EQ(session.slip.cell(4, 0), "1");
     EXPECT_EQ(window.statuses.back(), "Der Zahlenpool enthält weniger als 5 verschiedene Zahlen");
+    expectIdle();
+}
+
+// CheckBox20: the list shows the pool before the first attempt.
+class NumberChoiceListTest : public TippberechnungTest {
+protected:
+    void SetUp() override {
+        writeDraws({testsupport::draw(2020, 1, 1, {1, 2, 3, 4, 5}, 1)});
+        setWindow(numora::DayCount::kEarliestSelectable, day(2020, 1, 1));
+        numora::TBerechnungsParameter& p = session.parameters;
+        p.CheckBox20 = true;
+        p.UpDown8.setPosition(3);
+        p.CheckBox18 = false;
+        p.CheckBox9 = false;
+        p.CheckBox28 = false;
+        p.CheckBox27 = false;
+        p.CheckBox3 = false;
+        p.CheckBox24 = false;
+    }
+};
+
+TEST_F(NumberChoiceListTest, OkKeepsThePoolAsBuilt) {
+    window.onList = [this](numora::Zahlenwahl& list) {
+        EXPECT_EQ(window.events, 0) << "shown before the first attempt";
+        EXPECT_FALSE(window.busyNow) << "with the normal cursor";
+        EXPECT_FALSE(list.box(3).checked) << "the last draw's numbers left the pool";
+        EXPECT_EQ(list.box(3).hint, "0");
+        EXPECT_TRUE(list.box(6).checked);
+        EXPECT_NE(list.box(6).hint, "0");
+    };
+    EXPECT_EQ(calculate(), Tippberechnung::Outcome::Calculated);
+    EXPECT_EQ(window.listShown, 1);
+    EXPECT_FALSE(rowEmpty(2));
+}
+
+TEST_F(NumberChoiceListTest, RechnenDrawsFromTheListOnly) {
+    window.listResult = numora::Zahlenwahl::Ergebnis::Rechnen;
+    window.onList = [](numora::Zahlenwahl& list) {
+        for (int n = 1; n <= numora::Zahlenwahl::kBoxes; ++n)
+            list.box(n).checked = n >= 20 && n <= 26;
+    };
+    EXPECT_EQ(calculate(), Tippberechnung::Outcome::Calculated);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const int number = std::stoi(session.slip.cell(r, c));
+            EXPECT_TRUE(number >= 20 && number <= 26) << r + 1 << ": " << number;
+        }
+}
+
+TEST_F(NumberChoiceListTest, AnyOtherCloseEndsTheCalculationWithEmptyRows) {
+    setRow(0, {"7", "8", "9", "10", "11"}, false);
+    window.listResult = numora::Zahlenwahl::Ergebnis::Abbruch;
+    EXPECT_EQ(calculate(), Tippberechnung::Outcome::Cancelled);
+    EXPECT_EQ(window.events, 0);
+    EXPECT_TRUE(rowEmpty(0));
+    expectIdle();
+}
+
+TEST_F(NumberChoiceListTest, AWeightThatIsNoNumberEndsTheCalculationWithAnError) {
+    window.listResult = numora::Zahlenwahl::Ergebnis::Rechnen;
+    window.onList = [](numora::Zahlenwahl& list) { list.box(20).hint = "viel"; };
+    EXPECT_THROW(calculate(), quellmar::ConversionError);
     expectIdle();
 }
