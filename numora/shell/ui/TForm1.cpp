@@ -12,6 +12,7 @@
 #include "numora/generator/ui/UpDownSpinBox.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
+#include "numora/shell/LanguageFiles.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
@@ -392,8 +393,16 @@ void TForm1::readWindowSettings() {
 
 void TForm1::applyLanguage() {
     const QList<QAction*> items = languages_->actions();
-    if (fenster_.Sprachindex >= 1 && fenster_.Sprachindex <= items.size())
-        items[fenster_.Sprachindex - 1]->trigger();
+    const int sprachindex = fenster_.Sprachindex;
+    if (sprachindex < 1 || sprachindex > items.size())
+        return;
+    if (LanguageFiles::present(session_->Programmordner, sprachindex)) {
+        items[sprachindex - 1]->trigger();
+        return;
+    }
+    // Without its files the language changes no text: the menu ticks German,
+    // which the window shows, and the stored choice stays as it is.
+    items[0]->setChecked(true);
 }
 
 void TForm1::showTodaysDraw() {

@@ -185,8 +185,10 @@ private slots:
         QCOMPARE(control<QLineEdit>("ProxyPortEdit")->text(), QString("80"));
         QCOMPARE(control<QDateEdit>("DateTimePicker2")->date(), kDesignedStartdatum);
         QCOMPARE(control<QDateEdit>("DateTimePicker1")->date(), today());
-        // French is the designed language; its file comes later, the texts stay German.
-        QVERIFY(action("Franzoesisch")->isChecked());
+        // French is the designed language; without its files the texts stay
+        // German, and the menu ticks the language shown.
+        QVERIFY(action("Deutsch")->isChecked());
+        QVERIFY(!action("Franzoesisch")->isChecked());
         QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
         QVERIFY(window->session().AutoPruefung);
 
@@ -495,6 +497,18 @@ private slots:
         QVERIFY(action("Spanisch")->isChecked());
         QVERIFY(!action("Franzoesisch")->isChecked());
         QCOMPARE(window->statusText(0), QString());
+    }
+
+    // With the base list and the French file there, French is applied and ticked.
+    void firstStartWithTheLanguageFilesTicksTheirLanguage() {
+        std::filesystem::create_directory(folder->path() / "land");
+        std::filesystem::create_directory(folder->path() / "Land");
+        for (const char* file : {"land/Numora_fr.txt", "Land/Numora.txt"})
+            std::ofstream(folder->path() / file) << "Form1\r\n";
+        start();
+        QVERIFY(action("Franzoesisch")->isChecked());
+        QVERIFY(!action("Deutsch")->isChecked());
+        QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
     }
 
     void unknownLanguageChecksNoItem() {
