@@ -11,4 +11,8 @@ std::optional<int> InputDevice::keyScan(std::string_view utf8Character) const {
     return keyScan(*character);
 }
 
+PointerState InputDevice::pointerState() const {
+    return {cursorPosition(), false};
+}
+
 } // namespace quellmar

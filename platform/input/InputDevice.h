@@ -16,6 +16,14 @@ struct InputPoint {
 
 enum class InputButton { Left, Right };
 
+// The cursor and whether the left button is held down now.
+struct PointerState {
+    InputPoint position;
+    bool leftButtonDown = false;
+
+    friend bool operator==(const PointerState&, const PointerState&) = default;
+};
+
 // The machine's mouse and keyboard as the click scripts drive them. Keys are
 // Windows virtual-key codes, because that is what the scripts hold.
 class InputDevice {
@@ -38,6 +46,9 @@ public:
     // The same for the first character of UTF-8 text; nothing for empty or
     // malformed text.
     std::optional<int> keyScan(std::string_view utf8Character) const;
+    // The cursor and the left button, as a recorder polls them. A device
+    // that cannot see the button reports it up.
+    virtual PointerState pointerState() const;
 };
 
 } // namespace quellmar

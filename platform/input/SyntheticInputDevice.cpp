@@ -129,6 +129,10 @@ InputPoint SyntheticInputDevice::cursorPosition() const {
     return {position.x(), position.y()};
 }
 
+PointerState SyntheticInputDevice::pointerState() const {
+    return {cursorPosition(), QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)};
+}
+
 void SyntheticInputDevice::moveCursor(QPoint point) {
     QCursor::setPos(point);
     cursor_ = point;

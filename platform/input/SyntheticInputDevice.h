@@ -19,6 +19,9 @@ public:
     SyntheticInputDevice();
 
     InputPoint cursorPosition() const override;
+    // The button as Qt last saw it from the window system; the device's own
+    // clicks are made-up events and do not show there.
+    PointerState pointerState() const override;
     void click(InputPoint point, InputButton button,
                const std::function<void()>& betweenPressAndRelease) override;
     void key(bool press, int virtualKey) override;

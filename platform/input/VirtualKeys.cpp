@@ -81,6 +81,29 @@ std::span<const VirtualKeys::Entry> VirtualKeys::all() {
     return table();
 }
 
+std::optional<int> VirtualKeys::fromKeysym(std::uint32_t keysym) {
+    if (keysym >= XK_A && keysym <= XK_Z)
+        keysym += XK_a - XK_A;
+    // A key message names the modifier, not its side; the keypad's Enter is Enter.
+    switch (keysym) {
+    case XK_Shift_R:
+        return kShift;
+    case XK_Control_R:
+        return kControl;
+    case XK_Alt_R:
+        return kAlt;
+    case XK_KP_Enter:
+        return 0x0D;
+    default:
+        break;
+    }
+    // The first entry of a symbol is its generic code (VK_SHIFT before VK_LSHIFT).
+    for (const Entry& entry : table())
+        if (entry.keysym == keysym)
+            return entry.virtualKey;
+    return std::nullopt;
+}
+
 bool VirtualKeys::isLayoutDependent(int virtualKey) {
     return std::ranges::any_of(kLayoutDependentKeys,
                                [&](const Entry& e) { return e.virtualKey == virtualKey; });

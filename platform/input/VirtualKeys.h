@@ -23,6 +23,9 @@ public:
     };
 
     static std::optional<std::uint32_t> keysym(int virtualKey);
+    // The code of the key that gives `keysym`; a capital letter gives the
+    // code of its letter key. Symbols only reached with shift have none.
+    static std::optional<int> fromKeysym(std::uint32_t keysym);
     // Every known code with its symbol, in ascending code order.
     static std::span<const Entry> all();
     // A punctuation key whose character depends on the keyboard layout.

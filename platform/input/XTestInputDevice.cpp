@@ -64,6 +64,10 @@ XTestInputDevice::~XTestInputDevice() {
 }
 
 InputPoint XTestInputDevice::cursorPosition() const {
+    return pointerState().position;
+}
+
+PointerState XTestInputDevice::pointerState() const {
     Window root = 0;
     Window child = 0;
     int rootX = 0;
@@ -73,7 +77,7 @@ InputPoint XTestInputDevice::cursorPosition() const {
     unsigned buttons = 0;
     XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &windowX,
                   &windowY, &buttons);
-    return {rootX, rootY};
+    return {{rootX, rootY}, (buttons & Button1Mask) != 0};
 }
 
 void XTestInputDevice::click(InputPoint point, InputButton button,

@@ -21,6 +21,8 @@ public:
     XTestInputDevice& operator=(const XTestInputDevice&) = delete;
 
     InputPoint cursorPosition() const override;
+    // Asks the server, so presses anywhere on the screen are seen.
+    PointerState pointerState() const override;
     void click(InputPoint point, InputButton button,
                const std::function<void()>& betweenPressAndRelease) override;
     void key(bool press, int virtualKey) override;

@@ -79,6 +79,37 @@ TEST(VirtualKeys, tableIsSortedWithoutDuplicateCodes) {
     }
 }
 
+// A key message from the X server names the key by its symbol; a recorded
+// key line needs the script's code of that key.
+TEST(VirtualKeys, keySymbolsGiveTheCodeOfTheirKey) {
+    struct Case {
+        std::uint32_t keysym;
+        std::optional<int> virtualKey;
+    };
+    const Case cases[] = {
+        {XK_a, 0x41},
+        {XK_A, 0x41},
+        {XK_z, 0x5A},
+        {XK_0, 0x30},
+        {XK_9, 0x39},
+        {XK_Return, 0x0D},
+        {XK_KP_Enter, 0x0D},
+        {XK_Shift_L, 0x10},
+        {XK_Shift_R, 0x10},
+        {XK_Control_R, 0x11},
+        {XK_Alt_R, 0x12},
+        {XK_space, 0x20},
+        {XK_F1, 0x70},
+        {XK_KP_5, 0x65},
+        {XK_comma, 0xBC},
+        {XK_semicolon, 0xBA},
+        {XK_exclam, std::nullopt},
+        {XK_adiaeresis, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VirtualKeys::fromKeysym(c.keysym), c.virtualKey) << std::hex << c.keysym;
+}
+
 // Every character the US layout types comes back from the key that keyScan names.
 TEST(UsKeyboardLayout, keyScanAndCharacterAgreeForPrintableAscii) {
     for (char32_t c = 0x20; c <= 0x7E; ++c) {

@@ -4,6 +4,7 @@
 #include "platform/input/InputDeviceFactory.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +66,20 @@ private slots:
         device_->key(true, 0x08);
         device_->key(false, 0x08);
         QTRY_COMPARE(window_->edit->text(), QString("Hallo, Welt! a+b=3 (x_y"));
+    }
+
+    // The server answers for the whole screen, also where no window of the
+    // program lies: the button is seen while it is held and not after.
+    void pointerStateShowsTheHeldLeftButtonAnywhere() {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const InputPoint outside{screen.right() - 3, screen.bottom() - 3};
+        QVERIFY(!window_->frameGeometry().contains(QPoint(outside.x, outside.y)));
+        quellmar::PointerState held;
+        device_->click(outside, InputButton::Left, [&] { held = device_->pointerState(); });
+        QCOMPARE(held, (quellmar::PointerState{outside, true}));
+        QCOMPARE(device_->pointerState(), (quellmar::PointerState{outside, false}));
+        device_->click(outside, InputButton::Right, [&] { held = device_->pointerState(); });
+        QVERIFY(!held.leftButtonDown);
     }
 
     // The server's layout decides; xvfb starts with the US layout.
