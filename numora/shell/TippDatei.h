@@ -1,0 +1,53 @@
+#pragma once
+
+#include "numora/generator/TTippSchein.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace numora {
+
+// The tip file (.qlt): one line per slip row whose first number cell is not
+// empty, in grid order, each the row's seven cell texts joined by commas
+// (five numbers, the n° CHANCE cell, the hidden cell). Written in
+// Windows-1252 with CR LF, replaced as a whole.
+//
+// Loading reads and checks the whole file before the slip is touched: a file
+// that cannot be read, or that is no tip file at all, leaves the slip as it
+// was.
+class TippDatei {
+public:
+    static constexpr const char* kDefaultExtension = "qlt";
+    static constexpr const char* kFilter = "Tippdatei|*.qlt";
+    // A line of a tip file holds seven cells of a few characters; anything
+    // this long, or a file this large, was never written as one.
+    static constexpr std::size_t kLongestLine = 256;
+    static constexpr std::uintmax_t kLargestFile = 64 * 1024;
+
+    using Row = std::array<std::string, TTippSchein::kCells>;
+    using Rows = std::array<Row, TTippSchein::kRows>;
+
+    static std::vector<std::string> lines(const TTippSchein& slip);
+    static void save(const std::filesystem::path& file, const TTippSchein& slip);
+
+    // The texts for rows 1..12: line k fills row k; a line's text up to the
+    // first comma is number cell 1, and so on to the n° CHANCE cell, and the
+    // rest after the sixth comma is the hidden cell; missing fields and rows
+    // are empty; lines after the twelfth are not used.
+    static Rows parse(const std::vector<std::string>& lines);
+    // Reads and checks the file. Throws IoError when it cannot be read, and
+    // FormatError when it is too large, holds control characters (a binary
+    // file) or a line too long for a tip file.
+    static Rows read(const std::filesystem::path& file);
+    // The slip takes the rows: the unlocked rows are cleared as "Löschen
+    // aller Tipps" does, then every cell is set through its input check,
+    // which empties values out of range.
+    static void apply(TTippSchein& slip, const Rows& rows);
+
+    // The proposed name for a slip of the draw day `day`: "yyyymmdd.qlt".
+    static std::string proposedFileName(int day);
+};
+
+} // namespace numora
