@@ -5,6 +5,7 @@
 #include "common/IoError.h"
 #include "numora/analysis/SlipCheck.h"
 #include "numora/app/AnalysisCommands.h"
+#include "numora/app/TipsCommand.h"
 #include "numora/app/CliUpdateWindow.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
@@ -16,6 +17,7 @@
 #include "numora/shell/MessageTable.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
+#include "platform/registry/FileRegistryStore.h"
 
 #include <array>
 #include <charconv>
@@ -136,6 +138,10 @@ int NumoraCli::run(std::vector<std::string> args) {
             return AnalysisCommands(out_, err_, folder_).backtest(args);
         if (command == "drawtest")
             return AnalysisCommands(out_, err_, folder_).drawtest(args);
+        if (command == "tips") {
+            quellmar::FileRegistryStore settings;
+            return TipsCommand(out_, folder_, &settings).run(args);
+        }
         err_ << "numora-cli: unknown command \"" << command << "\"\n";
         return usage();
     } catch (const std::invalid_argument& error) {
@@ -308,7 +314,10 @@ int NumoraCli::usage() {
                "                                          the weekly back-test of the calculation "
                "parameters\n"
                "  drawtest --from DD.MM.YYYY              each draw against the earlier and the "
-               "next draws\n";
+               "next draws\n"
+               "  tips [--seed N] [--end DD.MM.YYYY] [--set NAME=VALUE]...\n"
+               "                                          calculate a slip from the stored "
+               "settings\n";
     return 2;
 }
 
