@@ -68,7 +68,10 @@ StatisticsChartView::StatisticsChartView(const ChartModel& model, QWidget* paren
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
     chart_->setBackgroundRoundness(0);
     designedTitleFont_ = bottomAxis_->titleFont();
+    // setChart releases the chart the view came with instead of deleting it.
+    QChart* replaced = view_->chart();
     view_->setChart(chart_);
+    delete replaced;
     view_->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -165,8 +168,8 @@ void StatisticsChartView::showLeftAxis() {
     // Above zero the axis shows a little below its minimum, so that the lowest
     // bar stays visible as a sliver instead of looking like a missing value;
     // the model keeps the bounds the calculation reads.
-    const double shown = bounds.minimum > 0 ? bounds.minimum - (maximum - bounds.minimum) * 0.03
-                                            : bounds.minimum;
+    const double shown =
+        bounds.minimum > 0 ? bounds.minimum - (maximum - bounds.minimum) * 0.03 : bounds.minimum;
     leftAxis_->setTickAnchor(std::ceil(bounds.minimum / interval) * interval);
     leftAxis_->setTickInterval(interval);
     leftAxis_->setRange(shown, maximum);

@@ -23,6 +23,25 @@ using numora::ChartModel;
 using numora::Colour;
 using numora::StatisticsChartView;
 
+// Qt's object hooks (the table debugging tools hook into): every QObject
+// calls the hook at its construction and its destruction.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
+namespace {
+
+constexpr int kAddQObjectHook = 3;
+constexpr int kRemoveQObjectHook = 4;
+int liveObjects = 0;
+
+void objectAdded(QObject*) {
+    ++liveObjects;
+}
+void objectRemoved(QObject*) {
+    --liveObjects;
+}
+
+} // namespace
+
 class StatisticsChartViewTest : public QObject {
     Q_OBJECT
 
@@ -33,6 +52,7 @@ private slots:
     void keyLabelsFollowTheWidth();
     void widgetViewSwitchesTabCursorAndChart();
     void realChartsAreReadable();
+    void leavesNoObjectBehind();
 
 private:
     // The title as the user reads it.
@@ -203,6 +223,23 @@ void StatisticsChartViewTest::realChartsAreReadable() {
     QCOMPARE(titleShown(view),
              QString::fromUtf8(
                  "Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?"));
+}
+
+// Every object the view made goes with it; the chart that its chart view
+// came with, replaced by Chart1's own, among them.
+void StatisticsChartViewTest::leavesNoObjectBehind() {
+    ChartModel model;
+    // The first chart fills caches that live as long as the program.
+    { StatisticsChartView warmUp(model); }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    liveObjects = 0;
+    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[kRemoveQObjectHook] = reinterpret_cast<quintptr>(&objectRemoved);
+    { StatisticsChartView view(model); }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qtHookData[kAddQObjectHook] = 0;
+    qtHookData[kRemoveQObjectHook] = 0;
+    QCOMPARE(liveObjects, 0);
 }
 
 QTEST_MAIN(StatisticsChartViewTest)
