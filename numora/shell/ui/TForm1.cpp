@@ -1,5 +1,9 @@
 #include "numora/shell/ui/TForm1.h"
 
+#include "numora/analysis/DrawBacktest.h"
+#include "numora/analysis/DrawHistorySearch.h"
+#include "numora/analysis/ParameterBacktest.h"
+#include "numora/analysis/ui/DesktopReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawServer.h"
 #include "numora/draws/DrawUpdate.h"
@@ -13,6 +17,7 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
+#include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
@@ -43,6 +48,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -70,6 +76,9 @@ constexpr int kStatusPanelWidth = 150;
 constexpr int kDrawLinePointSize = 15;
 // The designed font size of the window's controls; the captions are laid out for it.
 constexpr int kDesignedPointSize = 8;
+
+// The message table's "Stoppen": the caption of a command that runs.
+constexpr int kStoppenLine = 42;
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
 const char* const kProductName = "Numora " NUMORA_VERSION;
@@ -309,6 +318,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     designed.setPointSize(kDesignedPointSize);
     setFont(designed);
     session_->check.onWin = [this] { playHitSound(); };
+    reportOpener_ = std::make_unique<DesktopReportOpener>();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -334,6 +344,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     connectStatusHints();
     connectDrawUpdate();
     connectTippberechnung();
+    connectAnalysis();
     showSlip();
     showDraw();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -842,6 +853,9 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::Label28Click() {
+    // A back-test calculates its own slips meanwhile.
+    if (parameterBacktest_ || drawBacktest_)
+        return;
     const bool outermost = !calculationRunning_;
     calculationRunning_ = true;
     const bool completed = CoreErrorBox::run(this, [this] {
@@ -856,6 +870,98 @@ void TForm1::Label28Click() {
         showSlip();
         showDraw();
     }
+    if (std::exchange(closeAfterCalculation_, false))
+        close();
+}
+
+void TForm1::connectAnalysis() {
+    const std::pair<const char*, void (TForm1::*)()> handlers[] = {
+        {"SpeedButton4", &TForm1::SpeedButton4Click},
+        {"BitBtn9", &TForm1::BitBtn9Click},
+        {"BitBtn19", &TForm1::BitBtn19Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        auto* button = findChild<QAbstractButton*>(name);
+        button->setEnabled(true);
+        connect(button, &QAbstractButton::clicked, this, handler);
+    }
+}
+
+bool TForm1::busyWithRun() const {
+    return calculationRunning_ || parameterBacktest_ || drawBacktest_;
+}
+
+void TForm1::setReportOpener(std::unique_ptr<ReportOpener> opener) {
+    reportOpener_ = std::move(opener);
+}
+
+void TForm1::showDrawLines(const QString& label29, const QString& label13) {
+    Label29->setText(label29);
+    Label35->setText(label29);
+    Label13->setText(label13);
+}
+
+void TForm1::SpeedButton4Click() {
+    // The search and a running calculation would share the current draw.
+    if (busyWithRun())
+        return;
+    CoreErrorBox::run(this, [this] {
+        AnalysisWidgets window(*this);
+        DrawHistorySearch search(*session_, window);
+        search.SpeedButton4Click();
+        showSlip();
+        if (!search.label29().empty())
+            showDrawLines(QString::fromStdString(search.label29()),
+                          QString::fromStdString(search.label13()));
+        statisticsView_->chartChanged();
+    });
+}
+
+void TForm1::BitBtn9Click() {
+    if (parameterBacktest_) {
+        parameterBacktest_->requestStop();
+        return;
+    }
+    if (busyWithRun())
+        return;
+    auto* button = findChild<QAbstractButton*>("BitBtn9");
+    const QString caption = button->text();
+    button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
+    CoreErrorBox::run(this, [this] {
+        AnalysisWidgets window(*this);
+        ParameterBacktest backtest(*session_, window, *reportOpener_, *random_);
+        parameterBacktest_ = &backtest;
+        const auto clear = qScopeGuard([this] { parameterBacktest_ = nullptr; });
+        backtest.BitBtn9Click(DayCount::today());
+    });
+    button->setText(caption);
+    showAnalysisEnd();
+}
+
+void TForm1::BitBtn19Click() {
+    if (drawBacktest_) {
+        drawBacktest_->requestStop();
+        return;
+    }
+    if (busyWithRun())
+        return;
+    CoreErrorBox::run(this, [this] {
+        AnalysisWidgets window(*this);
+        DrawBacktest backtest(*session_, window, *reportOpener_);
+        drawBacktest_ = &backtest;
+        const auto clear = qScopeGuard([this] { drawBacktest_ = nullptr; });
+        backtest.BitBtn19Click();
+    });
+    showAnalysisEnd();
+}
+
+// What a back-test left: the slip, the current draw, the parameters and the
+// chart of the last statistic it ran.
+void TForm1::showAnalysisEnd() {
+    showSlip();
+    showDraw();
+    showParameters();
+    statisticsView_->chartChanged();
     if (std::exchange(closeAfterCalculation_, false))
         close();
 }
@@ -994,6 +1100,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (calculationRunning_) {
         closeAfterCalculation_ = true;
         Label28Click(); // the running calculation's stop
+        event->ignore();
+        return;
+    }
+    // A back-test stops at its next step and closes the window when it has
+    // put CheckBox20 and the loosened parameters back.
+    if (parameterBacktest_ || drawBacktest_) {
+        closeAfterCalculation_ = true;
+        if (parameterBacktest_)
+            parameterBacktest_->requestStop();
+        if (drawBacktest_)
+            drawBacktest_->requestStop();
         event->ignore();
         return;
     }

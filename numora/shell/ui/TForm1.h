@@ -28,8 +28,11 @@ class RegistryStore;
 
 namespace numora {
 
+class DrawBacktest;
 class LinkLabel;
+class ParameterBacktest;
 class ParameterTabs;
+class ReportOpener;
 class StatisticsChartView;
 class TForm3;
 class TippGrid;
@@ -85,6 +88,10 @@ public:
     void showSlip();
     void showParameters();
     void showDraw();
+    // Label29, Label35 and Label13 show a draw other than the chosen one.
+    void showDrawLines(const QString& label29, const QString& label13);
+    // How the back-tests open their report; the desktop's handler by default.
+    void setReportOpener(std::unique_ptr<ReportOpener> opener);
 
     // The grid.
     void Edit1Change(int row, int column, const QString& text);
@@ -100,6 +107,11 @@ public:
     // "Tipps berechnen" (BitBtn4, Ctrl+R): calculates the slip, or stops the
     // running calculation.
     void Label28Click();
+    // "Tipps in DB suchen" and the two historical analyses of "Datenbank". A
+    // second click on a running analysis's button stops it.
+    void SpeedButton4Click();
+    void BitBtn9Click();
+    void BitBtn19Click();
     void DateTimePicker1Change(const QDate& date);
     void DateTimePicker2Change(const QDate& date);
     // The statistics and the controls that start them; the Click handlers of
@@ -168,6 +180,9 @@ private:
     void connectStatusHints();
     void connectDrawUpdate();
     void connectTippberechnung();
+    void connectAnalysis();
+    bool busyWithRun() const;
+    void showAnalysisEnd();
     // Shows what a choice of the draw brought and checks the slip against it.
     void showChosenDraw(DrawDisplay::Outcome outcome);
     void checkSlip();
@@ -203,6 +218,10 @@ private:
     // that the relaxed values of the run are never saved.
     bool calculationRunning_ = false;
     bool closeAfterCalculation_ = false;
+    // The back-test that runs in a nested event loop, for the stop click.
+    ParameterBacktest* parameterBacktest_ = nullptr;
+    DrawBacktest* drawBacktest_ = nullptr;
+    std::unique_ptr<ReportOpener> reportOpener_;
 };
 
 } // namespace numora
