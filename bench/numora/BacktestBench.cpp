@@ -1,0 +1,93 @@
+// The two historical analyses over the operator's whole history (2,797 draws
+// from 06.10.2008 to 19.08.2026): the parameter back-test with the default
+// parameters, five rows and a fixed seed (about 930 weekly calculations), and
+// the draw back-test, which compares every draw with all earlier ones.
+#include "numora/analysis/AnalysisWindow.h"
+#include "numora/analysis/DrawBacktest.h"
+#include "numora/analysis/ParameterBacktest.h"
+#include "numora/analysis/ReportOpener.h"
+#include "numora/generator/RandomGenerator.h"
+#include "numora/shell/NumoraSession.h"
+#include "support/OperatorHistory.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every question answered with Yes, the seed box with a fixed seed.
+class QuietWindow : public numora::AnalysisWindow {
+public:
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string&) override {
+        return "20260819";
+    }
+    void showError(const std::string&) override {}
+    void showStatus(int, const std::string&) override {}
+    void processEvents() override {}
+    void busy(bool) override {}
+    void showTippTab() override {}
+    void showDrawLines(const std::string&, const std::string&) override {}
+    void slipChanged() override {}
+    void parametersChanged() override {}
+    void drawChanged() override {}
+};
+
+class NoOpener : public numora::ReportOpener {
+public:
+    void open(const std::filesystem::path&) override {}
+};
+
+constexpr int kFirstDraw = 39727; // 06.10.2008
+
+void parameterBacktest(benchmark::State& state) {
+    testsupport::TempFolder folder;
+    numora::NumoraSession session(folder.path());
+    testsupport::importOperatorHistory(session.drawFile);
+    session.AutoPruefung = true;
+    session.parameters.UpDown8.setPosition(5);
+    QuietWindow window;
+    NoOpener opener;
+    numora::RandomGenerator random([] { return 1u; });
+    int rounds = 0;
+    for (auto _ : state) {
+        session.display.setPickerDay(kFirstDraw);
+        numora::ParameterBacktest backtest(session, window, opener, random);
+        if (backtest.BitBtn9Click(numora::DayCount::today()) !=
+            numora::ParameterBacktest::Outcome::Reported) {
+            state.SkipWithError("the back-test wrote no report");
+            break;
+        }
+        rounds = backtest.result().runden;
+    }
+    state.counters["rounds"] = rounds;
+}
+
+void drawBacktest(benchmark::State& state) {
+    testsupport::TempFolder folder;
+    numora::NumoraSession session(folder.path());
+    testsupport::importOperatorHistory(session.drawFile);
+    session.AutoPruefung = true;
+    QuietWindow window;
+    NoOpener opener;
+    for (auto _ : state) {
+        session.display.setPickerDay(kFirstDraw);
+        numora::DrawBacktest backtest(session, window, opener);
+        if (backtest.BitBtn19Click() != numora::DrawBacktest::Outcome::Reported) {
+            state.SkipWithError("the back-test wrote no report");
+            break;
+        }
+    }
+}
+
+BENCHMARK(parameterBacktest)
+    ->Name("backtest/parameters-whole-history")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(drawBacktest)
+    ->Name("backtest/draws-whole-history")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
