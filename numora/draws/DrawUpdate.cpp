@@ -83,6 +83,7 @@ quellmar::HttpRequest DrawUpdate::request(const std::string& serverAddress, int 
 
 bool DrawUpdate::fetch(const std::string& serverAddress, int day) {
     const quellmar::HttpRequest get = request(serverAddress, day);
+    window_.showCandidate(day);
     window_.showStatus(0, kLoading);
     const quellmar::HttpResponse response = http_.get(get);
     window_.showStatus(0, response.statusText);

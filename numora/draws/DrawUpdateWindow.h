@@ -20,6 +20,9 @@ public:
     // Running: the update buttons disabled and the stop button shown; not
     // running: the other way round. Called however the run ends.
     virtual void setRunning(bool running) = 0;
+    // The date asked for next, shown in DateTimePicker1 so that the user sees
+    // how far the run has come.
+    virtual void showCandidate(int /*day*/) {}
     virtual void showStatus(int panel, const std::string& text) = 0;
     // The draw being appended, in Label29 and Label35, and its cross sum in Label13.
     virtual void showDownloadedDraw(const std::string& drawLine, const std::string& crossSum) = 0;

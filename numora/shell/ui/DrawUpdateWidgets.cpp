@@ -1,12 +1,15 @@
 #include "numora/shell/ui/DrawUpdateWidgets.h"
 
+#include "numora/draws/ui/DayCountDate.h"
 #include "numora/shell/ui/TForm1.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace numora {
 
@@ -41,6 +44,14 @@ void DrawUpdateWidgets::setRunning(bool running) {
     // Ctrl+A during a run would start a second run inside the first.
     control<QAction>("ZiehungsdatenLaden")->setEnabled(!running);
     control<QAbstractButton>("SpeedButton8")->setVisible(running);
+}
+
+// Only shown: the session's end date stays the current draw's until the run
+// has chosen the newest draw.
+void DrawUpdateWidgets::showCandidate(int day) {
+    auto* picker = control<QDateEdit>("DateTimePicker1");
+    const QSignalBlocker blocker(picker);
+    picker->setDate(DayCountDate::toQDate(day));
 }
 
 void DrawUpdateWidgets::showStatus(int panel, const std::string& text) {

@@ -22,6 +22,7 @@ public:
     std::string proxyPort() const override;
     bool stopRequested() const override;
     void setRunning(bool running) override;
+    void showCandidate(int day) override;
     void showStatus(int panel, const std::string& text) override;
     void showDownloadedDraw(const std::string& drawLine, const std::string& crossSum) override;
     void processEvents() override;

@@ -81,6 +81,8 @@ constexpr int kDesignedPointSize = 8;
 constexpr int kStoppenLine = 42;
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+const char* const kServerUnreachable =
+    "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.";
 const char* const kProductName = "Numora " NUMORA_VERSION;
 const char* const kMakerName = "Quellmar";
 const char* const kUpdateHint = "Neuste Update finden Sie immer auf der Internetseite";
@@ -971,15 +973,22 @@ void TForm1::DateTimePicker1Change(const QDate& date) {
 }
 
 void TForm1::ZahlorinClick() {
-    const bool completed = CoreErrorBox::run(this, [this] {
+    std::optional<DrawUpdate::Unreachable> unreachable;
+    const bool completed = CoreErrorBox::run(this, [this, &unreachable] {
         NumoraSession& session = *session_;
         DrawUpdateWidgets window(*this);
         DrawUpdate update(session.drawFile, session.display, session.messages, *http_, window);
         showChosenDraw(update.run(DrawServer::address(settings_), DayCount::today()));
+        unreachable = update.unreachable();
     });
     // The labels may still show a draw of the broken-off run.
     if (!completed)
         showDraw();
+    if (unreachable)
+        QMessageBox::warning(this, kApplicationTitle,
+                             QString::fromUtf8(kServerUnreachable)
+                                 .arg(QString::fromStdString(unreachable->address),
+                                      QString::fromStdString(unreachable->reason)));
 }
 
 void TForm1::SpeedButton8Click() {

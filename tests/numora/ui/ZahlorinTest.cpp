@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +127,41 @@ private slots:
         QCOMPARE(window->session().display.aktuellerIndex(), 1);
         QCOMPARE(window->statusText(0), QString("Not Found"));
         QCOMPARE(window->statusText(1), QString("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        QVERIFY(control<QAbstractButton>("BitBtn1")->isEnabled());
+        QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
+    }
+
+    void thePickerFollowsTheCandidateDate() {
+        QList<QPair<QByteArray, QDate>> asked;
+        onRequest = [&](const LocalHttpServer::Request& request) {
+            asked << qMakePair(request.target.split('=').last(),
+                               control<QDateEdit>("DateTimePicker1")->date());
+        };
+        click("BitBtn1");
+        QVERIFY(asked.size() >= 3);
+        for (const auto& [datum, shown] : asked)
+            QCOMPARE(shown.toString("yyyyMMdd").toLatin1(), datum);
+        // Afterwards it shows the newest draw, which is the end date again.
+        QCOMPARE(window->session().display.pickerDay(), newest + 2);
+    }
+
+    void anUnreachableServerIsReportedWithItsAddressAndTheReason() {
+        const QString address = server->address();
+        server.reset(); // nothing listens on its port any more
+        QString message;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        testsupport::whenModal([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                icon = box->icon();
+            }
+            modal->close();
+        });
+        click("BitBtn1");
+        QVERIFY2(message.contains(address), qPrintable(message));
+        QVERIFY2(message.contains("refused", Qt::CaseInsensitive), qPrintable(message));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(file->readAll().size(), std::size_t(1));
         QVERIFY(control<QAbstractButton>("BitBtn1")->isEnabled());
         QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
     }
