@@ -1,0 +1,115 @@
+#include "numora/analysis/ReportOpener.h"
+#include "numora/draws/DayCount.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/shell/ui/TForm1.h"
+#include "support/DrawFixture.h"
+#include "support/FakeRegistryStore.h"
+#include "support/ModalHandler.h"
+#include "support/NamedControl.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using numora::TForm1;
+
+namespace {
+
+class RecordingOpener : public numora::ReportOpener {
+public:
+    explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
+    void open(const std::filesystem::path& report) override { opened_.push_back(report); }
+
+private:
+    std::vector<std::filesystem::path>& opened_;
+};
+
+// Answers the question with Yes and the seed box with its preset; `afterwards`
+// runs once the seed box is closed, inside the back-test's run.
+void answerYesAndSeed(std::function<void()> afterwards) {
+    testsupport::whenModal([afterwards](QWidget* question) {
+        testsupport::whenModal([afterwards](QWidget* seedBox) {
+            if (afterwards)
+                QTimer::singleShot(0, afterwards);
+            qobject_cast<QInputDialog*>(seedBox)->accept();
+        });
+        qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+    });
+}
+
+} // namespace
+
+// The parameter back-test from its button: the report opened through the
+// window's opener, and the second click that stops the run.
+class BacktestWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::vector<std::filesystem::path> played;
+    std::vector<std::filesystem::path> opened;
+    testsupport::FakeRegistryStore settings;
+    std::unique_ptr<TForm1> window;
+    int newest = 0;
+
+    QAbstractButton* bitBtn9() {
+        return testsupport::namedControl<QAbstractButton>(*window, "BitBtn9");
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        std::vector<numora::TZiehung> draws;
+        for (int week = 0; week < 12; ++week)
+            draws.push_back(testsupport::draw(2024, 1, 6 + 7 * week,
+                                              {1 + week, 9 + week, 19 + 2 * week, 30, 44 - week},
+                                              1 + week % 10));
+        newest = draws.back().day();
+        numora::DrawFile(folder->path()).rewrite(draws, numora::DrawFile::kEntryTemporary);
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->FormCreate(settings);
+        window->setReportOpener(std::make_unique<RecordingOpener>(opened));
+        opened.clear();
+        window->session().display.setPickerDay(newest - 3 * 7);
+    }
+    void cleanup() {
+        window.reset();
+        folder.reset();
+    }
+
+    void theRunWritesAndOpensTheReport() {
+        const QString caption = bitBtn9()->text();
+        QString captionDuringRun;
+        answerYesAndSeed([&] { captionDuringRun = bitBtn9()->text(); });
+        QTest::mouseClick(bitBtn9(), Qt::LeftButton);
+
+        QCOMPARE(captionDuringRun, QString("Stoppen"));
+        QCOMPARE(bitBtn9()->text(), caption);
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(opened[0], folder->path() / "Test.rtf");
+        QVERIFY(std::filesystem::exists(opened[0]));
+        QVERIFY(window->statusText(1).startsWith("Runde 4 von etwa 4, "));
+        QCOMPARE(window->session().display.pickerDay(), newest);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void aSecondClickStopsTheRunWithoutAReport() {
+        answerYesAndSeed([this] { QTest::mouseClick(bitBtn9(), Qt::LeftButton); });
+        QTest::mouseClick(bitBtn9(), Qt::LeftButton);
+
+        QVERIFY(opened.empty());
+        QVERIFY(!std::filesystem::exists(folder->path() / "Test.rtf"));
+        QVERIFY(bitBtn9()->text().startsWith("Historische Analyse"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
+QTEST_MAIN(BacktestWindowTest)
+#include "BacktestWindowTest.moc"
