@@ -2,6 +2,7 @@
 
 #include "common/IoError.h"
 #include "klickrun/app/AddressBox.h"
+#include "klickrun/app/AutomatController.h"
 #include "klickrun/app/BottomBar.h"
 #include "klickrun/app/InputScreen.h"
 #include "klickrun/app/QtDialogs.h"
@@ -9,6 +10,7 @@
 #include "klickrun/app/SpeedButton.h"
 #include "klickrun/app/SteadyClock.h"
 #include "klickrun/app/TAuswahlfenster.h"
+#include "klickrun/app/TMakroForm.h"
 #include "klickrun/app/TMsgBox.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
@@ -92,6 +94,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     connectControls();
     connectBrowser();
     loadSettings();
+    createAutomat();
 }
 
 TMainForm::~TMainForm() {
@@ -195,9 +198,8 @@ void TMainForm::connectControls() {
     connect(bar_->SpeedButton5, &SpeedButton::toggledFlat, this, [this](bool flat) {
         interpreter_->switches().Linkshaender = !flat;
     });
-    // Recording and the scheduler come with their own windows.
+    // Recording comes with its own window.
     bar_->BitBtn1->setEnabled(false);
-    bar_->BitBtn3->setEnabled(false);
     connect(scriptPanel_->Button5(), &QPushButton::clicked, this, &TMainForm::Button5Click);
     connect(scriptPanel_->Button6(), &QPushButton::clicked, this, &TMainForm::Button6Click);
     connect(scriptPanel_->Button7(), &QPushButton::clicked, this, &TMainForm::Button7Click);
@@ -279,6 +281,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // events no longer reach the interpreter.
     closing_ = true;
     Timer1_.stop();
+    automat_->stop();
     hoverTimer_.stop();
     browserPage_->disconnect(this);
     completion_->disconnect(this);
@@ -286,6 +289,25 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         interpreter_->stop();
     saveSettings();
     screenSaver_->setInhibited(false);
+}
+
+void TMainForm::createAutomat() {
+    makroForm_ = new TMakroForm(programFolder_, this);
+    automat_ = std::make_unique<AutomatController>(AutomatController::Parts{
+        surfwerk_, *clock_, *makroForm_,
+        [this] { return interpreter_->runActive() || tickRunning_ || closing_; },
+        [this](const std::filesystem::path& script) { startFromScheduler(script); },
+        [this](const std::string& text) { status(text); }, this});
+    bar_->BitBtn3->setToolTip(
+        "Einstellung und starten verschiedener Script-Dateien / start script from automat");
+    connect(bar_->BitBtn3, &QPushButton::clicked, automat_.get(), &AutomatController::BitBtn3Click);
+}
+
+void TMainForm::startFromScheduler(const std::filesystem::path& script) {
+    openDialogFile_ = script;
+    interpreter_->startFromScheduler(script);
+    showEngineLines();
+    armTimer();
 }
 
 void TMainForm::evaluateCommandLine() {
@@ -299,8 +321,7 @@ void TMainForm::evaluateCommandLine() {
         decimalSeparator_);
     result.presets.applyTo(interpreter_->variables());
     if (result.kind == CommandLine::Kind::Automat) {
-        // The scheduler's window comes with its own version of the program.
-        status("Automat ist in dieser Version nicht verfügbar");
+        automat_->startWithStoredSlots();
         return;
     }
     if (result.kind != CommandLine::Kind::Script)

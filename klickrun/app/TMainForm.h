@@ -29,6 +29,7 @@ class ScreenSaverInhibitor;
 
 namespace klickrun {
 
+class AutomatController;
 class BottomBar;
 class BrowserPage;
 class ControlSetter;
@@ -39,6 +40,7 @@ class QtDialogs;
 class ScriptPanel;
 class SteadyClock;
 class TAuswahlfenster;
+class TMakroForm;
 class TMsgBox;
 class WebPage;
 
@@ -74,6 +76,8 @@ public:
     BottomBar& bar() const { return *bar_; }
     ScriptPanel& scriptPanel() const { return *scriptPanel_; }
     ElementPanel& elementPanel() const { return *elementPanel_; }
+    AutomatController& automat() const { return *automat_; }
+    TMakroForm& makroForm() const { return *makroForm_; }
     QString statusText() const;
     // True once the command line has been evaluated after the first show.
     bool commandLineDone() const { return commandLineDone_; }
@@ -133,6 +137,9 @@ private:
     QMenu* buildPopupMenu();
     void loadSettings();
     void saveSettings();
+    void createAutomat();
+    // The automat starts a slot's script; throws when it cannot be loaded.
+    void startFromScheduler(const std::filesystem::path& script);
     void evaluateCommandLine();
     void navigateTo(const QString& address);
     void armTimer();
@@ -185,6 +192,7 @@ private:
     QMenu* PopupMenu1_ = nullptr;
     TMsgBox* msgBox_ = nullptr;
     TAuswahlfenster* auswahl_ = nullptr;
+    TMakroForm* makroForm_ = nullptr;
 
     std::unique_ptr<SteadyClock> clock_;
     std::unique_ptr<QtDialogs> dialogs_;
@@ -195,6 +203,7 @@ private:
     std::unique_ptr<Interpreter> interpreter_;
     std::unique_ptr<ControlSetter> controlSetter_;
     std::unique_ptr<quellmar::ScreenSaverInhibitor> screenSaver_;
+    std::unique_ptr<AutomatController> automat_;
     quellmar::InputDevice& input_;
 
     QTimer Timer1_;

@@ -10,8 +10,8 @@ constexpr const char* kTickStatus = "Automat läuft  ... ";
 
 } // namespace
 
-void Scheduler::start(const ScriptGroup& slots) {
-    slots_ = slots;
+void Scheduler::start(const ScriptGroup& group) {
+    slots_ = group;
     for (int& minutes : slots_.intervals)
         minutes = ScriptGroup::heldInRange(minutes);
     counters_ = kStartOffsets;

@@ -46,8 +46,8 @@ public:
 
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
-    // Starts (or restarts) the automat over `slots`: the counters begin at kStartOffsets.
-    void start(const ScriptGroup& slots);
+    // Starts (or restarts) the automat over `group`: the counters begin at kStartOffsets.
+    void start(const ScriptGroup& group);
     void stop() { running_ = false; }
     bool running() const { return running_; }
 
@@ -57,7 +57,8 @@ public:
 
     // The trigger counter of slot 1..6 in seconds; it never falls below 0.
     int Ausloesezaehler(int slot) const { return counters_.at(slot - 1); }
-    const ScriptGroup& slots() const { return slots_; }
+    // The slots as the automat was started with them.
+    const ScriptGroup& startedSlots() const { return slots_; }
 
 private:
     int secondsToCount();

@@ -201,7 +201,7 @@ TEST(SchedulerTest, AnIntervalOutsideTheUpDownsRangeIsHeldInIt) {
     SchedulerDay day(slotsWith({{1, {"/s/one.qks", 0}}, {2, {"/s/two.qks", 100000}}}));
     day.runUntil(10);
     EXPECT_EQ(day.scheduler.Ausloesezaehler(1), 120);
-    EXPECT_EQ(day.scheduler.slots().intervals[1], 480);
+    EXPECT_EQ(day.scheduler.startedSlots().intervals[1], 480);
 }
 
 } // namespace
