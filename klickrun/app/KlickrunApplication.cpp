@@ -1,12 +1,16 @@
 #include "klickrun/app/KlickrunApplication.h"
 
+#include "klickrun/app/DataExchangeBinding.h"
 #include "klickrun/app/TMainForm.h"
 #include "platform/ProgramFolder.h"
+#include "platform/dataexchange/BusName.h"
+#include "platform/dataexchange/DBusDataExchange.h"
 #include "platform/input/InputDeviceFactory.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/session/TerminationSignals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace klickrun {
@@ -17,6 +21,12 @@ namespace {
 char systemDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+}
+
+// Other programs find the variables under the program's file name up to its first ".".
+std::string dataExchangeService() {
+    return quellmar::BusName::serviceName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 }
 
 } // namespace
@@ -33,6 +43,11 @@ int runKlickrun(int argc, char** argv) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     window.setCommandLine(arguments);
+    // The topic is the window's caption at the moment a client asks.
+    quellmar::DBusDataExchange exchange(QDBusConnection::sessionBus(), dataExchangeService(),
+                                        DataExchangeBinding::itemNames(),
+                                        [&window] { return window.windowTitle().toStdString(); });
+    DataExchangeBinding dataExchange(window, exchange);
     QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
                      [] { QApplication::closeAllWindows(); });
     window.show();

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 #include <memory>
 
 static void disableWebEngineSandbox() {
@@ -52,10 +53,14 @@ struct MainFormFixture {
     StaticSiteServer site{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
     std::unique_ptr<klickrun::TMainForm> window;
 
-    explicit MainFormFixture(const QStringList& commandLine = {}) {
+    // `beforeShow` attaches what the program attaches before the window shows.
+    explicit MainFormFixture(const QStringList& commandLine = {},
+                             const std::function<void(klickrun::TMainForm&)>& beforeShow = {}) {
         window = std::make_unique<klickrun::TMainForm>(
             klickrun::TMainForm::Parts{folder.path(), settings, input, ','});
         window->setCommandLine(commandLine);
+        if (beforeShow)
+            beforeShow(*window);
         window->show();
         // The command line is evaluated right after the first show.
         QTest::qWaitFor([this] { return window->commandLineDone(); }, kWaitMs);
