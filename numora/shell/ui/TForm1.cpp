@@ -822,6 +822,7 @@ void TForm1::TippEditClick(int /*row*/) {
 }
 
 void TForm1::SpeedButton5Click() {
+    beginCommand();
     CoreErrorBox::run(this, [this] {
         NumoraSession& session = *session_;
         showChosenDraw(session.display.ziehungWaehlen(session.display.pickerDay()));
@@ -829,14 +830,17 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton6Click() {
+    beginCommand();
     CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.previous()); });
 }
 
 void TForm1::SpeedButton7Click() {
+    beginCommand();
     CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.next()); });
 }
 
 void TForm1::BitBtn8Click() {
+    beginCommand();
     CoreErrorBox::run(this, [this] {
         showChosenDraw(session_->display.manualEntry(
             [this](const TZiehung& buffer) { return form3_->edit(buffer, this); }));
@@ -844,6 +848,7 @@ void TForm1::BitBtn8Click() {
 }
 
 void TForm1::BitBtn4Click() {
+    beginCommand();
     CoreErrorBox::run(this, [this] {
         DrawDisplay::Outcome outcome;
         {
@@ -859,6 +864,8 @@ void TForm1::Label28Click() {
     if (parameterBacktest_ || drawBacktest_)
         return;
     const bool outermost = !calculationRunning_;
+    if (outermost)
+        beginCommand();
     calculationRunning_ = true;
     const bool completed = CoreErrorBox::run(this, [this] {
         TippberechnungWidgets window(*this);
@@ -973,6 +980,7 @@ void TForm1::DateTimePicker1Change(const QDate& date) {
 }
 
 void TForm1::ZahlorinClick() {
+    beginCommand();
     std::optional<DrawUpdate::Unreachable> unreachable;
     const bool completed = CoreErrorBox::run(this, [this, &unreachable] {
         NumoraSession& session = *session_;
@@ -1000,6 +1008,7 @@ void TForm1::DateTimePicker2Change(const QDate& date) {
 }
 
 template <class Statistics> void TForm1::runStatistic(void (Statistics::*statistic)()) {
+    beginCommand();
     CoreErrorBox::run(this, [this, statistic] {
         Statistics statistics(*session_, *statisticsView_);
         (statistics.*statistic)();
@@ -1142,6 +1151,13 @@ void TForm1::showChosenDraw(DrawDisplay::Outcome outcome) {
     }
     showDraw();
     checkSlip();
+}
+
+// What the command before left in the status bar (a finished update's
+// "Connection refused", say) is not this command's news.
+void TForm1::beginCommand() {
+    for (QLabel* panel : statusPanels_)
+        panel->clear();
 }
 
 void TForm1::checkSlip() {

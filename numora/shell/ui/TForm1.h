@@ -187,6 +187,8 @@ private:
     void showChosenDraw(DrawDisplay::Outcome outcome);
     void checkSlip();
     void playHitSound();
+    // A command starts: the status texts of the one before go.
+    void beginCommand();
 
     std::unique_ptr<NumoraSession> session_;
     std::unique_ptr<quellmar::SoundPlayer> sound_;

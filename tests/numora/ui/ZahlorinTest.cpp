@@ -70,6 +70,7 @@ private:
 
 private slots:
     void init() {
+        onRequest = nullptr;
         folder = std::make_unique<testsupport::TempFolder>();
         file = std::make_unique<DrawFile>(folder->path());
         const int today = DayCount::today();
@@ -143,6 +144,17 @@ private slots:
             QCOMPARE(shown.toString("yyyyMMdd").toLatin1(), datum);
         // Afterwards it shows the newest draw, which is the end date again.
         QCOMPARE(window->session().display.pickerDay(), newest + 2);
+    }
+
+    // The texts of a finished update do not stand for good: the next command
+    // replaces them.
+    void theNextCommandReplacesTheStatusTextsOfTheUpdate() {
+        click("BitBtn1");
+        QCOMPARE(window->statusText(0), QString("Not Found"));
+        QVERIFY(!window->statusText(1).isEmpty());
+        click("SpeedButton5");
+        QCOMPARE(window->statusText(0), QString());
+        QCOMPARE(window->statusText(1), QString());
     }
 
     void anUnreachableServerIsReportedWithItsAddressAndTheReason() {
