@@ -147,6 +147,26 @@ void ScriptPanel::insertLines(const std::vector<std::string>& lines) {
     Memo1_->setTextCursor(cursor);
 }
 
+void ScriptPanel::clearLines() {
+    Memo1_->clear();
+}
+
+void ScriptPanel::appendLine(const std::string& line) {
+    QTextCursor cursor(Memo1_->document());
+    cursor.movePosition(QTextCursor::End);
+    const QString text = QString::fromStdString(line);
+    cursor.insertText(Memo1_->document()->isEmpty() ? text : '\n' + text);
+}
+
+void ScriptPanel::removeLastLine() {
+    QTextCursor cursor(Memo1_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    // The line break before the last line goes with it.
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 void ScriptPanel::setEditorVisible(bool visible) {
     Memo1_->setVisible(visible);
 }

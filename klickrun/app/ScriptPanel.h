@@ -22,6 +22,10 @@ public:
     void showLines(const std::vector<std::string>& lines);
     // Inserts `lines` in their order at the caret's line, above the line that held the caret.
     void insertLines(const std::vector<std::string>& lines);
+    // The recorder's edits; like the user's, a run takes them over.
+    void clearLines();
+    void appendLine(const std::string& line);
+    void removeLastLine();
     // True once the user changed the text since the last showLines.
     bool editedByUser() const { return editedByUser_; }
     void setEditorVisible(bool visible);

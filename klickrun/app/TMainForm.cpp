@@ -6,6 +6,7 @@
 #include "klickrun/app/BottomBar.h"
 #include "klickrun/app/InputScreen.h"
 #include "klickrun/app/QtDialogs.h"
+#include "klickrun/app/RecorderController.h"
 #include "klickrun/app/ScriptPanel.h"
 #include "klickrun/app/SpeedButton.h"
 #include "klickrun/app/SteadyClock.h"
@@ -87,6 +88,9 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
         Host{*page_, *screen_, *dialogs_, *clock_, *this, *this}, engine);
     controlSetter_ = std::make_unique<ControlSetter>(*page_, *dialogs_, *this, *this);
     screenSaver_ = std::make_unique<quellmar::ScreenSaverInhibitor>("klickrun");
+    recorder_ = std::make_unique<RecorderController>(RecorderController::Parts{
+        *this, *bar_->BitBtn1, *scriptPanel_, input_, *dialogs_, *clock_, *Browser_,
+        programFolder_, decimalSeparator_});
     Timer1_.setSingleShot(true);
     connect(&Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     hoverTimer_.setInterval(kHoverIntervalMs);
@@ -182,7 +186,10 @@ QMenu* TMainForm::buildPopupMenu() {
 void TMainForm::connectControls() {
     connect(bar_->Go, &QPushButton::clicked, this, &TMainForm::GoClick);
     connect(bar_->Address->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::GoClick);
-    connect(bar_->Address, &AddressBox::entryChosen, this, &TMainForm::navigateTo);
+    connect(bar_->Address, &AddressBox::entryChosen, this, [this](const QString& address) {
+        recorder_->addressSent(address);
+        navigateTo(address);
+    });
     connect(bar_->Stop, &QPushButton::clicked, this, &TMainForm::StopClick);
     connect(bar_->BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
     connect(bar_->SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
@@ -198,8 +205,7 @@ void TMainForm::connectControls() {
     connect(bar_->SpeedButton5, &SpeedButton::toggledFlat, this, [this](bool flat) {
         interpreter_->switches().Linkshaender = !flat;
     });
-    // Recording comes with its own window.
-    bar_->BitBtn1->setEnabled(false);
+    connect(bar_->BitBtn1, &QPushButton::clicked, recorder_.get(), &RecorderController::BitBtn1Click);
     connect(scriptPanel_->Button5(), &QPushButton::clicked, this, &TMainForm::Button5Click);
     connect(scriptPanel_->Button6(), &QPushButton::clicked, this, &TMainForm::Button6Click);
     connect(scriptPanel_->Button7(), &QPushButton::clicked, this, &TMainForm::Button7Click);
@@ -456,6 +462,7 @@ void TMainForm::ControlSetzen(const std::string& a, const std::string& b, const 
 // Navigation and the browser's events.
 
 void TMainForm::GoClick() {
+    recorder_->addressSent(bar_->Address->currentText());
     navigateTo(bar_->Address->currentText());
 }
 

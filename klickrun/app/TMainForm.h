@@ -37,6 +37,7 @@ class InputScreen;
 class Interpreter;
 class PageCompletion;
 class QtDialogs;
+class RecorderController;
 class ScriptPanel;
 class SteadyClock;
 class TAuswahlfenster;
@@ -76,6 +77,7 @@ public:
     BottomBar& bar() const { return *bar_; }
     ScriptPanel& scriptPanel() const { return *scriptPanel_; }
     ElementPanel& elementPanel() const { return *elementPanel_; }
+    RecorderController& recorder() const { return *recorder_; }
     AutomatController& automat() const { return *automat_; }
     TMakroForm& makroForm() const { return *makroForm_; }
     QString statusText() const;
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<Interpreter> interpreter_;
     std::unique_ptr<ControlSetter> controlSetter_;
     std::unique_ptr<quellmar::ScreenSaverInhibitor> screenSaver_;
+    std::unique_ptr<RecorderController> recorder_;
     std::unique_ptr<AutomatController> automat_;
     quellmar::InputDevice& input_;
 

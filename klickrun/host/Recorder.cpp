@@ -29,7 +29,8 @@ void Recorder::sample(bool leftButtonDown, Point cursor) {
     previousPress_ = currentPress_;
     currentPress_ = cursor;
     checkSelection();
-    if (currentPress_ == previousPress_)
+    // Recording may have been ended while the boxes were open.
+    if (!Aufnahme_ || currentPress_ == previousPress_)
         return;
     const std::chrono::milliseconds now = parts_.clock.now();
     parts_.script.append(delayText(now) + ";" + std::to_string(currentPress_.x) + ";" +
