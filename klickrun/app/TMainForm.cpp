@@ -23,6 +23,7 @@
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
 #include "platform/input/InputDevice.h"
+#include "platform/secrets/PrivateHandOver.h"
 #include "platform/session/ScreenSaverInhibitor.h"
 
 #include <QApplication>
@@ -321,10 +322,12 @@ void TMainForm::evaluateCommandLine() {
     std::vector<std::string> arguments;
     for (const QString& argument : arguments_)
         arguments.push_back(argument.toStdString());
-    const CommandLine result = CommandLine::parse(
+    CommandLine result = CommandLine::parse(
         arguments,
         [this](const std::string& name) { return ScriptFile::findIgnoringCase(resolveScript(fromStd(name))); },
         decimalSeparator_);
+    // Numora hands the portal password over privately, never on the command line.
+    result.takePrivateText2(quellmar::PrivateHandOver::takeFromEnvironment());
     result.presets.applyTo(interpreter_->variables());
     if (result.kind == CommandLine::Kind::Automat) {
         automat_->startWithStoredSlots();

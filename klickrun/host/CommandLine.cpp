@@ -62,6 +62,11 @@ void CommandLine::Presets::applyTo(ScriptVariables& variables) const {
         variables.ZAHL2 = *ZAHL2;
 }
 
+void CommandLine::takePrivateText2(std::optional<std::string> text) {
+    if (kind == Kind::Script && text)
+        presets.TEXT2 = std::move(*text);
+}
+
 CommandLine CommandLine::parse(const std::vector<std::string>& args,
                                const ExistingFile& existingFile, char decimalSeparator) {
     CommandLine result;

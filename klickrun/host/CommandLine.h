@@ -46,14 +46,18 @@ struct CommandLine {
     Kind kind = Kind::Nothing;
     // The script to load and run (Kind::Script only), as `existingFile` resolved it.
     std::filesystem::path script;
-    // For a script, TEXT2 is laid out for the portal's password. A later
-    // option may hand it over through a private channel instead; it would
-    // fill presets.TEXT2 after parse, so nothing else has to change.
+    // For a script, TEXT2 is laid out for the portal's password.
     Presets presets;
 
     // `args` without the program's own name.
     static CommandLine parse(const std::vector<std::string>& args, const ExistingFile& existingFile,
                              char decimalSeparator);
+
+    // The password handed over through a private channel rather than on the
+    // command line (Numora starts a script this way): it becomes TEXT2 of a
+    // script start, over a TEXT2 given as a parameter. Nothing changes for
+    // other forms or without a handed-over text.
+    void takePrivateText2(std::optional<std::string> text);
 };
 
 } // namespace klickrun

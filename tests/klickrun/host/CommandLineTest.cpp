@@ -145,5 +145,24 @@ TEST(CommandLine, PresetsChangeOnlyTheVariablesGiven) {
     EXPECT_EQ(variables.ZAHL2, 3);
 }
 
+TEST(CommandLine, APrivatelyHandedOverPasswordIsTEXT2OfAScriptStartOnly) {
+    const std::string password = "ab \"c\" Grüße";
+    auto numoraStart = CommandLine::parse({"START", "/s/portal.qks", "1", "anna", "2"}, existing, ',');
+    numoraStart.takePrivateText2(password);
+    EXPECT_EQ(numoraStart.presets.TEXT2, password);
+    EXPECT_EQ(numoraStart.presets.TEXT1, "anna");
+
+    auto plainForm =
+        CommandLine::parse({"START", "/s/portal.qks", "1", "anna", "2", "typed"}, existing, ',');
+    plainForm.takePrivateText2(std::nullopt);
+    EXPECT_EQ(plainForm.presets.TEXT2, "typed");
+    plainForm.takePrivateText2(password);
+    EXPECT_EQ(plainForm.presets.TEXT2, password);
+
+    auto presetsOnly = CommandLine::parse({"a", "1", "b"}, existing, ',');
+    presetsOnly.takePrivateText2(password);
+    EXPECT_EQ(presetsOnly.presets.TEXT2, "b");
+}
+
 } // namespace
 } // namespace klickrun

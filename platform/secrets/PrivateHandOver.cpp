@@ -1,0 +1,116 @@
+#include "platform/secrets/PrivateHandOver.h"
+
+#include "common/IoError.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quellmar {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool isPrivateFileOfThisUser(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 &&
+           static_cast<std::size_t>(status.st_size) <= PrivateHandOver::kLargest;
+}
+
+std::optional<std::string> readAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > PrivateHandOver::kLargest)
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::filesystem::path PrivateHandOver::defaultFolder() {
+    std::error_code error;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        if (*runtime && std::filesystem::is_directory(runtime, error))
+            return runtime;
+    return std::filesystem::temp_directory_path(error);
+}
+
+std::filesystem::path PrivateHandOver::write(const std::string& secret,
+                                             const std::filesystem::path& folder) {
+    std::string name = (folder / "klickrun-text2-XXXXXX").string();
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.push_back('\0');
+    // mkstemp creates the file exclusively with mode 0600.
+    Descriptor fd(::mkostemp(buffer.data(), O_CLOEXEC));
+    const std::filesystem::path file(buffer.data());
+    if (fd.get() < 0)
+        throw IoError::fromErrno(folder, "create a private file in");
+    if (!writeAll(fd.get(), secret)) {
+        const IoError error = IoError::fromErrno(file, "write");
+        ::unlink(file.c_str());
+        throw error;
+    }
+    return file;
+}
+
+std::optional<std::string> PrivateHandOver::take(const std::filesystem::path& file) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !isPrivateFileOfThisUser(status))
+        return std::nullopt;
+    std::optional<std::string> text = readAll(fd.get());
+    ::unlink(file.c_str());
+    return text;
+}
+
+std::optional<std::string> PrivateHandOver::takeFromEnvironment() {
+    const char* named = std::getenv(kVariable);
+    if (!named)
+        return std::nullopt;
+    const std::filesystem::path file(named);
+    ::unsetenv(kVariable);
+    return take(file);
+}
+
+} // namespace quellmar

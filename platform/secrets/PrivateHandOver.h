@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quellmar {
+
+// Hands a secret (the portal password) from one program to another that it
+// starts, without putting it on the command line where every user of the
+// machine can read it: the secret goes into a new file that only the user
+// can read (mode 0600), preferably in the user's private runtime folder, and
+// the started program learns the file's name from an environment variable,
+// reads the file and deletes it.
+class PrivateHandOver {
+public:
+    static constexpr const char* kVariable = "KLICKRUN_TEXT2_FILE";
+    // A password of a few dozen bytes; anything larger is no hand-over.
+    static constexpr std::size_t kLargest = 64 * 1024;
+
+    // $XDG_RUNTIME_DIR when it is set and a folder, else the system's
+    // temporary folder (the file's own mode keeps others out there).
+    static std::filesystem::path defaultFolder();
+    // Creates a new file exclusively, with mode 0600, holding `secret`.
+    // Throws IoError.
+    static std::filesystem::path write(const std::string& secret,
+                                       const std::filesystem::path& folder = defaultFolder());
+    // The file's content, and the file is deleted. Nothing (and the file
+    // stays) when it is no regular file of this user, others may read or
+    // write it, it is a link, or it is too large.
+    static std::optional<std::string> take(const std::filesystem::path& file);
+    // take() of the file named by kVariable, which is then removed from the
+    // environment so that programs started later do not look for it.
+    static std::optional<std::string> takeFromEnvironment();
+};
+
+} // namespace quellmar

@@ -1,0 +1,59 @@
+#include "platform/secrets/PrivateHandOver.h"
+
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace quellmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PrivateHandOver, TheSecretArrivesIntactInAFileOnlyTheUserCanReadAndIsGoneAfterwards) {
+    testsupport::TempFolder folder;
+    const std::string secret = "pa ss\"wörd ßÄ\n\t'; rm -rf /";
+    const fs::path file = PrivateHandOver::write(secret, folder.path());
+    EXPECT_EQ(file.parent_path(), folder.path());
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PrivateHandOver::take(file), secret);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(PrivateHandOver::take(file)) << "taken once only";
+}
+
+TEST(PrivateHandOver, AFileOthersCouldReadOrALinkIsNotTakenAndStays) {
+    testsupport::TempFolder folder;
+    const fs::path open = folder / "open";
+    std::ofstream(open) << "secret";
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(PrivateHandOver::take(open));
+    EXPECT_TRUE(fs::exists(open));
+
+    const fs::path target = PrivateHandOver::write("secret", folder.path());
+    fs::create_symlink(target, folder / "link");
+    EXPECT_FALSE(PrivateHandOver::take(folder / "link"));
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_FALSE(PrivateHandOver::take(folder.path())) << "a folder";
+}
+
+TEST(PrivateHandOver, TheEnvironmentNamesTheFileOnceAndNoLonger) {
+    testsupport::TempFolder folder;
+    const fs::path file = PrivateHandOver::write("geheim", folder.path());
+    ::setenv(PrivateHandOver::kVariable, file.c_str(), 1);
+    EXPECT_EQ(PrivateHandOver::takeFromEnvironment(), "geheim");
+    EXPECT_EQ(std::getenv(PrivateHandOver::kVariable), nullptr);
+    EXPECT_FALSE(PrivateHandOver::takeFromEnvironment());
+}
+
+TEST(PrivateHandOver, TheRuntimeFolderIsPreferred) {
+    testsupport::TempFolder folder;
+    ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    EXPECT_EQ(PrivateHandOver::defaultFolder(), folder.path());
+    ::setenv("XDG_RUNTIME_DIR", (folder / "missing").c_str(), 1);
+    EXPECT_EQ(PrivateHandOver::defaultFolder(), fs::temp_directory_path());
+}
+
+} // namespace
+} // namespace quellmar
