@@ -14,6 +14,7 @@
 #include "numora/generator/ui/ParameterTabs.h"
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
+#include "numora/online/ui/OnlineSubmission.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
@@ -347,6 +348,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     connectDrawUpdate();
     connectTippberechnung();
     connectAnalysis();
+    connectOnlineTipp();
     showSlip();
     showDraw();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -764,6 +766,25 @@ void TForm1::connectTippberechnung() {
     auto* calculate = findChild<QAction*>("Berechnen");
     calculate->setEnabled(true);
     connect(calculate, &QAction::triggered, this, &TForm1::Label28Click);
+}
+
+void TForm1::connectOnlineTipp() {
+    online_ = std::make_unique<OnlineSubmission>(session_->Programmordner, this);
+    online_->installerAddress = HerstellerSeite::adresse(session_->Programmordner, "klickrun");
+    auto* button = findChild<QAbstractButton*>("OnlineTipp");
+    button->setEnabled(true);
+    connect(button, &QAbstractButton::clicked, this, &TForm1::OnlineTippClick);
+    auto* submit = findChild<QAction*>("Abgeben");
+    submit->setEnabled(true);
+    connect(submit, &QAction::triggered, this, &TForm1::OnlineTippClick);
+}
+
+void TForm1::OnlineTippClick() {
+    if (!settings_)
+        return;
+    CoreErrorBox::run(this, [this] {
+        online_->OnlineTippClick(*settings_, session_->slip, session_->Enddatum());
+    });
 }
 
 void TForm1::showHintInStatusBar(QWidget* control) {

@@ -30,6 +30,7 @@ namespace numora {
 
 class DrawBacktest;
 class LinkLabel;
+class OnlineSubmission;
 class ParameterBacktest;
 class ParameterTabs;
 class ReportOpener;
@@ -135,6 +136,9 @@ public:
     // The internet update of the draw file and its stop button.
     void ZahlorinClick();
     void SpeedButton8Click();
+    // "Tipp abgeben" (OnlineTipp, Ctrl+G): the slip goes to the portal through Klickrun.
+    void OnlineTippClick();
+    OnlineSubmission& onlineSubmission() { return *online_; }
     // The menu and the "Internet-Optionen" tab.
     void SpracheClick(int sprachindex);
     void SchliessenClick();
@@ -180,6 +184,7 @@ private:
     void connectStatusHints();
     void connectDrawUpdate();
     void connectTippberechnung();
+    void connectOnlineTipp();
     void connectAnalysis();
     bool busyWithRun() const;
     void showAnalysisEnd();
@@ -224,6 +229,7 @@ private:
     ParameterBacktest* parameterBacktest_ = nullptr;
     DrawBacktest* drawBacktest_ = nullptr;
     std::unique_ptr<ReportOpener> reportOpener_;
+    std::unique_ptr<OnlineSubmission> online_;
 };
 
 } // namespace numora
