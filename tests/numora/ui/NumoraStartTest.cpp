@@ -1,3 +1,4 @@
+#include "numora/online/ui/OnlineSubmission.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/ui/ProcessFormats.h"
@@ -487,9 +488,13 @@ private slots:
         showWindow();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Without Klickrun beside the program the submission asks to install it.
         int submitted = 0;
-        action("Abgeben")->setEnabled(true);
-        connect(action("Abgeben"), &QAction::triggered, this, [&submitted] { ++submitted; });
+        window->onlineSubmission().numoraFolder = folder->path();
+        window->onlineSubmission().askInstall = [&submitted] {
+            ++submitted;
+            return false;
+        };
         QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(submitted, 1);
         action("Spanisch")->trigger();

@@ -324,7 +324,7 @@ private slots:
     // The features behind these buttons enable them when they connect.
     void commandButtonsWaitForTheirFeature() {
         for (const char* name : {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4",
-                                 "BitBtn7", "SpeedButton13", "OnlineTipp", "BitBtn9", "BitBtn19"}) {
+                                 "BitBtn7", "SpeedButton13", "BitBtn9", "BitBtn19"}) {
             auto* button = control<QAbstractButton>(name);
             QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
         }
