@@ -1,5 +1,6 @@
 #include "klickrun/host/Recorder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace klickrun {
@@ -71,8 +72,10 @@ void Recorder::key(bool press, int virtualKey, Point cursor) {
         return;
     currentPress_ = cursor;
     const std::chrono::milliseconds now = parts_.clock.now();
-    parts_.script.append(delayText(now) + ";-" + std::to_string(cursor.x) + ";-" +
-                         std::to_string(cursor.y));
+    // The position line must never click: "-0" reads as 0, a point on the
+    // screen's edge, so that edge is written as -1.
+    const auto negated = [](int coordinate) { return std::to_string(-std::max(coordinate, 1)); };
+    parts_.script.append(delayText(now) + ";" + negated(cursor.x) + ";" + negated(cursor.y));
     parts_.script.append("EINGABE:" + std::to_string(press ? kKeyPress : kKeyRelease) + "," +
                          std::to_string(virtualKey) + ",0");
     LetztesEreignis_ = now;
