@@ -23,6 +23,22 @@ void provideHerstellerSeite(const std::filesystem::path& programmordner) {
                                std::filesystem::copy_options::skip_existing, ignored);
 }
 
+// The click-script templates come beside the executable too; a program
+// folder elsewhere gets the ones it does not have yet, so the script choice
+// lists them.
+void provideScriptTemplates(const std::filesystem::path& programmordner) {
+    const std::filesystem::path shipped = quellmar::ProgramFolder::executableFolder() / "Script";
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(shipped, ignored) ||
+        std::filesystem::equivalent(shipped.parent_path(), programmordner, ignored))
+        return;
+    std::filesystem::create_directories(programmordner / "Script", ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped, ignored))
+        if (entry.is_regular_file(ignored))
+            std::filesystem::copy_file(entry.path(), programmordner / "Script" / entry.path().filename(),
+                                       std::filesystem::copy_options::skip_existing, ignored);
+}
+
 } // namespace
 
 int runNumora(int argc, char** argv) {
@@ -35,6 +51,7 @@ int runNumora(int argc, char** argv) {
     quellmar::FileRegistryStore settings;
     const std::filesystem::path programmordner = quellmar::ProgramFolder::resolve("Numora");
     provideHerstellerSeite(programmordner);
+    provideScriptTemplates(programmordner);
 
     TForm1 window(programmordner);
     window.FormCreate(settings);
