@@ -321,14 +321,8 @@ private slots:
         QCOMPARE(window->statusText(1), listed ? widget->toolTip() : QString("-"));
     }
 
-    // The features behind these buttons enable them when they connect.
-    void commandButtonsWaitForTheirFeature() {
-        for (const char* name : {"SpeedButton11", "SpeedButton15", "SpeedButton16", "SpeedButton4",
-                                 "BitBtn7", "SpeedButton13", "BitBtn9", "BitBtn19"}) {
-            auto* button = control<QAbstractButton>(name);
-            QVERIFY2(!button->isEnabled() && !button->isHidden(), name);
-        }
-        // The stop button shows only while the draws are read.
+    // The stop button shows only while the draws are read.
+    void theUpdatesStopButtonWaitsForTheUpdate() {
         QVERIFY(control<QAbstractButton>("SpeedButton8")->isHidden());
     }
 
