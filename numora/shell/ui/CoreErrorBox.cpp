@@ -1,6 +1,7 @@
 #include "numora/shell/ui/CoreErrorBox.h"
 
 #include "common/ConversionError.h"
+#include "common/FormatError.h"
 #include "common/IoError.h"
 
 #include <QMessageBox>
@@ -22,6 +23,8 @@ bool CoreErrorBox::run(QWidget* parent, const std::function<void()>& operation) 
     } catch (const quellmar::IoError& error) {
         showCritical(parent, error.what());
     } catch (const quellmar::ConversionError& error) {
+        showCritical(parent, error.what());
+    } catch (const quellmar::FormatError& error) {
         showCritical(parent, error.what());
     }
     return false;

@@ -9,20 +9,26 @@
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/TForm3.h"
+#include "numora/generator/Glueckszahl.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/generator/ui/ParameterTabs.h"
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
 #include "numora/online/ui/OnlineSubmission.h"
+#include "numora/printing/TippListe.h"
+#include "numora/printing/ui/DesktopDocumentOpener.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
+#include "numora/shell/TippDatei.h"
+#include "numora/shell/Ziehungstag.h"
 #include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
 #include "numora/shell/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
@@ -43,6 +49,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -322,6 +329,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     setFont(designed);
     session_->check.onWin = [this] { playHitSound(); };
     reportOpener_ = std::make_unique<DesktopReportOpener>();
+    documentOpener_ = std::make_unique<DesktopDocumentOpener>();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -349,6 +357,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     connectTippberechnung();
     connectAnalysis();
     connectOnlineTipp();
+    connectSlipCommands();
     showSlip();
     showDraw();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -777,6 +786,78 @@ void TForm1::connectOnlineTipp() {
     auto* submit = findChild<QAction*>("Abgeben");
     submit->setEnabled(true);
     connect(submit, &QAction::triggered, this, &TForm1::OnlineTippClick);
+}
+
+void TForm1::connectSlipCommands() {
+    const std::pair<const char*, void (TForm1::*)()> handlers[] = {
+        {"SpeedButton11", &TForm1::SpeedButton11Click},
+        {"SpeedButton15", &TForm1::SpeedButton15Click},
+        {"SpeedButton16", &TForm1::SpeedButton16Click},
+        {"BitBtn7", &TForm1::BitBtn7Click},
+        {"SpeedButton13", &TForm1::SpeedButton13Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        auto* button = findChild<QAbstractButton*>(name);
+        button->setEnabled(true);
+        connect(button, &QAbstractButton::clicked, this, handler);
+    }
+}
+
+void TForm1::SpeedButton11Click() {
+    session_->slip.clearUnlockedRows();
+    showSlip();
+}
+
+void TForm1::SpeedButton15Click() {
+    // The file is named after the draw it is for, and Enddatum moves there.
+    session_->display.setPickerDay(naechsterZiehungstag(session_->Enddatum()));
+    showDraw();
+    const std::optional<std::filesystem::path> file = TippDateiDialog::askSave(
+        this, session_->Programmordner, TippDatei::proposedFileName(session_->Enddatum()));
+    if (file)
+        CoreErrorBox::run(this, [this, &file] { TippDatei::save(*file, session_->slip); });
+}
+
+void TForm1::SpeedButton16Click() {
+    if (const auto file = TippDateiDialog::askOpen(this, session_->Programmordner)) {
+        // The whole file is read and checked first: a file that fails leaves
+        // the slip as it was.
+        CoreErrorBox::run(this, [this, &file] {
+            const TippDatei::Rows rows = TippDatei::read(*file);
+            TippDatei::apply(session_->slip, rows);
+        });
+        showSlip();
+    }
+    SpeedButton5Click();
+}
+
+void TForm1::BitBtn7Click() {
+    CoreErrorBox::run(this, [this] {
+        const NumoraSession& session = *session_;
+        const int targetDay =
+            TippListe::targetDay(session.display.aktuelleZiehung().day(), session.Enddatum());
+        const std::vector<std::string> lines =
+            TippListe::lines(session.slip, session.messages, targetDay);
+        documentOpener_->open(TippListe::save(session.Programmordner, lines));
+    });
+}
+
+void TForm1::SpeedButton13Click() {
+    constexpr int kTitleLine = 20;
+    constexpr int kPromptLine = 21;
+    const QString proposal = QString::number(Glueckszahl::proposal(*random_));
+    QInputDialog box(this);
+    box.setWindowTitle(QString::fromStdString(session_->messages.Meldung(kTitleLine)));
+    box.setLabelText(QString::fromStdString(session_->messages.Meldung(kPromptLine)));
+    box.setTextValue(proposal);
+    // Cancelling takes the proposal.
+    const QString answer = box.exec() == QDialog::Accepted ? box.textValue() : proposal;
+    if (const auto status = Glueckszahl::apply(answer.toStdString(), *random_, session_->messages))
+        setStatusText(1, QString::fromStdString(*status));
+}
+
+void TForm1::setDocumentOpener(std::unique_ptr<DocumentOpener> opener) {
+    documentOpener_ = std::move(opener);
 }
 
 void TForm1::OnlineTippClick() {

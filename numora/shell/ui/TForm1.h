@@ -28,6 +28,7 @@ class RegistryStore;
 
 namespace numora {
 
+class DocumentOpener;
 class DrawBacktest;
 class LinkLabel;
 class OnlineSubmission;
@@ -93,12 +94,22 @@ public:
     void showDrawLines(const QString& label29, const QString& label13);
     // How the back-tests open their report; the desktop's handler by default.
     void setReportOpener(std::unique_ptr<ReportOpener> opener);
+    // How "Tipp ausdrucken" opens the list; the desktop's handler by default.
+    void setDocumentOpener(std::unique_ptr<DocumentOpener> opener);
 
     // The grid.
     void Edit1Change(int row, int column, const QString& text);
     void Edit1Exit();
     void Label30Click(int row);
     void TippEditClick(int row);
+    // The slip's commands under the grid: "Löschen aller Tipps" (locked rows
+    // stay), saving and loading a tip file, the printout list and the lucky
+    // number.
+    void SpeedButton11Click();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void BitBtn7Click();
+    void SpeedButton13Click();
     // The draw display and maintenance.
     void SpeedButton5Click();
     void SpeedButton6Click();
@@ -185,6 +196,7 @@ private:
     void connectDrawUpdate();
     void connectTippberechnung();
     void connectOnlineTipp();
+    void connectSlipCommands();
     void connectAnalysis();
     bool busyWithRun() const;
     void showAnalysisEnd();
@@ -229,6 +241,7 @@ private:
     ParameterBacktest* parameterBacktest_ = nullptr;
     DrawBacktest* drawBacktest_ = nullptr;
     std::unique_ptr<ReportOpener> reportOpener_;
+    std::unique_ptr<DocumentOpener> documentOpener_;
     std::unique_ptr<OnlineSubmission> online_;
 };
 

@@ -1,0 +1,265 @@
+#include "numora/draws/DayCount.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/printing/DocumentOpener.h"
+#include "numora/shell/ui/TForm1.h"
+#include "support/DrawFixture.h"
+#include "support/FakeRegistryStore.h"
+#include "support/ModalHandler.h"
+#include "support/NamedControl.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using numora::DayCount;
+using numora::TForm1;
+using numora::TTippSchein;
+
+namespace {
+
+class RecordingOpener : public numora::DocumentOpener {
+public:
+    explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
+    void open(const std::filesystem::path& file) override { opened_.push_back(file); }
+
+private:
+    std::vector<std::filesystem::path>& opened_;
+};
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Runs `handle` on the file dialog the next command opens.
+void whenFileDialog(std::function<void(QFileDialog*)> handle) {
+    testsupport::whenModal([handle](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        handle(dialog);
+    });
+}
+
+// Takes the text of the next message box and closes it.
+void whenMessageBox(QString& text) {
+    testsupport::whenModal([&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        box->accept();
+    });
+}
+
+} // namespace
+
+// The slip's commands under the grid, driven through the real main window:
+// "Löschen aller Tipps", saving and loading tip files, the printout list and
+// the lucky number.
+class SlipCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::vector<std::filesystem::path> played;
+    std::vector<std::filesystem::path> opened;
+    testsupport::FakeRegistryStore settings;
+    std::unique_ptr<TForm1> window;
+    const int saturday = DayCount::fromCivil(2024, 1, 6);
+    const int wednesday = DayCount::fromCivil(2024, 1, 10);
+
+    QAbstractButton* button(const char* name) {
+        return testsupport::namedControl<QAbstractButton>(*window, name);
+    }
+    QString shownCell(int r, int c) {
+        return testsupport::namedControl<QLineEdit>(
+                   *window, QString::fromStdString(TTippSchein::cellName(r, c)))
+            ->text();
+    }
+    QStringList shownRow(int r) {
+        QStringList cells;
+        for (int c = 0; c < TTippSchein::kCells; ++c)
+            cells << shownCell(r, c);
+        return cells;
+    }
+    void fillRow(int r, const std::vector<std::string>& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            window->session().slip.setCell(r, static_cast<int>(c), cells[c]);
+        window->showSlip();
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7),
+                      testsupport::draw(2024, 1, 8, {1, 2, 3, 4, 5}, 1),
+                      testsupport::draw(2024, 1, 10, {11, 12, 13, 14, 15}, 2)},
+                     numora::DrawFile::kEntryTemporary);
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->FormCreate(settings);
+        window->setDocumentOpener(std::make_unique<RecordingOpener>(opened));
+        opened.clear();
+        window->session().display.setPickerDay(wednesday);
+        window->showDraw();
+    }
+    void cleanup() {
+        window.reset();
+        folder.reset();
+    }
+
+    void theSlipCommandsAreEnabled() {
+        for (const char* name :
+             {"SpeedButton11", "SpeedButton15", "SpeedButton16", "BitBtn7", "SpeedButton13"})
+            QVERIFY2(button(name)->isEnabled(), name);
+    }
+
+    void clearingAllTipsLeavesLockedRows() {
+        fillRow(0, {"1", "2", "3", "4", "5", "6"});
+        fillRow(1, {"7", "8", "9", "10", "11", "2"});
+        fillRow(2, {"12", "13", "14", "15", "16", "3"});
+        window->Label30Click(1);
+        click("SpeedButton11");
+        QCOMPARE(shownRow(0), QStringList(7, QString()));
+        QCOMPARE(shownRow(1), (QStringList{"7", "8", "9", "10", "11", "2", ""}));
+        QCOMPARE(shownRow(2), QStringList(7, QString()));
+    }
+
+    // From a Wednesday the file is named after the Saturday, and each save
+    // moves Enddatum on, whether the user saves or cancels.
+    void savingMovesEnddatumAndWritesTheRowsWithFirstNumbers() {
+        fillRow(0, {"3", "17", "22", "38", "45", "7"});
+        fillRow(2, {"1", "2", "3", "4", "5", "10"});
+        QString proposed;
+        whenFileDialog([&](QFileDialog* dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            QCOMPARE(dialog->directory().absolutePath(),
+                     QString::fromStdString(folder->path().string()));
+            QCOMPARE(dialog->defaultSuffix(), QString("qlt"));
+            QCOMPARE(dialog->nameFilters(), QStringList{"Tippdatei (*.qlt)"});
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        click("SpeedButton15");
+        const std::filesystem::path saved = folder->path() / "20240113.qlt";
+        QCOMPARE(proposed, QString::fromStdString(saved.string()));
+        QCOMPARE(window->session().Enddatum(), saturday + 7);
+        QCOMPARE(bytesOf(saved), std::string("3,17,22,38,45,7,\r\n1,2,3,4,5,10,\r\n"));
+
+        whenFileDialog([&](QFileDialog* dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        click("SpeedButton15");
+        QVERIFY(proposed.endsWith("20240115.qlt"));
+        QCOMPARE(window->session().Enddatum(), DayCount::fromCivil(2024, 1, 15));
+        QVERIFY(!std::filesystem::exists(folder->path() / "20240115.qlt"));
+    }
+
+    // Line k fills row k through the cells' checks; lines after the twelfth
+    // are not read; the draw of Enddatum is chosen and checked afterwards.
+    void loadingFillsTheRowsThroughTheCellChecks() {
+        fillRow(5, {"40", "41", "42", "43", "44", "9"});
+        std::string text = "1,2,3,4,50,11,\r\n3,17,22,38,45,7,\r\n";
+        for (int line = 3; line <= 14; ++line)
+            text += "5,6,7,8," + std::to_string(line + 20) + ",1,\r\n";
+        const std::filesystem::path file = folder->path() / "Tipp.qlt";
+        writeBytes(file, text);
+        window->session().display.setPickerDay(saturday);
+        whenFileDialog([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->selectFile(QString::fromStdString(file.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        click("SpeedButton16");
+        QCOMPARE(shownRow(0), (QStringList{"1", "2", "3", "4", "", "", ""}));
+        QCOMPARE(shownRow(1), (QStringList{"3", "17", "22", "38", "45", "7", ""}));
+        QCOMPARE(shownRow(5), (QStringList{"5", "6", "7", "8", "26", "1", ""}));
+        QCOMPARE(shownRow(11), (QStringList{"5", "6", "7", "8", "32", "1", ""}));
+        // The draw of 06.01.2024 is shown and row 2 holds all its numbers.
+        QCOMPARE(window->session().display.aktuelleZiehung().day(), saturday);
+        QVERIFY(!played.empty());
+    }
+
+    void aFileThatIsNoTipFileLeavesTheSlip() {
+        fillRow(0, {"3", "17", "22", "38", "45", "7"});
+        const std::filesystem::path file = folder->path() / "Bild.qlt";
+        writeBytes(file, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        QString message;
+        whenFileDialog([&](QFileDialog* dialog) {
+            dialog->selectFile(QString::fromStdString(file.string()));
+            whenMessageBox(message);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        click("SpeedButton16");
+        QVERIFY(message.contains("Bild.qlt"));
+        QCOMPARE(shownRow(0), (QStringList{"3", "17", "22", "38", "45", "7", ""}));
+    }
+
+    void printingWritesTheListAndOpensIt() {
+        fillRow(0, {"3", "7", "22", "38", "45", "7"});
+        fillRow(2, {"1", "12", "23", "34", "45", "10"});
+        window->session().display.setPickerDay(saturday);
+        click("SpeedButton5");
+        click("BitBtn7");
+        const std::filesystem::path list = folder->path() / "Tipp.txt";
+        QCOMPARE(opened, std::vector<std::filesystem::path>{list});
+        const std::string bytes = bytesOf(list);
+        const std::string header =
+            "Quellmars Lotto-Tipp f\xFCr  08.01.2024\r\n" + std::string(46, '~') + "\r\n\r\n";
+        QCOMPARE(bytes.substr(0, header.size()), header);
+        QVERIFY(bytes.find(" 1. Quellmars Lotto-Tipp f\xFCr :  3    7   22   38   45   n\xB0 "
+                           "CHANCE:  7\r\n") != std::string::npos);
+        QVERIFY(bytes.find("\r\n 3.Quellmars") != std::string::npos);
+    }
+
+    void aRowThatIsNoNumberStopsThePrintout() {
+        fillRow(0, {"3", "7", "22", "38", "45"});
+        QString message;
+        whenMessageBox(message);
+        click("BitBtn7");
+        QVERIFY(!message.isEmpty());
+        QVERIFY(opened.empty());
+        QVERIFY(!std::filesystem::exists(folder->path() / "Tipp.txt"));
+    }
+
+    // The same lucky number makes the generator give the same numbers again,
+    // here the next proposal; a cancelled box takes its proposal.
+    void theLuckyNumberSeedsTheGenerator() {
+        QStringList proposals;
+        auto answer = [&](const QString& number, bool accept) {
+            testsupport::whenModal([&proposals, number, accept](QWidget* modal) {
+                auto* box = qobject_cast<QInputDialog*>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->windowTitle(), QString("Ihre Glückszahl (1-99999999)?"));
+                proposals << box->textValue();
+                if (!accept)
+                    return box->reject();
+                box->setTextValue(number);
+                box->accept();
+            });
+            click("SpeedButton13");
+        };
+        answer("4711", true);
+        QCOMPARE(window->statusText(1), QString("Glückszahl 4711 gesetzt"));
+        answer("4711", true);
+        answer("", false);
+        QCOMPARE(proposals[1], proposals[2]);
+        QCOMPARE(window->statusText(1), "Glückszahl " + proposals[2] + " gesetzt");
+    }
+};
+
+QTEST_MAIN(SlipCommandsTest)
+#include "SlipCommandsTest.moc"
