@@ -13,6 +13,7 @@
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/generator/ui/ParameterTabs.h"
+#include "numora/generator/ui/TForm6.h"
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
 #include "numora/online/ui/OnlineSubmission.h"
@@ -919,8 +920,14 @@ void TForm1::Label30Click(int row) {
     showSlip();
 }
 
-void TForm1::TippEditClick(int /*row*/) {
-    // The row editor opens here once it exists.
+void TForm1::TippEditClick(int row) {
+    if (!form6_)
+        form6_ = std::make_unique<TForm6>(zahlenwahl_, *random_, this);
+    zahlenwahl_.showRow(session_->slip, row, session_->messages);
+    if (form6_->showModal() == Zahlenwahl::Ergebnis::OK)
+        zahlenwahl_.writeRow(session_->slip, row);
+    zahlenwahl_.endRowEdit(session_->messages);
+    showSlip();
 }
 
 void TForm1::SpeedButton5Click() {

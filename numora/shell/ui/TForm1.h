@@ -2,6 +2,7 @@
 
 #include "numora/draws/DrawDisplay.h"
 #include "numora/generator/RandomGenerator.h"
+#include "numora/generator/Zahlenwahl.h"
 #include "numora/shell/FensterEinstellungen.h"
 #include "numora/shell/NumoraSession.h"
 #include "platform/sound/SoundPlayer.h"
@@ -37,6 +38,7 @@ class ParameterTabs;
 class ReportOpener;
 class StatisticsChartView;
 class TForm3;
+class TForm6;
 class TippGrid;
 class UpDownSpinBox;
 class WidgetStatisticsView;
@@ -101,6 +103,8 @@ public:
     void Edit1Change(int row, int column, const QString& text);
     void Edit1Exit();
     void Label30Click(int row);
+    // The row editor: the row's numbers in the number choice list TForm6;
+    // after OK its checked numbers, lowest first, are the row's numbers.
     void TippEditClick(int row);
     // The slip's commands under the grid: "Löschen aller Tipps" (locked rows
     // stay), saving and loading a tip file, the printout list and the lucky
@@ -210,6 +214,9 @@ private:
     std::unique_ptr<NumoraSession> session_;
     std::unique_ptr<quellmar::SoundPlayer> sound_;
     std::unique_ptr<TForm3> form3_;
+    // The number choice list keeps its boxes between uses.
+    Zahlenwahl zahlenwahl_;
+    std::unique_ptr<TForm6> form6_;
     std::unique_ptr<quellmar::HttpClient> http_;
     std::unique_ptr<RandomGenerator> random_;
     QTabWidget* PageControl1 = nullptr;

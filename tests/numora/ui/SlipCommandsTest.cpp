@@ -1,5 +1,6 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/generator/ui/TForm6.h"
 #include "numora/printing/DocumentOpener.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
@@ -10,10 +11,12 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -233,6 +236,66 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY(opened.empty());
         QVERIFY(!std::filesystem::exists(folder->path() / "Tipp.txt"));
+    }
+
+    // The row editor shows the row's numbers checked; after OK the checked
+    // numbers, lowest first, are the row's, and the chance cell stays.
+    // Abbrechen changes nothing.
+    void theRowEditorWritesTheCheckedNumbers() {
+        fillRow(2, {"3", "17", "22", "38", "45", "7"});
+        auto edit = [&](bool ok) {
+            testsupport::whenModal([ok](QWidget* modal) {
+                auto* form6 = qobject_cast<numora::TForm6*>(modal);
+                QVERIFY(form6);
+                QCOMPARE(form6->windowTitle(), QString("Zahlen für Tipp  3"));
+                auto box = [form6](int n) {
+                    return form6->findChild<QCheckBox*>(QString("CheckBox%1").arg(n));
+                };
+                QVERIFY(box(3)->isChecked() && box(45)->isChecked() && !box(4)->isChecked());
+                QVERIFY(!form6->findChild<QPushButton*>("BitBtn3")->isVisibleTo(form6));
+                QTest::mouseClick(box(45), Qt::LeftButton);
+                QTest::mouseClick(box(1), Qt::LeftButton);
+                form6->findChild<QPushButton*>(ok ? "BitBtn1" : "BitBtn2")->click();
+            });
+            QTest::mouseClick(button("Tipp3Edit"), Qt::LeftButton);
+        };
+        edit(false);
+        QCOMPARE(shownRow(2), (QStringList{"3", "17", "22", "38", "45", "7", ""}));
+        edit(true);
+        QCOMPARE(shownRow(2), (QStringList{"1", "3", "17", "22", "38", "7", ""}));
+    }
+
+    // "&Zufall" starts the draw, each further click fixes one more number,
+    // the last one stops it; five different numbers are written.
+    void theRowEditorsRandomDrawGivesFiveDifferentNumbers() {
+        testsupport::whenModal([](QWidget* modal) {
+            auto* form6 = qobject_cast<numora::TForm6*>(modal);
+            QVERIFY(form6);
+            auto* zufall = form6->findChild<QPushButton*>("BitBtn4");
+            QCOMPARE(zufall->text(), QString("Zufall"));
+            auto checked = [form6] {
+                int count = 0;
+                for (QCheckBox* box : form6->findChildren<QCheckBox*>())
+                    count += box->isChecked() ? 1 : 0;
+                return count;
+            };
+            zufall->click();
+            QTRY_COMPARE(checked(), 5);
+            QVERIFY(zufall->text().endsWith("Stop"));
+            for (int click = 0; click < 5; ++click)
+                zufall->click();
+            QCOMPARE(zufall->text(), QString("Zufall"));
+            QCOMPARE(checked(), 5);
+            form6->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        QTest::mouseClick(button("Tipp1Edit"), Qt::LeftButton);
+        int previous = 0;
+        for (int c = 0; c < 5; ++c) {
+            const int number = shownCell(0, c).toInt();
+            QVERIFY(number > previous && number <= 49);
+            previous = number;
+        }
+        QCOMPARE(shownCell(0, 5), QString());
     }
 
     // The same lucky number makes the generator give the same numbers again,

@@ -1,0 +1,106 @@
+#include "numora/generator/ui/TForm6.h"
+
+#include "numora/generator/RandomGenerator.h"
+#include "numora/generator/ui/ColourMapping.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace numora {
+
+namespace {
+
+constexpr int kColumns = 7;
+// done() codes beside Accepted and Rejected.
+constexpr int kRechnenResult = 2;
+
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+TForm6::TForm6(Zahlenwahl& model, RandomGenerator& random, QWidget* parent)
+    : QDialog(parent), model_(model), random_(random) {
+    setObjectName("Form6");
+    auto* grid = new QGridLayout;
+    for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
+        auto* box = new QCheckBox(QString::number(n), this);
+        box->setObjectName(QString("CheckBox%1").arg(n));
+        box->setAutoFillBackground(true);
+        connect(box, &QCheckBox::toggled, this, [this, n](bool on) { model_.box(n).checked = on; });
+        grid->addWidget(box, (n - 1) / kColumns, (n - 1) % kColumns);
+        boxes_[static_cast<std::size_t>(n - 1)] = box;
+    }
+    auto* ok = namedButton("BitBtn1", "OK", this);
+    auto* cancel = namedButton("BitBtn2", "Abbrechen", this);
+    BitBtn3 = namedButton("BitBtn3", "&Rechnen", this);
+    BitBtn4 = namedButton("BitBtn4", QString(), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { done(kRechnenResult); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kTimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm6::Timer1Timer);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {ok, cancel, BitBtn3, BitBtn4})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+Zahlenwahl::Ergebnis TForm6::showModal() {
+    showModel();
+    const int result = exec();
+    // However the dialog closes, a running draw ends with it.
+    Timer1->stop();
+    model_.formClose();
+    showModel();
+    if (result == QDialog::Accepted)
+        return Zahlenwahl::Ergebnis::OK;
+    return result == kRechnenResult ? Zahlenwahl::Ergebnis::Rechnen : Zahlenwahl::Ergebnis::Abbruch;
+}
+
+void TForm6::showModel() {
+    setWindowTitle(QString::fromStdString(model_.caption));
+    BitBtn3->setVisible(model_.rechnenVisible);
+    BitBtn4->setVisible(model_.zufallVisible);
+    BitBtn4->setText(QString::fromStdString(model_.zufallCaption));
+    for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
+        QCheckBox* box = boxes_[static_cast<std::size_t>(n - 1)];
+        const Zahlenwahl::Box& state = model_.box(n);
+        const QSignalBlocker blocker(box);
+        box->setChecked(state.checked);
+        box->setToolTip(QString::fromStdString(state.hint));
+        box->setVisible(n <= model_.boxesInUse);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, ColourMapping::toQColor(state.colour, palette));
+        box->setPalette(palette);
+    }
+}
+
+void TForm6::BitBtn4Click() {
+    model_.zufallClick();
+    if (model_.timerRunning())
+        Timer1->start();
+    else
+        Timer1->stop();
+    showModel();
+}
+
+void TForm6::Timer1Timer() {
+    model_.timerTick(random_);
+    showModel();
+}
+
+} // namespace numora
