@@ -27,15 +27,15 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 
 } // namespace
 
-TForm6::TForm6(Zahlenwahl& model, RandomGenerator& random, QWidget* parent)
-    : QDialog(parent), model_(model), random_(random) {
+TForm6::TForm6(RandomGenerator& random, QWidget* parent) : QDialog(parent), random_(random) {
     setObjectName("Form6");
     auto* grid = new QGridLayout;
     for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
         auto* box = new QCheckBox(QString::number(n), this);
         box->setObjectName(QString("CheckBox%1").arg(n));
         box->setAutoFillBackground(true);
-        connect(box, &QCheckBox::toggled, this, [this, n](bool on) { model_.box(n).checked = on; });
+        connect(box, &QCheckBox::toggled, this,
+                [this, n](bool on) { model_->box(n).checked = on; });
         grid->addWidget(box, (n - 1) / kColumns, (n - 1) % kColumns);
         boxes_[static_cast<std::size_t>(n - 1)] = box;
     }
@@ -59,12 +59,13 @@ TForm6::TForm6(Zahlenwahl& model, RandomGenerator& random, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-Zahlenwahl::Ergebnis TForm6::showModal() {
+Zahlenwahl::Ergebnis TForm6::showModal(Zahlenwahl& model) {
+    model_ = &model;
     showModel();
     const int result = exec();
     // However the dialog closes, a running draw ends with it.
     Timer1->stop();
-    model_.formClose();
+    model_->formClose();
     showModel();
     if (result == QDialog::Accepted)
         return Zahlenwahl::Ergebnis::OK;
@@ -72,17 +73,17 @@ Zahlenwahl::Ergebnis TForm6::showModal() {
 }
 
 void TForm6::showModel() {
-    setWindowTitle(QString::fromStdString(model_.caption));
-    BitBtn3->setVisible(model_.rechnenVisible);
-    BitBtn4->setVisible(model_.zufallVisible);
-    BitBtn4->setText(QString::fromStdString(model_.zufallCaption));
+    setWindowTitle(QString::fromStdString(model_->caption));
+    BitBtn3->setVisible(model_->rechnenVisible);
+    BitBtn4->setVisible(model_->zufallVisible);
+    BitBtn4->setText(QString::fromStdString(model_->zufallCaption));
     for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
         QCheckBox* box = boxes_[static_cast<std::size_t>(n - 1)];
-        const Zahlenwahl::Box& state = model_.box(n);
+        const Zahlenwahl::Box& state = model_->box(n);
         const QSignalBlocker blocker(box);
         box->setChecked(state.checked);
         box->setToolTip(QString::fromStdString(state.hint));
-        box->setVisible(n <= model_.boxesInUse);
+        box->setVisible(n <= model_->boxesInUse);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, ColourMapping::toQColor(state.colour, palette));
         box->setPalette(palette);
@@ -90,8 +91,8 @@ void TForm6::showModel() {
 }
 
 void TForm6::BitBtn4Click() {
-    model_.zufallClick();
-    if (model_.timerRunning())
+    model_->zufallClick();
+    if (model_->timerRunning())
         Timer1->start();
     else
         Timer1->stop();
@@ -99,7 +100,7 @@ void TForm6::BitBtn4Click() {
 }
 
 void TForm6::Timer1Timer() {
-    model_.timerTick(random_);
+    model_->timerTick(random_);
     showModel();
 }
 

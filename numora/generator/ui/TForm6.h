@@ -13,7 +13,7 @@ namespace numora {
 
 class RandomGenerator;
 
-// The number choice list on screen: one box per number of the Zahlenwahl
+// The number choice list on screen: one box per number of a Zahlenwahl
 // model, OK, Abbrechen, "&Rechnen" and the "&Zufall" draw that Timer1 runs
 // every 25 ms. The model keeps the state; the dialog shows it and passes the
 // user's clicks on.
@@ -23,17 +23,17 @@ class TForm6 : public QDialog {
 public:
     static constexpr int kTimerIntervalMs = 25;
 
-    TForm6(Zahlenwahl& model, RandomGenerator& random, QWidget* parent = nullptr);
+    explicit TForm6(RandomGenerator& random, QWidget* parent = nullptr);
 
-    // Shows the model modally and tells how the user closed the dialog.
-    Zahlenwahl::Ergebnis showModal();
+    // Shows `model` modally and tells how the user closed the dialog.
+    Zahlenwahl::Ergebnis showModal(Zahlenwahl& model);
 
 private:
     void showModel();
     void BitBtn4Click();
     void Timer1Timer();
 
-    Zahlenwahl& model_;
+    Zahlenwahl* model_ = nullptr;
     RandomGenerator& random_;
     std::array<QCheckBox*, Zahlenwahl::kBoxes> boxes_{};
     QPushButton* BitBtn3 = nullptr;

@@ -920,11 +920,15 @@ void TForm1::Label30Click(int row) {
     showSlip();
 }
 
-void TForm1::TippEditClick(int row) {
+TForm6& TForm1::form6() {
     if (!form6_)
-        form6_ = std::make_unique<TForm6>(zahlenwahl_, *random_, this);
+        form6_ = std::make_unique<TForm6>(*random_, this);
+    return *form6_;
+}
+
+void TForm1::TippEditClick(int row) {
     zahlenwahl_.showRow(session_->slip, row, session_->messages);
-    if (form6_->showModal() == Zahlenwahl::Ergebnis::OK)
+    if (form6().showModal(zahlenwahl_) == Zahlenwahl::Ergebnis::OK)
         zahlenwahl_.writeRow(session_->slip, row);
     zahlenwahl_.endRowEdit(session_->messages);
     showSlip();
@@ -978,7 +982,9 @@ void TForm1::Label28Click() {
     calculationRunning_ = true;
     const bool completed = CoreErrorBox::run(this, [this] {
         TippberechnungWidgets window(*this);
-        Tippberechnung(*session_, window, *random_, *statisticsView_).Label28Click();
+        Tippberechnung calculation(*session_, window, *random_, *statisticsView_);
+        calculation.setZahlenwahl(zahlenwahl_);
+        calculation.Label28Click();
     });
     if (!outermost)
         return;

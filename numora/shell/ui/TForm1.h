@@ -106,6 +106,8 @@ public:
     // The row editor: the row's numbers in the number choice list TForm6;
     // after OK its checked numbers, lowest first, are the row's numbers.
     void TippEditClick(int row);
+    // The number choice list, shared by the row editor and the calculation.
+    TForm6& form6();
     // The slip's commands under the grid: "Löschen aller Tipps" (locked rows
     // stay), saving and loading a tip file, the printout list and the lucky
     // number.

@@ -1,5 +1,6 @@
 #include "numora/shell/ui/TippberechnungWidgets.h"
 
+#include "numora/generator/ui/TForm6.h"
 #include "numora/shell/ui/TForm1.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,10 @@ void TippberechnungWidgets::parametersChanged() {
 
 void TippberechnungWidgets::drawChanged() {
     form_.showDraw();
+}
+
+Zahlenwahl::Ergebnis TippberechnungWidgets::showZahlenwahl(Zahlenwahl& list) {
+    return form_.form6().showModal(list);
 }
 
 } // namespace numora

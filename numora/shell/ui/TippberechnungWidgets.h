@@ -23,6 +23,8 @@ public:
     void slipChanged() override;
     void parametersChanged() override;
     void drawChanged() override;
+    // The list in the main window's TForm6.
+    Zahlenwahl::Ergebnis showZahlenwahl(Zahlenwahl& list) override;
 
 private:
     TForm1& form_;

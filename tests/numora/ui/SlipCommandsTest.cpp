@@ -298,6 +298,26 @@ private slots:
         QCOMPARE(shownCell(0, 5), QString());
     }
 
+    // With CheckBox20 the calculation shows its pool in the same list, with
+    // "&Rechnen" in place of "&Zufall"; Abbrechen ends the calculation.
+    void theCalculationShowsItsPoolInTheNumberChoiceList() {
+        fillRow(0, {"3", "17", "22", "38", "45", "7"});
+        window->session().parameters.CheckBox20 = true;
+        bool shown = false;
+        testsupport::whenModal([&shown](QWidget* modal) {
+            auto* form6 = qobject_cast<numora::TForm6*>(modal);
+            QVERIFY(form6);
+            QVERIFY(form6->findChild<QPushButton*>("BitBtn3")->isVisibleTo(form6));
+            QVERIFY(!form6->findChild<QPushButton*>("BitBtn4")->isVisibleTo(form6));
+            shown = true;
+            form6->findChild<QPushButton*>("BitBtn2")->click();
+        });
+        click("BitBtn4");
+        QVERIFY(shown);
+        QCOMPARE(button("BitBtn4")->text(), QString("Tipps berechnen"));
+        QCOMPARE(shownCell(0, 0), QString());
+    }
+
     // The same lucky number makes the generator give the same numbers again,
     // here the next proposal; a cancelled box takes its proposal.
     void theLuckyNumberSeedsTheGenerator() {
