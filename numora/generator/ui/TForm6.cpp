@@ -1,15 +1,23 @@
 #include "numora/generator/ui/TForm6.h"
 
+#include "common/IoError.h"
+#include "common/TextFile.h"
+#include "numora/draws/DayCount.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/ui/ColourMapping.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace numora {
 
@@ -27,7 +35,8 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 
 } // namespace
 
-TForm6::TForm6(RandomGenerator& random, QWidget* parent) : QDialog(parent), random_(random) {
+TForm6::TForm6(RandomGenerator& random, std::filesystem::path folder, QWidget* parent)
+    : QDialog(parent), random_(random), folder_(std::move(folder)) {
     setObjectName("Form6");
     auto* grid = new QGridLayout;
     for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
@@ -52,6 +61,18 @@ TForm6::TForm6(RandomGenerator& random, QWidget* parent) : QDialog(parent), rand
     connect(Timer1, &QTimer::timeout, this, &TForm6::Timer1Timer);
 
     auto* buttons = new QHBoxLayout;
+    for (const auto& [name, hint, icon, handler] :
+         {std::tuple{"SpeedButton1", "Speichern der Liste", QStyle::SP_DialogSaveButton,
+                     &TForm6::SpeedButton1Click},
+          std::tuple{"SpeedButton2", "Laden der Liste", QStyle::SP_DialogOpenButton,
+                     &TForm6::SpeedButton2Click}}) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        button->setIcon(style()->standardIcon(icon));
+        connect(button, &QToolButton::clicked, this, handler);
+        buttons->addWidget(button);
+    }
     for (QPushButton* button : {ok, cancel, BitBtn3, BitBtn4})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
@@ -97,6 +118,42 @@ void TForm6::BitBtn4Click() {
     else
         Timer1->stop();
     showModel();
+}
+
+// The value list dialogs: extension "qlw", filter "Werteliste|*.qlw", today's
+// date as the proposed name.
+std::optional<std::filesystem::path> TForm6::askValueList(bool save) {
+    QFileDialog dialog(this, QString(), QString::fromStdString(folder_.string()),
+                       "Werteliste (*.qlw)");
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("qlw");
+    dialog.selectFile(QString::fromStdString(
+        (folder_ / Zahlenwahl::proposedFileName(DayCount::today())).string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+void TForm6::SpeedButton1Click() {
+    if (const auto file = askValueList(true))
+        reportIoError([&] { quellmar::TextFile::writeLines(*file, model_->saveLines()); });
+    showModel();
+}
+
+void TForm6::SpeedButton2Click() {
+    if (const auto file = askValueList(false))
+        reportIoError([&] { model_->loadLines(quellmar::TextFile::readLines(*file)); });
+    showModel();
+}
+
+void TForm6::reportIoError(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const quellmar::IoError& error) {
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+    }
 }
 
 void TForm6::Timer1Timer() {

@@ -922,7 +922,7 @@ void TForm1::Label30Click(int row) {
 
 TForm6& TForm1::form6() {
     if (!form6_)
-        form6_ = std::make_unique<TForm6>(*random_, this);
+        form6_ = std::make_unique<TForm6>(*random_, session_->Programmordner, this);
     return *form6_;
 }
 

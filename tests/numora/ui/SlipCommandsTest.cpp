@@ -298,6 +298,42 @@ private slots:
         QCOMPARE(shownCell(0, 5), QString());
     }
 
+    // A value list keeps the checked boxes with their weights (an empty hint
+    // is saved as 1) and brings them back.
+    void theNumberChoiceListSavesAndLoadsValueLists() {
+        fillRow(0, {"3", "17", "22", "38", "45", "7"});
+        const std::filesystem::path list = folder->path() / "Liste.qlw";
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* form6 = qobject_cast<numora::TForm6*>(modal);
+            QVERIFY(form6);
+            auto box = [form6](int n) {
+                return form6->findChild<QCheckBox*>(QString("CheckBox%1").arg(n));
+            };
+            auto chooseList = [&list](QFileDialog* dialog) {
+                QCOMPARE(dialog->defaultSuffix(), QString("qlw"));
+                QCOMPARE(dialog->nameFilters(), QStringList{"Werteliste (*.qlw)"});
+                dialog->selectFile(QString::fromStdString(list.string()));
+                static_cast<QDialog*>(dialog)->accept();
+            };
+            whenFileDialog(chooseList);
+            form6->findChild<QAbstractButton*>("SpeedButton1")->click();
+            QTest::mouseClick(box(3), Qt::LeftButton);
+            QVERIFY(!box(3)->isChecked());
+            whenFileDialog(chooseList);
+            form6->findChild<QAbstractButton*>("SpeedButton2")->click();
+            QVERIFY(box(3)->isChecked());
+            QCOMPARE(box(3)->toolTip(), QString("1"));
+            QVERIFY(!box(4)->isChecked());
+            form6->findChild<QPushButton*>("BitBtn2")->click();
+        });
+        click("Tipp1Edit");
+        std::string expected;
+        for (int n = 1; n <= 49; ++n)
+            expected += (n == 3 || n == 17 || n == 22 || n == 38 || n == 45 ? "1" : "") +
+                        std::string("\r\n");
+        QCOMPARE(bytesOf(list), expected);
+    }
+
     // With CheckBox20 the calculation shows its pool in the same list, with
     // "&Rechnen" in place of "&Zufall"; Abbrechen ends the calculation.
     void theCalculationShowsItsPoolInTheNumberChoiceList() {
