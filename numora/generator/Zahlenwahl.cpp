@@ -104,10 +104,14 @@ void Zahlenwahl::timerTick(RandomGenerator& random) {
         box(n).checked = false;
         box(n).colour = Colour::InfoBk;
     }
+    // A click faster than the timer fixes a place that was never drawn: it
+    // is drawn now and stays from then on.
+    const int drawn = static_cast<int>(picks_.size());
+    const int fixed = std::min({fixedPicks_ - 1, drawn, wanted});
     picks_.resize(static_cast<std::size_t>(wanted));
-    for (int k = 0; k < fixedPicks_ - 1 && k < wanted; ++k)
+    for (int k = 0; k < fixed; ++k)
         checkPick(picks_[static_cast<std::size_t>(k)]);
-    for (int k = fixedPicks_ - 1; k < wanted; ++k) {
+    for (int k = fixed; k < wanted; ++k) {
         int number = 0;
         do
             number = random.below(boxesInUse) + 1;

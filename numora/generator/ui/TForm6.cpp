@@ -42,7 +42,6 @@ TForm6::TForm6(RandomGenerator& random, std::filesystem::path folder, QWidget* p
     for (int n = 1; n <= Zahlenwahl::kBoxes; ++n) {
         auto* box = new QCheckBox(QString::number(n), this);
         box->setObjectName(QString("CheckBox%1").arg(n));
-        box->setAutoFillBackground(true);
         connect(box, &QCheckBox::toggled, this,
                 [this, n](bool on) { model_->box(n).checked = on; });
         grid->addWidget(box, (n - 1) / kColumns, (n - 1) % kColumns);
@@ -105,9 +104,9 @@ void TForm6::showModel() {
         box->setChecked(state.checked);
         box->setToolTip(QString::fromStdString(state.hint));
         box->setVisible(n <= model_->boxesInUse);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, ColourMapping::toQColor(state.colour, palette));
-        box->setPalette(palette);
+        // The style paints no palette background behind a check box.
+        const QColor colour = ColourMapping::toQColor(state.colour, box->palette());
+        box->setStyleSheet(QString("QCheckBox { background-color: %1; }").arg(colour.name()));
     }
 }
 

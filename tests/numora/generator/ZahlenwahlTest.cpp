@@ -145,6 +145,22 @@ TEST_F(ZahlenwahlTest, TheRandomDrawFixesPickAfterPickAndNeverRepeatsANumber) {
     EXPECT_EQ(std::vector<int>(list.picks().begin(), list.picks().end()), fixed);
 }
 
+// Clicks faster than the timer: the places fixed before any tick are drawn
+// at the next tick, so the row still gets five different numbers.
+TEST_F(ZahlenwahlTest, PicksFixedBeforeTheFirstTickAreStillDrawn) {
+    list.showRow(slip, 0, messages);
+    list.zufallClick();
+    list.zufallClick();
+    list.zufallClick();
+    list.timerTick(random);
+    const std::set<int> checked = checkedNumbers();
+    EXPECT_EQ(checked.size(), 5u);
+    EXPECT_EQ(std::set<int>(list.picks().begin(), list.picks().end()), checked);
+    const std::vector<int> first(list.picks().begin(), list.picks().begin() + 2);
+    list.timerTick(random);
+    EXPECT_EQ(std::vector<int>(list.picks().begin(), list.picks().begin() + 2), first);
+}
+
 TEST_F(ZahlenwahlTest, TheRowEditorShowsTheRowAndWritesTheFiveLowest) {
     setRow(1, {"3", "9", "17", "22", "40", "6"});
     list.showRow(slip, 1, messages);

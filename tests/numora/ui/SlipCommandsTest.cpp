@@ -298,6 +298,24 @@ private slots:
         QCOMPARE(shownCell(0, 5), QString());
     }
 
+    // TForm6 during "&Zufall", with two numbers fixed, for looking at.
+    void screenshotOfTheRandomDraw() {
+        const QString target = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("QUELLMAR_SCREENSHOT_DIR not set");
+        testsupport::whenModal([&target](QWidget* modal) {
+            auto* form6 = qobject_cast<numora::TForm6*>(modal);
+            QVERIFY(form6);
+            auto* zufall = form6->findChild<QPushButton*>("BitBtn4");
+            zufall->click();
+            zufall->click();
+            QTRY_VERIFY(zufall->text().startsWith("2 "));
+            QVERIFY(form6->grab().save(target + "/form6-zufall.png"));
+            form6->findChild<QPushButton*>("BitBtn2")->click();
+        });
+        click("Tipp1Edit");
+    }
+
     // A value list keeps the checked boxes with their weights (an empty hint
     // is saved as 1) and brings them back.
     void theNumberChoiceListSavesAndLoadsValueLists() {
