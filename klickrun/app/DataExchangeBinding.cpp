@@ -19,17 +19,7 @@ std::vector<std::string> DataExchangeBinding::itemNames() {
 }
 
 std::string DataExchangeBinding::itemName(Variable variable) {
-    switch (variable) {
-    case Variable::TEXT1:
-        return "TEXT1";
-    case Variable::TEXT2:
-        return "TEXT2";
-    case Variable::ZAHL1:
-        return "ZAHL1";
-    case Variable::ZAHL2:
-        return "ZAHL2";
-    }
-    return {};
+    return variableName(variable);
 }
 
 void DataExchangeBinding::reportServiceName(TMainForm& window) {

@@ -6,20 +6,6 @@ namespace klickrun {
 
 namespace {
 
-const char* variableName(Variable variable) {
-    switch (variable) {
-    case Variable::TEXT1:
-        return "TEXT1";
-    case Variable::TEXT2:
-        return "TEXT2";
-    case Variable::ZAHL1:
-        return "ZAHL1";
-    case Variable::ZAHL2:
-        return "ZAHL2";
-    }
-    return "";
-}
-
 std::string inFrame(const std::string& frame) {
     return frame.empty() ? "" : frame + ":";
 }

@@ -1,9 +1,9 @@
 #include "klickrun/host/AddressList.h"
 
+#include "common/FileUrl.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace klickrun {
 
@@ -15,26 +15,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~' || c == '/';
-}
-
-std::string percentEncoded(std::string_view path) {
-    std::string encoded;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isUnreserved(byte)) {
-            encoded += c;
-            continue;
-        }
-        char escape[4];
-        std::snprintf(escape, sizeof escape, "%%%02X", byte);
-        encoded += escape;
-    }
-    return encoded;
 }
 
 } // namespace
@@ -71,7 +51,7 @@ std::string AddressList::fileUrl(const std::filesystem::path& folder, std::strin
     std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
     if (absolute.empty())
         absolute = folder;
-    return "file://" + percentEncoded((absolute / fileName).lexically_normal().generic_string());
+    return quellmar::FileUrl::of((absolute / fileName).lexically_normal().generic_string());
 }
 
 } // namespace klickrun
