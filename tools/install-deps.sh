@@ -8,6 +8,7 @@ packages=(
     qtkeychain-qt6-dev
     libxtst-dev xvfb xauth dbus libglib2.0-bin libgl1-mesa-dri fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
+    libzip-dev
     python3
 )
 

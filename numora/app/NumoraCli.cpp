@@ -1,7 +1,6 @@
 #include "numora/app/NumoraCli.h"
 
 #include "common/CommandLineOptions.h"
-#include "common/FormatError.h"
 #include "common/IoError.h"
 #include "numora/analysis/SlipCheck.h"
 #include "numora/app/AnalysisCommands.h"
@@ -10,11 +9,11 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/draws/DrawFile.h"
-#include "numora/draws/DrawServer.h"
+#include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
-#include "numora/draws/OperatorHistoryImport.h"
 #include "numora/generator/TTippSchein.h"
 #include "numora/shell/MessageTable.h"
+#include "numora/draws/DrawImport.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -112,7 +111,7 @@ void printChart(std::ostream& out, const ChartModel& chart) {
 NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder,
                      quellmar::HttpClient* http, std::string defaultServer)
     : out_(out), err_(err), folder_(std::move(defaultFolder)), http_(http),
-      defaultServer_(defaultServer.empty() ? DrawServer::kDefaultAddress
+      defaultServer_(defaultServer.empty() ? DrawServerAddress::kDefault
                                            : std::move(defaultServer)) {}
 
 int NumoraCli::run(std::vector<std::string> args) {
@@ -156,19 +155,16 @@ int NumoraCli::run(std::vector<std::string> args) {
 int NumoraCli::import(const std::vector<std::string>& files) {
     if (files.empty())
         throw std::invalid_argument("import needs at least one file");
-    const DrawFile drawFile(folder_);
-    int exitCode = 0;
-    for (const std::string& file : files) {
-        try {
-            const OperatorHistoryImport::MergeResult result =
-                OperatorHistoryImport::merge(drawFile, OperatorHistoryImport::parseFile(file));
-            out_ << file << ": " << result.added << " added, " << result.replaced << " replaced\n";
-        } catch (const quellmar::FormatError& error) {
-            err_ << "numora-cli: " << error.what() << " (nothing of this file was imported)\n";
-            exitCode = 1;
-        }
+    const DrawImport::Summary summary = DrawImport::run(
+        DrawFile(folder_), std::vector<std::filesystem::path>(files.begin(), files.end()));
+    for (const DrawImport::Source& source : summary.sources) {
+        if (source.refused())
+            err_ << "numora-cli: " << source.refusal << " (nothing of this file was imported)\n";
+        else
+            out_ << source.name << ": " << source.added << " added, " << source.alreadyStored
+                 << " replaced\n";
     }
-    return exitCode;
+    return summary.refused().empty() ? 0 : 1;
 }
 
 int NumoraCli::draws(const std::vector<std::string>& given) {
@@ -245,6 +241,9 @@ int NumoraCli::update(const std::vector<std::string>& given) {
     const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
     if (!args.empty())
         throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
+    if (const std::optional<std::string> problem = DrawServerAddress::problem(server))
+        throw std::invalid_argument("the server address \"" + server +
+                                    "\" is unusable: " + *problem);
     if (!http_)
         throw std::runtime_error("this build has no HTTP client for the update");
     const int today = to ? parseDateOrThrow(*to) : DayCount::today();
@@ -299,7 +298,7 @@ int NumoraCli::reportDamage(const DrawFile& drawFile) {
 int NumoraCli::usage() {
     err_
         << "usage: numora-cli [--folder DIR] COMMAND ...\n"
-           "  import FILE...                          merge the operator's history files\n"
+           "  import FILE...                          merge the operator's CSV or zip files\n"
            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n"
            "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"

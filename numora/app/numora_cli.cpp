@@ -1,5 +1,5 @@
 #include "numora/app/NumoraCli.h"
-#include "numora/draws/DrawServer.h"
+#include "numora/shell/Einstellungen.h"
 #include "platform/ProgramFolder.h"
 #include "platform/registry/FileRegistryStore.h"
 
@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
 #endif
     const quellmar::FileRegistryStore settings(quellmar::FileRegistryStore::defaultFile());
     numora::NumoraCli cli(std::cout, std::cerr, quellmar::ProgramFolder::resolve("Numora"), http,
-                          numora::DrawServer::address(&settings));
+                          numora::ZiehungsServerLesen(settings));
     return cli.run(std::vector<std::string>(argv + 1, argv + argc));
 }

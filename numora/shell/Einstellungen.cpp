@@ -2,12 +2,14 @@
 
 #include "common/IoError.h"
 #include "numora/draws/DayCount.h"
+#include "numora/draws/DrawServerAddress.h"
 #include "numora/shell/HerstellerSeite.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -223,6 +225,12 @@ void readInternetOptions(const RegistryStore& store, const NumoraSession& sessio
     restore(fenster.ProxyPortEdit, readText(store, "ProxyPortEdit"));
 }
 
+// Not one of the designed values: it has a block of its own, so that a bad
+// value there disturbs no other setting.
+void readDrawServer(const RegistryStore& store, FensterEinstellungen& fenster) {
+    fenster.ZiehungsServer = ZiehungsServerLesen(store);
+}
+
 int readStartdatum(const RegistryStore& store) {
     int day = DayCount::kEarliestSelectable;
     guarded([&] { day = readDate(store, "DateTimePicker2").value_or(day); });
@@ -291,6 +299,7 @@ void appendInternetOptions(RegistryNamedValues& values, const NumoraSession& ses
     values.emplace_back("URLEdit", fenster.URLEdit);
     values.emplace_back("ProxyHostEdit", fenster.ProxyHostEdit);
     values.emplace_back("ProxyPortEdit", fenster.ProxyPortEdit);
+    values.emplace_back(kZiehungsServerWert, fenster.ZiehungsServer);
     values.emplace_back("DateTimePicker2", date(session.Startdatum));
     values.emplace_back("Land", number(fenster.Land));
 }
@@ -321,6 +330,17 @@ RegistryNamedValues printValues(const FensterEinstellungen& fenster) {
 
 } // namespace
 
+std::string ZiehungsServerLesen(const RegistryStore& store) {
+    try {
+        const std::optional<std::string> stored = store.readString(kKey, kZiehungsServerWert);
+        if (stored && DrawServerAddress::usable(*stored))
+            return *stored;
+    } catch (const std::exception&) {
+        // A value that cannot be read keeps the default, as every other does.
+    }
+    return DrawServerAddress::kDefault;
+}
+
 void EinstellungenLaden(RegistryStore& store, NumoraSession& session, FensterEinstellungen& fenster,
                         int heute) {
     fenster.Sprachindex = 0;
@@ -336,6 +356,7 @@ void EinstellungenLaden(RegistryStore& store, NumoraSession& session, FensterEin
     guarded([&] { readPrices(store, fenster); });
     guarded([&] { readBrowser(store, fenster); });
     guarded([&] { readInternetOptions(store, session, fenster); });
+    readDrawServer(store, fenster);
     session.Startdatum = readStartdatum(store);
     applyFollowUpRules(session, fenster, heute);
 }

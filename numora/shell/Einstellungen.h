@@ -9,6 +9,13 @@ namespace numora {
 // Numora's key in the current user's store.
 inline constexpr const char* kEinstellungenSchluessel = "\\SOFTWARE\\Quellmar\\Numora";
 
+// The value that keeps the draw server's address.
+inline constexpr const char* kZiehungsServerWert = "ZiehungsServer";
+
+// The stored draw server address; the default when it is absent, cannot be
+// read or is not usable. Never throws.
+std::string ZiehungsServerLesen(const quellmar::RegistryStore& store);
+
 // Restores the settings while the main window is created: the check boxes,
 // counters and the slip into `session`, the start date into
 // session.Startdatum, the window's values into `fenster`, which holds the

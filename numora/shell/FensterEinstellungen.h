@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/draws/DrawServerAddress.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,6 +27,8 @@ struct FensterEinstellungen {
     // "Internet-Optionen": the proxy of the draw download.
     std::string ProxyHostEdit;
     std::string ProxyPortEdit = "80";
+    // The draw server's base address, stored as "ZiehungsServer"; always usable.
+    std::string ZiehungsServer = DrawServerAddress::kDefault;
 
     // Hidden fields of "Internet-Optionen", carried.
     std::string ZWEIPREIS = "0,50";

@@ -5,7 +5,7 @@
 #include "numora/analysis/ParameterBacktest.h"
 #include "numora/analysis/ui/DesktopReportOpener.h"
 #include "numora/draws/DayCount.h"
-#include "numora/draws/DrawServer.h"
+#include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/TForm3.h"
@@ -90,6 +90,10 @@ constexpr int kDesignedPointSize = 8;
 constexpr int kStoppenLine = 42;
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+const char* const kDrawServerHint =
+    "Adresse des Servers, von dem die Ziehungen geladen werden (http:// oder https://)";
+const char* const kUnusableDrawServer =
+    "„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.\n%2\nEs bleibt bei „%3“.";
 const char* const kServerUnreachable =
     "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.";
 const char* const kProductName = "Numora " NUMORA_VERSION;
@@ -403,6 +407,7 @@ void TForm1::showWindowSettings() {
         resize(fenster_.width.value_or(width()), fenster_.height.value_or(height()));
     ProxyHostEdit->setText(QString::fromStdString(fenster_.ProxyHostEdit));
     ProxyPortEdit->setText(QString::fromStdString(fenster_.ProxyPortEdit));
+    ZiehungsServerEdit->setText(QString::fromStdString(fenster_.ZiehungsServer));
 }
 
 void TForm1::readWindowSettings() {
@@ -576,11 +581,16 @@ QWidget* TForm1::buildInternetOptionen() {
     ProxyPortEdit->setObjectName("ProxyPortEdit");
     proxy->addRow("Proxy-Server", ProxyHostEdit);
     proxy->addRow("Proxy-Port", ProxyPortEdit);
+    ZiehungsServerEdit = new QLineEdit(page);
+    ZiehungsServerEdit->setObjectName("ZiehungsServerEdit");
+    ZiehungsServerEdit->setToolTip(kDrawServerHint);
+    proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
     layout->addLayout(proxy);
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
     connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);
     connect(ProxyPortEdit, &QLineEdit::textEdited, this, &TForm1::ProxyPortEditChange);
+    connect(ZiehungsServerEdit, &QLineEdit::editingFinished, this, &TForm1::ZiehungsServerEditExit);
     return page;
 }
 
@@ -1101,7 +1111,7 @@ void TForm1::ZahlorinClick() {
         NumoraSession& session = *session_;
         DrawUpdateWidgets window(*this);
         DrawUpdate update(session.drawFile, session.display, session.messages, *http_, window);
-        showChosenDraw(update.run(DrawServer::address(settings_), DayCount::today()));
+        showChosenDraw(update.run(fenster_.ZiehungsServer, DayCount::today()));
         unreachable = update.unreachable();
     });
     // The labels may still show a draw of the broken-off run.
@@ -1220,6 +1230,24 @@ void TForm1::ProxyHostEditChange(const QString& text) {
 
 void TForm1::ProxyPortEditChange(const QString& text) {
     fenster_.ProxyPortEdit = text.toStdString();
+}
+
+void TForm1::ZiehungsServerEditExit() {
+    const QString typed = ZiehungsServerEdit->text();
+    const QString inUse = QString::fromStdString(fenster_.ZiehungsServer);
+    if (typed == inUse)
+        return;
+    const std::optional<std::string> problem = DrawServerAddress::problem(typed.toStdString());
+    if (!problem) {
+        fenster_.ZiehungsServer = typed.toStdString();
+        return;
+    }
+    // Put back first: the message box takes the focus, and the field must not
+    // report the same text a second time.
+    ZiehungsServerEdit->setText(inUse);
+    QMessageBox::warning(
+        this, kApplicationTitle,
+        QString::fromUtf8(kUnusableDrawServer).arg(typed, QString::fromStdString(*problem), inUse));
 }
 
 void TForm1::LinkLabelClick(const QString& address) {

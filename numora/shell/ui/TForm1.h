@@ -161,6 +161,9 @@ public:
     void SchliessenClick();
     void ProxyHostEditChange(const QString& text);
     void ProxyPortEditChange(const QString& text);
+    // Leaving the draw server field: a usable address is taken, any other is
+    // reported and the field shows the address in use again.
+    void ZiehungsServerEditExit();
     // Opens the address that the clicked label shows.
     void LinkLabelClick(const QString& address);
     // Saves the settings, once per run, whichever way the window closes.
@@ -235,6 +238,7 @@ private:
     QDateEdit* DateTimePicker2 = nullptr;
     QLineEdit* ProxyHostEdit = nullptr;
     QLineEdit* ProxyPortEdit = nullptr;
+    QLineEdit* ZiehungsServerEdit = nullptr;
     QActionGroup* languages_ = nullptr;
     std::array<QLabel*, 2> statusPanels_{};
     FensterEinstellungen fenster_;

@@ -4,6 +4,7 @@
 #include "platform/http/HttpClient.h"
 #include "support/DrawFixture.h"
 #include "support/TempFolder.h"
+#include "support/ZipWriter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -194,4 +195,28 @@ TEST_F(NumoraCliTest, UpdatePrintsOneLinePerRequestAndFailsWhenTheServerIsUnreac
     EXPECT_NE(err.str().find("cannot reach the draw server http://127.0.0.1:9: Connection refused"),
               std::string::npos)
         << err.str();
+}
+
+TEST_F(NumoraCliTest, UpdateRefusesAnUnusableServerAddressBeforeAnyRequest) {
+    ScriptedHttp http;
+    numora::NumoraCli cli(out, err, folder.path(), &http);
+    EXPECT_EQ(cli.run({"update", "--server", "ftp://127.0.0.1:9"}), 2);
+    EXPECT_NE(err.str().find("\"ftp://127.0.0.1:9\" is unusable"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder / "Numora.dat"));
+}
+
+// The same import as the window's: a zip's CSV members one by one.
+TEST_F(NumoraCliTest, ImportReadsZipArchivesAndNamesARefusedMember) {
+    const std::filesystem::path archive = folder / "history.zip";
+    testsupport::writeZip(archive,
+                          {{"loto2017.csv", testsupport::readWhole(history("loto2017.csv"))},
+                           {"bad.csv", "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;"
+                                       "numero_chance;\n08/10/2008;1;1;3;4;5;6;\n"}});
+    EXPECT_EQ(run({"import", archive.string()}), 1);
+    EXPECT_NE(out.str().find((archive / "loto2017.csv").string() + ": 310 added, 0 replaced"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(err.str().find((archive / "bad.csv").string() + ", line 2"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(numora::DrawFile(folder.path()).readAll().size(), 310u);
 }

@@ -1,13 +1,10 @@
 #include "numora/draws/DrawUpdate.h"
 
 #include "common/ConversionError.h"
-#include "numora/draws/DrawServer.h"
 #include "numora/draws/DrawUpdateWindow.h"
-#include "numora/shell/Einstellungen.h"
 #include "numora/shell/MessageTable.h"
 #include "platform/http/HttpClient.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -244,18 +241,4 @@ TEST_F(DrawUpdateTest, AProxyPortThatIsNoPortNumberEndsTheRunNamingTheTextAndRes
         EXPECT_TRUE(http.requests.empty());
         EXPECT_FALSE(window.running);
     }
-}
-
-TEST(DrawServerTest, TheStoredAddressWinsElseTheLocalDefault) {
-    using numora::DrawServer;
-    testsupport::FakeRegistryStore store;
-    EXPECT_EQ(DrawServer::address(nullptr), "http://127.0.0.1:8080");
-    EXPECT_EQ(DrawServer::address(&store), "http://127.0.0.1:8080");
-    store.setValue(numora::kEinstellungenSchluessel, "ZiehungsServer", std::string());
-    EXPECT_EQ(DrawServer::address(&store), "http://127.0.0.1:8080");
-    store.setValue(numora::kEinstellungenSchluessel, "ZiehungsServer", std::uint32_t{1});
-    EXPECT_EQ(DrawServer::address(&store), "http://127.0.0.1:8080");
-    store.setValue(numora::kEinstellungenSchluessel, "ZiehungsServer",
-                   std::string("http://127.0.0.1:9000"));
-    EXPECT_EQ(DrawServer::address(&store), "http://127.0.0.1:9000");
 }

@@ -114,11 +114,12 @@ TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {
         for (int cell = 0; cell < TTippSchein::kCells; ++cell)
             expected[TTippSchein::cellName(row, cell)] = RegistryType::String;
     for (const char* name :
-         {"Edit1F8",  "Edit2F8",  "Edit3F8",       "Edit4F8",       "Edit5F8",
-          "Edit6F8",  "Edit7F8",  "Edit8F8",       "Edit9F8",       "Edit10F8",
-          "Edit11F8", "Edit12F8", "Edit13F8",      "Edit14F8",      "Edit15F8",
-          "Edit17F8", "Edit19F8", "Edit21F8",      "Edit23F8",      "ZWEIPREIS",
-          "EINPREIS", "URLEdit",  "ProxyHostEdit", "ProxyPortEdit", "DruckFontName"})
+         {"Edit1F8",       "Edit2F8",  "Edit3F8",       "Edit4F8",       "Edit5F8",
+          "Edit6F8",       "Edit7F8",  "Edit8F8",       "Edit9F8",       "Edit10F8",
+          "Edit11F8",      "Edit12F8", "Edit13F8",      "Edit14F8",      "Edit15F8",
+          "Edit17F8",      "Edit19F8", "Edit21F8",      "Edit23F8",      "ZWEIPREIS",
+          "EINPREIS",      "URLEdit",  "ProxyHostEdit", "ProxyPortEdit", "DruckFontName",
+          "ZiehungsServer"})
         expected[name] = RegistryType::String;
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "height", "width",
                              "Sprache", "TippTop", "TippLeft", "Browser", "Land", "RadioF8",
@@ -165,6 +166,7 @@ TEST_F(EinstellungenTest, WhatIsOnTheScreenAtCloseComesBack) {
     fenster.Sprachindex = 2;
     fenster.ProxyHostEdit = "proxy.intern";
     fenster.ProxyPortEdit = "3128";
+    fenster.ZiehungsServer = "https://ziehungen.example:8443/loto";
     fenster.CheckBox21 = true;
     fenster.ZWEIPREIS = "0,60";
     fenster.Land = 4;
@@ -182,9 +184,10 @@ TEST_F(EinstellungenTest, WhatIsOnTheScreenAtCloseComesBack) {
     EXPECT_EQ(parameterState(next.parameters), parameterState(session.parameters));
     EXPECT_EQ(next.parameters.MaxLaeufe(), 200000);
     EXPECT_EQ(next.Startdatum, kHeute - 30);
-    for (auto member : {&FensterEinstellungen::ProxyHostEdit, &FensterEinstellungen::ProxyPortEdit,
-                        &FensterEinstellungen::ZWEIPREIS, &FensterEinstellungen::URLEdit,
-                        &FensterEinstellungen::DruckFontName})
+    for (auto member :
+         {&FensterEinstellungen::ProxyHostEdit, &FensterEinstellungen::ProxyPortEdit,
+          &FensterEinstellungen::ZWEIPREIS, &FensterEinstellungen::URLEdit,
+          &FensterEinstellungen::DruckFontName, &FensterEinstellungen::ZiehungsServer})
         EXPECT_EQ(nextFenster.*member, fenster.*member);
     for (auto member : {&FensterEinstellungen::Sprachindex, &FensterEinstellungen::Land,
                         &FensterEinstellungen::TippTop, &FensterEinstellungen::TippLeft})
@@ -423,6 +426,30 @@ TEST_F(EinstellungenTest, WithoutProxyHostThePortIsTheDefault) {
     stored("ProxyHostEdit", std::string("proxy.intern"));
     laden();
     EXPECT_EQ(fenster.ProxyPortEdit, "8080");
+}
+
+// A hand-edited value the update could not use must not reach it, and a bad
+// server value disturbs no other setting.
+TEST_F(EinstellungenTest, TheDrawServerIsTheStoredUsableAddressElseTheLocalDefault) {
+    const struct {
+        RegistryValue stored;
+        std::string expected;
+    } cases[] = {
+        {std::string(), "http://127.0.0.1:8080"},
+        {std::uint32_t{1}, "http://127.0.0.1:8080"},
+        {std::string("ftp://127.0.0.1"), "http://127.0.0.1:8080"},
+        {std::string("http://127.0.0.1:9000"), "http://127.0.0.1:9000"},
+    };
+    EXPECT_EQ(numora::ZiehungsServerLesen(store), "http://127.0.0.1:8080");
+    for (const auto& c : cases) {
+        stored("ZiehungsServer", c.stored);
+        stored("ProxyPortEdit", std::string("3128"));
+        stored("ProxyHostEdit", std::string("proxy.intern"));
+        EXPECT_EQ(numora::ZiehungsServerLesen(store), c.expected);
+        laden();
+        EXPECT_EQ(fenster.ZiehungsServer, c.expected);
+        EXPECT_EQ(fenster.ProxyPortEdit, "3128");
+    }
 }
 
 TEST_F(EinstellungenTest, APrintFontValueOfTheWrongTypeStopsOnlyThePrintFont) {

@@ -1,5 +1,4 @@
 #include "numora/draws/DrawFile.h"
-#include "numora/draws/DrawServer.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
@@ -12,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using numora::DayCount;
 using numora::DrawFile;
@@ -80,7 +81,7 @@ private slots:
         file->rewrite({stored}, DrawFile::kEntryTemporary);
         server = std::make_unique<LocalHttpServer>(
             [this](const LocalHttpServer::Request& request) { return answer(request); });
-        settings.setValue(numora::kEinstellungenSchluessel, numora::DrawServer::kValueName,
+        settings.setValue(numora::kEinstellungenSchluessel, numora::kZiehungsServerWert,
                           server->address().toStdString());
         window = std::make_unique<TForm1>(
             folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
@@ -189,6 +190,46 @@ private slots:
         QCOMPARE(server->requests().size(), std::size_t(1));
         QCOMPARE(file->readAll().size(), std::size_t(2));
         QVERIFY(control<QAction>("ZiehungsdatenLaden")->isEnabled());
+    }
+
+    // The field is checked when it is left: an unusable address is reported
+    // with the old one, which stays; a usable one is what the update asks and
+    // what the close stores.
+    void theServerFieldTakesOnlyAUsableAddress() {
+        auto* field = control<QLineEdit>("ZiehungsServerEdit");
+        const QString stored = server->address();
+        QCOMPARE(field->text(), stored);
+        const auto typeIn = [field](const QString& text) {
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        for (const QString bad : {"ftp://127.0.0.1", "http://127.0.0.1:70000", "127.0.0.1"}) {
+            QString message;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            int boxes = 0;
+            testsupport::whenModal([&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    message = box->text();
+                    icon = box->icon();
+                }
+                ++boxes;
+                modal->close();
+            });
+            typeIn(bad);
+            QTRY_COMPARE(boxes, 1);
+            QVERIFY2(message.contains(bad) && message.contains(stored), qPrintable(message));
+            QCOMPARE(icon, QMessageBox::Warning);
+            QCOMPARE(field->text(), stored);
+        }
+        const QString usable = stored + "/";
+        typeIn(usable);
+        QVERIFY(!QApplication::activeModalWidget());
+        click("BitBtn1");
+        QVERIFY(!server->requests().empty());
+        window->FormClose();
+        QCOMPARE(settings.readString(numora::kEinstellungenSchluessel, "ZiehungsServer"),
+                 std::optional<std::string>(usable.toStdString()));
     }
 
     void aProxyPortThatIsNoNumberIsReportedAndTheButtonsComeBack() {
