@@ -53,7 +53,8 @@ void parameterBacktest(benchmark::State& state) {
     int rounds = 0;
     for (auto _ : state) {
         session.display.setPickerDay(kFirstDraw);
-        numora::ParameterBacktest backtest(session, window, opener, random);
+        numora::ParameterBacktest backtest(session.calculationParts(), session.Programmordner,
+                                           window, opener, random);
         if (backtest.BitBtn9Click(numora::DayCount::today()) !=
             numora::ParameterBacktest::Outcome::Reported) {
             state.SkipWithError("the back-test wrote no report");
@@ -73,7 +74,8 @@ void drawBacktest(benchmark::State& state) {
     NoOpener opener;
     for (auto _ : state) {
         session.display.setPickerDay(kFirstDraw);
-        numora::DrawBacktest backtest(session, window, opener);
+        numora::DrawBacktest backtest(session.calculationParts(), session.Programmordner, window,
+                                      opener);
         if (backtest.BitBtn19Click() != numora::DrawBacktest::Outcome::Reported) {
             state.SkipWithError("the back-test wrote no report");
             break;

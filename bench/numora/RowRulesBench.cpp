@@ -58,7 +58,7 @@ std::optional<TTippReihe> acceptedCandidate(RowRules& rules) {
 // Found once; the rules keep no state between checks besides the draws read.
 const std::optional<TTippReihe>& candidateFor(benchmark::State& state) {
     static const std::optional<TTippReihe> candidate = [] {
-        RowRules probe(historySession(), {});
+        RowRules probe(historySession().calculationParts(), {});
         return acceptedCandidate(probe);
     }();
     if (!candidate)
@@ -69,7 +69,7 @@ const std::optional<TTippReihe>& candidateFor(benchmark::State& state) {
 // Every attempt after the first of a calculation: the draws are already read.
 void oneCandidate(benchmark::State& state) {
     const std::optional<TTippReihe>& candidate = candidateFor(state);
-    RowRules rules(historySession(), {});
+    RowRules rules(historySession().calculationParts(), {});
     for (auto _ : state)
         benchmark::DoNotOptimize(rules.check(candidate.value()));
 }
@@ -78,7 +78,7 @@ void oneCandidate(benchmark::State& state) {
 void firstCandidate(benchmark::State& state) {
     const std::optional<TTippReihe>& candidate = candidateFor(state);
     for (auto _ : state) {
-        RowRules rules(historySession(), {});
+        RowRules rules(historySession().calculationParts(), {});
         benchmark::DoNotOptimize(rules.check(candidate.value()));
     }
 }

@@ -29,7 +29,7 @@ numora::NumoraSession& historySession() {
 void runStatistic(benchmark::State& state, StatisticRunner::Kind kind) {
     numora::NumoraSession& session = historySession();
     for (auto _ : state) {
-        StatisticRunner::run(kind, session);
+        StatisticRunner::run(kind, session.statisticsParts());
         benchmark::DoNotOptimize(session.chart.bars().data());
     }
     state.counters["draws"] = static_cast<double>(
@@ -40,7 +40,7 @@ void allEight(benchmark::State& state) {
     numora::NumoraSession& session = historySession();
     for (auto _ : state)
         for (std::size_t i = 0; i < StatisticRunner::kNames.size(); ++i)
-            StatisticRunner::run(static_cast<StatisticRunner::Kind>(i), session);
+            StatisticRunner::run(static_cast<StatisticRunner::Kind>(i), session.statisticsParts());
 }
 
 const bool registered = [] {

@@ -50,7 +50,7 @@ void calculate(benchmark::State& state, int rows, bool mustComplete, bool noRowP
     std::int64_t attempts = 0;
     for (auto _ : state) {
         numora::RandomGenerator random([tick = 0u]() mutable { return tick += 7919u; }, 20260819u);
-        numora::Tippberechnung calculation(session, window, random);
+        numora::Tippberechnung calculation(session.calculationParts(), window, random);
         const auto outcome = calculation.Label28Click();
         if (mustComplete && outcome != numora::Tippberechnung::Outcome::Calculated) {
             state.SkipWithError("the calculation did not complete its rows");

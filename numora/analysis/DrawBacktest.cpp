@@ -7,8 +7,9 @@
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFileReader.h"
-#include "numora/generator/CellValidation.h"
-#include "numora/shell/NumoraSession.h"
+#include "numora/slip/CellValidation.h"
+
+#include <utility>
 
 namespace numora {
 
@@ -84,12 +85,13 @@ ChanceBaseline::HitCounts hitCounts(const DrawBacktest::Treffer& treffer) {
 
 } // namespace
 
-DrawBacktest::DrawBacktest(NumoraSession& session, AnalysisWindow& window, ReportOpener& opener)
-    : session_(session), window_(window), opener_(opener) {}
+DrawBacktest::DrawBacktest(CalculationParts parts, std::filesystem::path programmordner,
+                           AnalysisWindow& window, ReportOpener& opener)
+    : parts_(parts), programmordner_(std::move(programmordner)), window_(window), opener_(opener) {}
 
 DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
-    const MessageTable& m = session_.messages;
-    DrawDisplay& display = session_.display;
+    const MessageTable& m = parts_.messages;
+    DrawDisplay& display = parts_.display;
     const int chosen = display.pickerDay();
     if (!window_.askYesNo(m.Meldung(kQuestionLine) + DayCount::format(chosen) +
                               m.Meldung(kQuestionEndLine),
@@ -97,7 +99,7 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
         return Outcome::NotStarted;
     display.ziehungWaehlen(chosen);
     window_.drawChanged();
-    session_.Komplettcheck();
+    parts_.Komplettcheck();
     window_.slipChanged();
     window_.showTippTab();
     int limit = display.pickerDay() + kFirstLimitDays;
@@ -120,13 +122,13 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
         if (!round(scratchStart, limit, *threshold))
             return Outcome::Stopped;
     report_ = reportLines(m, trefferFrueher_, trefferNaechste_);
-    opener_.open(BacktestReport::save(session_.Programmordner, report_));
+    opener_.open(BacktestReport::save(programmordner_, report_));
     return Outcome::Reported;
 }
 
 bool DrawBacktest::round(int& scratchStart, int& limit, int threshold) {
-    DrawDisplay& display = session_.display;
-    session_.slip.clearUnlockedRows();
+    DrawDisplay& display = parts_.display;
+    parts_.slip.clearUnlockedRows();
     const AktuelleZiehung current = display.aktuelleZiehung();
     TZiehung draw;
     draw.Datum = current.Datum;
@@ -148,15 +150,15 @@ bool DrawBacktest::round(int& scratchStart, int& limit, int threshold) {
     limit = newest;
     display.next();
     window_.drawChanged();
-    session_.Komplettcheck();
+    parts_.Komplettcheck();
     window_.slipChanged();
-    ++trefferNaechste_[at(session_.check.Uebereinstimmung)];
-    scratchStart = session_.Startdatum;
+    ++trefferNaechste_[at(parts_.check.Uebereinstimmung)];
+    scratchStart = parts_.Startdatum;
     return true;
 }
 
 void DrawBacktest::putIntoRowOne(const TZiehung& draw) {
-    TTippSchein& slip = session_.slip;
+    TTippSchein& slip = parts_.slip;
     for (int c = 0; c < 5; ++c)
         slip.setCell(0, c, std::to_string(draw.Zahlen[at(c)]));
     slip.setCell(0, TTippSchein::kChanceCell, std::to_string(draw.Chance));
@@ -167,17 +169,17 @@ void DrawBacktest::putIntoRowOne(const TZiehung& draw) {
 // One pass over the draw file; `newest` becomes the date of its last draw.
 // False when the user did not want to go on after a match.
 bool DrawBacktest::compareWithEarlier(int scratchStart, int end, int threshold, int& newest) {
-    const MessageTable& m = session_.messages;
-    DrawDisplay& display = session_.display;
-    const TTippSchein::Row& row = session_.slip.row(0);
+    const MessageTable& m = parts_.messages;
+    DrawDisplay& display = parts_.display;
+    const TTippSchein::Row& row = parts_.slip.row(0);
     const std::optional<RowNumbers> numbers = rowNumbers(row);
-    DrawFileReader reader(session_.drawFile.path());
+    DrawFileReader reader(parts_.drawFile.path());
     while (std::optional<TZiehung> draw = reader.next()) {
         newest = draw->day();
         if (draw->Datum < scratchStart || draw->Datum >= end)
             continue;
         display.loadAktuelleZiehung(*draw);
-        SlipCheck& check = session_.check;
+        SlipCheck& check = parts_.check;
         if (numbers)
             check.Zettelcheck(display.aktuelleZiehung(), numbers->zahlen, numbers->chance);
         else

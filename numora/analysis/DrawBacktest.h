@@ -1,6 +1,9 @@
 #pragma once
 
+#include "numora/generator/CalculationParts.h"
+
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +11,6 @@ namespace numora {
 
 class AnalysisWindow;
 class MessageTable;
-class NumoraSession;
 class ReportOpener;
 struct TZiehung;
 
@@ -28,7 +30,8 @@ public:
     // Comparisons by hits 0..6.
     using Treffer = std::array<int, 7>;
 
-    DrawBacktest(NumoraSession& session, AnalysisWindow& window, ReportOpener& opener);
+    DrawBacktest(CalculationParts parts, std::filesystem::path programmordner,
+                 AnalysisWindow& window, ReportOpener& opener);
 
     // BitBtn19Click. A threshold that is not an integer throws ConversionError.
     Outcome BitBtn19Click();
@@ -47,7 +50,9 @@ private:
     void putIntoRowOne(const TZiehung& draw);
     bool compareWithEarlier(int scratchStart, int end, int threshold, int& newest);
 
-    NumoraSession& session_;
+    CalculationParts parts_;
+    // The report is written into this folder.
+    std::filesystem::path programmordner_;
     AnalysisWindow& window_;
     ReportOpener& opener_;
     bool stopRequested_ = false;

@@ -4,8 +4,7 @@
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFileReader.h"
-#include "numora/generator/CellValidation.h"
-#include "numora/shell/NumoraSession.h"
+#include "numora/slip/CellValidation.h"
 #include "numora/statistics/Statistikfenster.h"
 
 namespace numora {
@@ -28,16 +27,16 @@ constexpr int kChartBars = 12;
 
 } // namespace
 
-DrawHistorySearch::DrawHistorySearch(NumoraSession& session, AnalysisWindow& window)
-    : session_(session), window_(window) {}
+DrawHistorySearch::DrawHistorySearch(CalculationParts parts, AnalysisWindow& window)
+    : parts_(parts), window_(window) {}
 
 DrawHistorySearch::Outcome DrawHistorySearch::SpeedButton4Click() {
     const int threshold = askThreshold();
-    const Statistikfenster window(session_.Startdatum, session_.Enddatum(),
+    const Statistikfenster window(parts_.Startdatum, parts_.Enddatum(),
                                   Statistikfenster::Start::Inclusive);
-    session_.check.Uebereinstimmung = 0;
-    session_.chart.clear();
-    DrawFileReader reader(session_.drawFile.path());
+    parts_.check.Uebereinstimmung = 0;
+    parts_.chart.clear();
+    DrawFileReader reader(parts_.drawFile.path());
     while (std::optional<TZiehung> draw = reader.next()) {
         if (!window.contains(*draw))
             continue;
@@ -48,14 +47,14 @@ DrawHistorySearch::Outcome DrawHistorySearch::SpeedButton4Click() {
     }
     // One bar per row; nothing was ever counted into them.
     for (int x = 0; x < kChartBars; ++x)
-        session_.chart.addBar(x, 0);
+        parts_.chart.addBar(x, 0);
     window_.slipChanged();
     return Outcome::Completed;
 }
 
 int DrawHistorySearch::askThreshold() const {
-    const MessageTable& m = session_.messages;
-    const std::string preset = session_.parameters.CheckBox31 ? "7" : "5";
+    const MessageTable& m = parts_.messages;
+    const std::string preset = parts_.parameters.CheckBox31 ? "7" : "5";
     const std::string text =
         window_.askText(m.Meldung(kThresholdCaptionLine), m.Meldung(kThresholdPromptLine), preset)
             .value_or(preset);
@@ -68,16 +67,16 @@ int DrawHistorySearch::askThreshold() const {
 // False when a question was answered with anything but Yes.
 bool DrawHistorySearch::compareRows(const TZiehung& draw, int threshold) {
     showDraw(draw);
-    SlipCheck& check = session_.check;
-    const AktuelleZiehung& current = session_.display.aktuelleZiehung();
+    SlipCheck& check = parts_.check;
+    const AktuelleZiehung& current = parts_.display.aktuelleZiehung();
     for (int r = 0; r < TTippSchein::kRows; ++r) {
-        TTippSchein::Row& row = session_.slip.row(r);
+        TTippSchein::Row& row = parts_.slip.row(r);
         check.Zettelcheck(current,
                           {row.cells[0], row.cells[1], row.cells[2], row.cells[3], row.cells[4]},
                           row.cells[TTippSchein::kChanceCell], row.cells[TTippSchein::kHiddenCell]);
         row.hitsLabel = std::to_string(check.Uebereinstimmung);
         // With CheckBox31 the chance number counts as one more hit, in row 1 only.
-        if (r == 0 && session_.parameters.CheckBox31 && check.ChanceTreffer)
+        if (r == 0 && parts_.parameters.CheckBox31 && check.ChanceTreffer)
             ++check.Uebereinstimmung;
         row.hitsLabelColour =
             check.Uebereinstimmung > 1 || check.ChanceTreffer ? Colour::Red : Colour::Black;
@@ -87,7 +86,7 @@ bool DrawHistorySearch::compareRows(const TZiehung& draw, int threshold) {
             continue;
         window_.slipChanged();
         window_.showDrawLines(label29_, label13_);
-        const MessageTable& m = session_.messages;
+        const MessageTable& m = parts_.messages;
         const std::string date = DayCount::format(draw.day());
         const bool goOn =
             r == 0 ? window_.askYesNo(m.Meldung(kFoundLine) + "  " + date + " . " +
@@ -103,7 +102,7 @@ bool DrawHistorySearch::compareRows(const TZiehung& draw, int threshold) {
 // The search writes its own draw line: two blanks before each number and
 // "  n°: " before the chance number.
 void DrawHistorySearch::showDraw(const TZiehung& draw) {
-    DrawDisplay& display = session_.display;
+    DrawDisplay& display = parts_.display;
     display.loadAktuelleZiehung(draw);
     std::string line = display.drawLine(draw, DrawLineForm::LaterRecord);
     line.erase(line.rfind(" n°:"));

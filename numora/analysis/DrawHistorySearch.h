@@ -1,11 +1,12 @@
 #pragma once
 
+#include "numora/generator/CalculationParts.h"
+
 #include <string>
 
 namespace numora {
 
 class AnalysisWindow;
-class NumoraSession;
 struct TZiehung;
 
 // "Tipps in DB suchen" (SpeedButton4): compares the twelve rows of the slip
@@ -20,7 +21,7 @@ public:
         Stopped,   // a question was not answered with Yes
     };
 
-    DrawHistorySearch(NumoraSession& session, AnalysisWindow& window);
+    DrawHistorySearch(CalculationParts parts, AnalysisWindow& window);
 
     // SpeedButton4Click. A threshold that is not an integer throws
     // ConversionError before the draw file is opened.
@@ -35,7 +36,7 @@ private:
     bool compareRows(const TZiehung& draw, int threshold);
     void showDraw(const TZiehung& draw);
 
-    NumoraSession& session_;
+    CalculationParts parts_;
     AnalysisWindow& window_;
     std::string label29_;
     std::string label13_;

@@ -7,11 +7,11 @@
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/generator/RandomGenerator.h"
-#include "numora/shell/NumoraSession.h"
 
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace numora {
 
@@ -61,22 +61,24 @@ private:
 
 } // namespace
 
-ParameterBacktest::ParameterBacktest(NumoraSession& session, AnalysisWindow& window,
-                                     ReportOpener& opener, RandomGenerator& random)
-    : session_(session), window_(window), opener_(opener), random_(random) {}
+ParameterBacktest::ParameterBacktest(CalculationParts parts, std::filesystem::path programmordner,
+                                     AnalysisWindow& window, ReportOpener& opener,
+                                     RandomGenerator& random)
+    : parts_(parts), programmordner_(std::move(programmordner)), window_(window), opener_(opener),
+      random_(random) {}
 
 ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
-    const MessageTable& m = session_.messages;
-    DrawDisplay& display = session_.display;
+    const MessageTable& m = parts_.messages;
+    DrawDisplay& display = parts_.display;
     if (!window_.askYesNo(m.Meldung(kQuestionLine) + DayCount::format(display.pickerDay()) +
                               m.Meldung(kQuestionEndLine),
                           m.Meldung(kQuestionCaptionLine)))
         return Outcome::NotStarted;
-    const NumberListOff numberListOff(session_.parameters, window_);
+    const NumberListOff numberListOff(parts_.parameters, window_);
     const int start = display.pickerDay();
     display.ziehungWaehlen(start);
     window_.drawChanged();
-    session_.Komplettcheck();
+    parts_.Komplettcheck();
     window_.slipChanged();
 
     const std::string preset = std::to_string(random_.seed());
@@ -97,7 +99,7 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
 ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today) {
     result_ = {};
     report_.clear();
-    DrawDisplay& display = session_.display;
+    DrawDisplay& display = parts_.display;
     const int expected = expectedRounds(start);
     try {
         // The round that starts at the newest draw does not move the date
@@ -111,16 +113,16 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
         }
     } catch (const std::exception& error) {
         // The cause follows the established text, which alone would blame the seed.
-        window_.showError(session_.messages.Meldung(kSeedErrorLine) + "\n" + error.what());
+        window_.showError(parts_.messages.Meldung(kSeedErrorLine) + "\n" + error.what());
         return Outcome::Failed;
     }
-    report_ = reportLines(session_.messages, result_, session_.parameters.AnzahlReihen());
-    opener_.open(BacktestReport::save(session_.Programmordner, report_));
+    report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen());
+    opener_.open(BacktestReport::save(programmordner_, report_));
     return Outcome::Reported;
 }
 
 void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
-    DrawDisplay& display = session_.display;
+    DrawDisplay& display = parts_.display;
     window_.showStatus(1, "Runde " + std::to_string(number) + " von etwa " +
                               std::to_string(expected) + ", " +
                               DayCount::format(display.pickerDay()));
@@ -128,31 +130,31 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     if (stopRequested_)
         return;
     BacktestCalculationWindow calculationWindow(window_, stopRequested_);
-    calculateRound(session_, calculationWindow, seed);
+    calculateRound(parts_, calculationWindow, seed);
     if (stopRequested_)
         return;
     // The first draw at least a week later, or the newest draw.
     display.setPickerDay(display.pickerDay() + kDaysPerWeek);
     display.ziehungWaehlen(display.pickerDay());
     window_.drawChanged();
-    session_.Komplettcheck();
+    parts_.Komplettcheck();
     window_.slipChanged();
     ++result_.runden;
     for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)
         for (std::size_t column = 0; column < 3; ++column)
-            result_.summen[hits][column] += session_.check.Trefferstatistik[hits][column];
+            result_.summen[hits][column] += parts_.check.Trefferstatistik[hits][column];
 }
 
 int ParameterBacktest::expectedRounds(int start) const {
-    const DrawDisplay& display = session_.display;
+    const DrawDisplay& display = parts_.display;
     if (!display.hasCurrent())
         return 0;
     int newest = display.pickerDay();
-    session_.drawFile.forEach([&newest](const TZiehung& draw) { newest = draw.day(); });
+    parts_.drawFile.forEach([&newest](const TZiehung& draw) { newest = draw.day(); });
     return std::max(0, newest - std::max(start, display.pickerDay())) / kDaysPerWeek + 1;
 }
 
-Tippberechnung::Outcome ParameterBacktest::calculateRound(NumoraSession& session,
+Tippberechnung::Outcome ParameterBacktest::calculateRound(CalculationParts parts,
                                                           TippberechnungWindow& window,
                                                           std::uint32_t seed) {
     // The clock of this generator reads its own seed, so a reseed from the
@@ -160,7 +162,7 @@ Tippberechnung::Outcome ParameterBacktest::calculateRound(NumoraSession& session
     const RandomGenerator* self = nullptr;
     RandomGenerator random([&self] { return self->seed(); }, seed);
     self = &random;
-    return Tippberechnung(session, window, random).Label28Click();
+    return Tippberechnung(parts, window, random).Label28Click();
 }
 
 std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, const Result& result,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "numora/generator/CalculationParts.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@ namespace numora {
 
 class AnalysisWindow;
 class MessageTable;
-class NumoraSession;
 class RandomGenerator;
 class ReportOpener;
 class TippberechnungWindow;
@@ -45,8 +46,8 @@ public:
         int runden = 0;
     };
 
-    ParameterBacktest(NumoraSession& session, AnalysisWindow& window, ReportOpener& opener,
-                      RandomGenerator& random);
+    ParameterBacktest(CalculationParts parts, std::filesystem::path programmordner,
+                      AnalysisWindow& window, ReportOpener& opener, RandomGenerator& random);
 
     // BitBtn9Click. The loop runs from the date of DateTimePicker1 up to the
     // newest draw; started on `today` it runs no round at all.
@@ -60,7 +61,7 @@ public:
 
     // The calculation of one round: the slip computed with the draw of
     // DateTimePicker1 as the newest draw, from `seed`.
-    static Tippberechnung::Outcome calculateRound(NumoraSession& session,
+    static Tippberechnung::Outcome calculateRound(CalculationParts parts,
                                                   TippberechnungWindow& window, std::uint32_t seed);
     // The report's lines, the figures of random rows after them.
     static std::vector<std::string> reportLines(const MessageTable& messages, const Result& result,
@@ -73,7 +74,9 @@ private:
     void round(std::uint32_t seed, int number, int expected);
     int expectedRounds(int start) const;
 
-    NumoraSession& session_;
+    CalculationParts parts_;
+    // The report is written into this folder.
+    std::filesystem::path programmordner_;
     AnalysisWindow& window_;
     ReportOpener& opener_;
     RandomGenerator& random_;

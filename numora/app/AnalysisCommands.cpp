@@ -116,7 +116,8 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     err_ << "Glückszahl " << *ParameterBacktest::parseSeed(*seed) << " gesetzt\n";
     CliAnalysisWindow window(err_, seed);
     NoReportOpener opener;
-    ParameterBacktest backtest(session, window, opener, random);
+    ParameterBacktest backtest(session.calculationParts(), session.Programmordner, window, opener,
+                               random);
     if (backtest.BitBtn9Click(DayCount::today()) != ParameterBacktest::Outcome::Reported)
         return 1;
     return printReport(backtest.report());
@@ -132,7 +133,7 @@ int AnalysisCommands::drawtest(std::vector<std::string> args) {
     session.display.setPickerDay(from);
     CliAnalysisWindow window(err_, std::nullopt);
     NoReportOpener opener;
-    DrawBacktest backtest(session, window, opener);
+    DrawBacktest backtest(session.calculationParts(), session.Programmordner, window, opener);
     if (backtest.BitBtn19Click() != DrawBacktest::Outcome::Reported)
         return 1;
     return printReport(backtest.report());

@@ -2,7 +2,7 @@
 
 #include "common/CommandLineOptions.h"
 #include "common/IoError.h"
-#include "numora/analysis/SlipCheck.h"
+#include "numora/slip/SlipCheck.h"
 #include "numora/app/AnalysisCommands.h"
 #include "numora/app/TipsCommand.h"
 #include "numora/app/CliUpdateWindow.h"
@@ -11,8 +11,8 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
-#include "numora/generator/TTippSchein.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/slip/TTippSchein.h"
+#include "numora/texts/MessageTable.h"
 #include "numora/draws/DrawImport.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
@@ -229,7 +229,7 @@ int NumoraCli::stats(const std::vector<std::string>& given) {
     // earliest selectable date up to today.
     session.Startdatum = from ? parseDateOrThrow(*from) : DayCount::kEarliestSelectable;
     session.display.setPickerDay(to ? parseDateOrThrow(*to) : DayCount::today());
-    StatisticRunner::run(*kind, session);
+    StatisticRunner::run(*kind, session.statisticsParts());
     printChart(out_, session.chart);
     return reportDamage(session.drawFile);
 }

@@ -105,7 +105,7 @@ int TipsCommand::run(std::vector<std::string> args) {
     if (seed)
         random.setSeed(parseSeed(*seed));
     CliTippberechnungWindow window;
-    Tippberechnung calculation(session, window, random);
+    Tippberechnung calculation(session.calculationParts(), window, random);
     const Tippberechnung::Outcome outcome = calculation.Label28Click();
     for (int r = 0; r < TTippSchein::kRows; ++r)
         out_ << rowLine(session.slip, r) << "\n";

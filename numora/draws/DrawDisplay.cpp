@@ -1,7 +1,7 @@
 #include "numora/draws/DrawDisplay.h"
 
 #include "numora/draws/DayCount.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include "numora/draws/DrawCandidate.h"
 #include "numora/draws/DrawResponse.h"
 #include "numora/draws/DrawUpdateWindow.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "platform/http/HttpClient.h"
 
 #include <charconv>

@@ -1,7 +1,6 @@
 #include "numora/generator/ChanceChoice.h"
 
 #include "numora/generator/RandomGenerator.h"
-#include "numora/shell/NumoraSession.h"
 #include "numora/statistics/NumberStatistics.h"
 #include "numora/statistics/RoundHalfEven.h"
 
@@ -33,8 +32,8 @@ template <class Values> int lastEqual(const Values& values, int wanted) {
 
 } // namespace
 
-ChanceChoice::ChanceChoice(NumoraSession& session, RandomGenerator& random, StatisticsView& view)
-    : session_(session), random_(random), view_(view) {}
+ChanceChoice::ChanceChoice(CalculationParts parts, RandomGenerator& random, StatisticsView& view)
+    : parts_(parts), random_(random), view_(view) {}
 
 int ChanceChoice::choose(TTippReihe& candidate) {
     random_.reseedFromClock();
@@ -59,7 +58,7 @@ int ChanceChoice::choose(TTippReihe& candidate) {
 // Settings can restore all three unchecked; the rarest, the design default,
 // is taken then rather than choosing nothing for ever.
 ChanceChoice::Mode ChanceChoice::mode() const {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     if (p.RadioButton3)
         return Mode::LongestOutstanding;
     if (p.RadioButton2)
@@ -68,7 +67,7 @@ ChanceChoice::Mode ChanceChoice::mode() const {
 }
 
 int ChanceChoice::recentBelow() const {
-    return session_.parameters.CheckBox16 ? session_.parameters.UpDown19.position() : 0;
+    return parts_.parameters.CheckBox16 ? parts_.parameters.UpDown19.position() : 0;
 }
 
 // Each retry starts again from the clock. When every chance number is recent
@@ -122,8 +121,8 @@ int ChanceChoice::longestOutstandingChoice() {
     const int n = recentBelow();
     while (waiting[at(chance - 1)] < n) {
         waiting[at(chance - 1)] = hi + 1000;
-        if (session_.chart.count() == kChanceNumbers)
-            session_.chart.setYValue(at(chance - 1), hi + 1000);
+        if (parts_.chart.count() == kChanceNumbers)
+            parts_.chart.setYValue(at(chance - 1), hi + 1000);
         if (const int next = lastEqual(waiting, hi); next != 0)
             chance = next;
     }
@@ -132,9 +131,9 @@ int ChanceChoice::longestOutstandingChoice() {
 
 ChanceChoice::Values ChanceChoice::chartValues() const {
     Values values{};
-    const std::size_t bars = std::min<std::size_t>(session_.chart.count(), kChanceNumbers);
+    const std::size_t bars = std::min<std::size_t>(parts_.chart.count(), kChanceNumbers);
     for (std::size_t i = 0; i < bars; ++i)
-        values[i] = rounded(session_.chart.yValue(i));
+        values[i] = rounded(parts_.chart.yValue(i));
     return values;
 }
 
@@ -150,23 +149,23 @@ const ChanceChoice::Values& ChanceChoice::outstanding() {
 // reads its bars and value axis back from the chart.
 const ChanceChoice::Statistic& ChanceChoice::current(std::optional<Statistic>& cached,
                                                      void (ChanceChoice::*run)()) {
-    const int startdatum = session_.Startdatum;
-    const int enddatum = session_.Enddatum();
+    const int startdatum = parts_.Startdatum;
+    const int enddatum = parts_.Enddatum();
     if (!cached || cached->startdatum != startdatum || cached->enddatum != enddatum) {
         (this->*run)();
-        cached = Statistic{startdatum, enddatum, chartValues(),
-                           rounded(session_.chart.leftAxisMinimum()),
-                           rounded(session_.chart.leftAxisMaximum())};
+        cached =
+            Statistic{startdatum, enddatum, chartValues(), rounded(parts_.chart.leftAxisMinimum()),
+                      rounded(parts_.chart.leftAxisMaximum())};
     }
     return *cached;
 }
 
 void ChanceChoice::runFrequency() {
-    NumberStatistics(session_, view_).chanceFrequency();
+    NumberStatistics(parts_.statistics(), view_).chanceFrequency();
 }
 
 void ChanceChoice::runOutstanding() {
-    NumberStatistics(session_, view_).chanceOverdue();
+    NumberStatistics(parts_.statistics(), view_).chanceOverdue();
 }
 
 } // namespace numora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "numora/generator/TTippReihe.h"
+#include "numora/generator/CalculationParts.h"
+#include "numora/slip/TTippReihe.h"
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
@@ -8,19 +9,18 @@
 
 namespace numora {
 
-class NumoraSession;
 class RandomGenerator;
 
 // Gives a candidate row its n° CHANCE number, once per attempt of the
 // calculation: at random, the rarest, or the one outstanding longest
 // (RadioButton1..3), kept away from the chance numbers of the most recent
 // draws when CheckBox16 is checked. The two statistics it reads run once for
-// a date window and leave their bars in the session's chart; their values
+// a date window and leave their bars in the chart; their values
 // are kept and serve every later choice until Startdatum or Enddatum changes.
 // One object serves one calculation, over which the draw file stays as it is.
 class ChanceChoice {
 public:
-    ChanceChoice(NumoraSession& session, RandomGenerator& random,
+    ChanceChoice(CalculationParts parts, RandomGenerator& random,
                  StatisticsView& view = StatisticsView::none());
 
     // Sets the candidate's chance number and its hidden value to 0; returns
@@ -52,7 +52,7 @@ private:
     void runOutstanding();
     int recentBelow() const;
 
-    NumoraSession& session_;
+    CalculationParts parts_;
     RandomGenerator& random_;
     StatisticsView& view_;
     std::optional<Statistic> frequency_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numora/draws/TZiehung.h"
-#include "numora/generator/TTippReihe.h"
+#include "numora/slip/TTippReihe.h"
 
 #include <cstdint>
 #include <unordered_set>

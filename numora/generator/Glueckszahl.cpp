@@ -1,8 +1,8 @@
 #include "numora/generator/Glueckszahl.h"
 
-#include "numora/generator/CellValidation.h"
+#include "numora/slip/CellValidation.h"
 #include "numora/generator/RandomGenerator.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 
 #include <cstdint>
 

@@ -1,6 +1,5 @@
 #include "numora/generator/NumberWeighting.h"
 
-#include "numora/shell/NumoraSession.h"
 #include "numora/statistics/NumberStatistics.h"
 #include "numora/statistics/RoundHalfEven.h"
 #include "numora/statistics/RunStatistics.h"
@@ -41,9 +40,9 @@ bool inNumberBand(double value, NumberWeighting::Band band) {
 
 } // namespace
 
-NumberWeighting::NumberWeighting(NumoraSession& session, const RecentDraws& recent,
+NumberWeighting::NumberWeighting(CalculationParts parts, const RecentDraws& recent,
                                  StatisticsView& view, StatusText status)
-    : session_(session), recent_(recent), view_(view), status_(std::move(status)) {}
+    : parts_(parts), recent_(recent), view_(view), status_(std::move(status)) {}
 
 NumberWeighting::Band NumberWeighting::band(BandKind kind, double minimum, double maximum,
                                             double p) {
@@ -60,7 +59,7 @@ NumberWeighting::Band NumberWeighting::band(BandKind kind, double minimum, doubl
 }
 
 Zahlenpool NumberWeighting::build() {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     Zahlenpool pool;
     groups(pool, {p.CheckBox1, p.CheckBox11, kPairsLine, &NumberWeighting::pairs, 2});
     groups(pool, {p.CheckBox6, p.CheckBox12, kTriplesLine, &NumberWeighting::triples, 3});
@@ -94,9 +93,9 @@ void NumberWeighting::groups(Zahlenpool& pool, const GroupPreference& preference
         return;
     startStatistic(preference.statusLine, preference.statistic);
     const auto appendGroups = [&](Band inside) {
-        const int bars = static_cast<int>(session_.chart.count());
+        const int bars = static_cast<int>(parts_.chart.count());
         for (int i = 0; i <= bars - preference.length; ++i)
-            if (inGroupBand(session_.chart.yValue(static_cast<std::size_t>(i)), inside))
+            if (inGroupBand(parts_.chart.yValue(static_cast<std::size_t>(i)), inside))
                 for (int k = 1; k <= preference.length; ++k)
                     pool.append(i + k);
     };
@@ -109,8 +108,8 @@ void NumberWeighting::groups(Zahlenpool& pool, const GroupPreference& preference
 // The whole band gets two entries and its better half one more.
 void NumberWeighting::numberPasses(Zahlenpool& pool, BandKind kind, int percent) {
     const auto appendNumbers = [&](Band inside, int times) {
-        for (std::size_t i = 0; i < session_.chart.count(); ++i)
-            if (inNumberBand(session_.chart.yValue(i), inside))
+        for (std::size_t i = 0; i < parts_.chart.count(); ++i)
+            if (inNumberBand(parts_.chart.yValue(i), inside))
                 pool.append(static_cast<int>(i) + 1, times);
     };
     appendNumbers(chartBand(kind, percent / 100.0, pool), 2);
@@ -121,7 +120,7 @@ void NumberWeighting::numberPasses(Zahlenpool& pool, BandKind kind, int percent)
 // number included, as the preference has always worked. A neighbour outside
 // 1..49, which only a damaged record can give, is left out.
 void NumberWeighting::neighboursOfLastDraw(Zahlenpool& pool) {
-    showStatus(session_.messages.Meldung(kNeighboursLine));
+    showStatus(parts_.messages.Meldung(kNeighboursLine));
     for (int k = 1; k <= 8; ++k) {
         const int value = recent_.LetzteZiehung.zahl(k);
         if (value > 1 && isNumber(value - 1))
@@ -132,7 +131,7 @@ void NumberWeighting::neighboursOfLastDraw(Zahlenpool& pool) {
 }
 
 void NumberWeighting::weaken(Zahlenpool& pool) const {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     const std::pair<const AktuelleZiehung*, bool> excluded[] = {
         {&recent_.LetzteZiehung, p.CheckBox4 && p.UpDown4.position() == 0},
         {&recent_.VorletzteZiehung, p.CheckBox5 && p.UpDown5.position() == 0},
@@ -155,7 +154,7 @@ void NumberWeighting::weaken(Zahlenpool& pool) const {
 }
 
 NumberWeighting::Band NumberWeighting::chartBand(BandKind kind, double p, const Zahlenpool& pool) {
-    const ChartModel::AxisBounds axis = session_.chart.leftAxisBounds();
+    const ChartModel::AxisBounds axis = parts_.chart.leftAxisBounds();
     const Band inside = band(kind, axis.minimum, axis.maximum, p);
     showStatus("Min: " + std::to_string(inside.lo) + "  Max: " + std::to_string(inside.hi) + "  " +
                std::to_string(pool.count()));
@@ -163,7 +162,7 @@ NumberWeighting::Band NumberWeighting::chartBand(BandKind kind, double p, const 
 }
 
 void NumberWeighting::startStatistic(int statusLine, void (NumberWeighting::*statistic)()) {
-    showStatus(session_.messages.Meldung(statusLine));
+    showStatus(parts_.messages.Meldung(statusLine));
     (this->*statistic)();
     view_.showChartTab();
 }
@@ -174,19 +173,19 @@ void NumberWeighting::showStatus(const std::string& text) {
 }
 
 void NumberWeighting::pairs() {
-    RunStatistics(session_, view_).pairs();
+    RunStatistics(parts_.statistics(), view_).pairs();
 }
 void NumberWeighting::triples() {
-    RunStatistics(session_, view_).triples();
+    RunStatistics(parts_.statistics(), view_).triples();
 }
 void NumberWeighting::quads() {
-    RunStatistics(session_, view_).quads();
+    RunStatistics(parts_.statistics(), view_).quads();
 }
 void NumberWeighting::numberFrequency() {
-    NumberStatistics(session_, view_).numberFrequency();
+    NumberStatistics(parts_.statistics(), view_).numberFrequency();
 }
 void NumberWeighting::overdue() {
-    NumberStatistics(session_, view_).overdue();
+    NumberStatistics(parts_.statistics(), view_).overdue();
 }
 
 } // namespace numora

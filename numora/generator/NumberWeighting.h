@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/generator/CalculationParts.h"
 #include "numora/generator/RecentDraws.h"
 #include "numora/generator/Zahlenpool.h"
 #include "numora/statistics/StatisticsView.h"
@@ -9,12 +10,10 @@
 
 namespace numora {
 
-class NumoraSession;
-
 // Builds Zahlenpool from the statistical preferences of the tab
 // "Statistisch" and the pool-side options of "Schein Optimierung" and
 // "Allgemein". A preference runs its statistic and reads the bars and the
-// value axis it leaves in the session's chart; a preferred number is appended
+// value axis it leaves in the chart; a preferred number is appended
 // again, a weakened one loses entries. No randomness enters: the same draws
 // and parameters always give the same pool.
 class NumberWeighting {
@@ -22,7 +21,7 @@ public:
     // Panel 1 of the status bar.
     using StatusText = std::function<void(const std::string&)>;
 
-    NumberWeighting(NumoraSession& session, const RecentDraws& recent,
+    NumberWeighting(CalculationParts parts, const RecentDraws& recent,
                     StatisticsView& view = StatisticsView::none(), StatusText status = {});
 
     Zahlenpool build();
@@ -60,7 +59,7 @@ private:
     void numberFrequency();
     void overdue();
 
-    NumoraSession& session_;
+    CalculationParts parts_;
     RecentDraws recent_;
     StatisticsView& view_;
     StatusText status_;

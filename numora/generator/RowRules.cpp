@@ -1,6 +1,5 @@
 #include "numora/generator/RowRules.h"
 
-#include "numora/shell/NumoraSession.h"
 #include "numora/statistics/PrimeNumbers.h"
 #include "numora/statistics/Statistikfenster.h"
 
@@ -47,11 +46,11 @@ int commonNumbers(const TTippReihe& candidate, const AktuelleZiehung& draw) {
 
 } // namespace
 
-RowRules::RowRules(NumoraSession& session, const RecentDraws& recent)
-    : session_(session), recent_(recent) {}
+RowRules::RowRules(CalculationParts parts, const RecentDraws& recent)
+    : parts_(parts), recent_(recent) {}
 
 RowRules::Verdict RowRules::check(const TTippReihe& candidate) {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     if (const Verdict verdict = cheapTests(candidate); verdict != Verdict::Accepted)
         return verdict;
     if (p.CheckBox9 && !Secheroderfuenfer(candidate))
@@ -64,7 +63,7 @@ RowRules::Verdict RowRules::check(const TTippReihe& candidate) {
 }
 
 RowRules::Verdict RowRules::cheapTests(const TTippReihe& candidate) const {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     const auto& z = candidate.Zahlen;
     if (p.CheckBox8 && !hasPair(z))
         return Verdict::ForcedPair;
@@ -102,22 +101,22 @@ int RowRules::primzahlen(const TTippReihe& candidate) {
 }
 
 bool RowRules::Secheroderfuenfer(const TTippReihe& candidate) {
-    return noMatchInWindow(candidate, historyWindow_, session_.Startdatum, session_.Enddatum(),
-                           session_.parameters.UpDown6.position());
+    return noMatchInWindow(candidate, historyWindow_, parts_.Startdatum, parts_.Enddatum(),
+                           parts_.parameters.UpDown6.position());
 }
 
 bool RowRules::dreierodervierer(const TTippReihe& candidate) {
-    const int enddatum = session_.Enddatum();
-    const int weeks = session_.parameters.UpDown18.position();
+    const int enddatum = parts_.Enddatum();
+    const int weeks = parts_.parameters.UpDown18.position();
     return noMatchInWindow(candidate, recentWindow_, enddatum - kDaysPerWeek * weeks, enddatum,
-                           session_.parameters.UpDown17.position());
+                           parts_.parameters.UpDown17.position());
 }
 
 // The chart's series is emptied first, as the scan has always left it.
 bool RowRules::noMatchInWindow(const TTippReihe& candidate, WindowIndex& cached, int startdatum,
                                int enddatum, int matchSize) {
-    session_.chart.clear();
-    const bool countChance = session_.parameters.CheckBox31;
+    parts_.chart.clear();
+    const bool countChance = parts_.parameters.CheckBox31;
     if (!cached.index || cached.startdatum != startdatum || cached.enddatum != enddatum ||
         cached.matchSize != matchSize || cached.countChance != countChance) {
         const Statistikfenster window(startdatum, enddatum, Statistikfenster::Start::Exclusive);
@@ -133,7 +132,7 @@ bool RowRules::noMatchInWindow(const TTippReihe& candidate, WindowIndex& cached,
 
 const std::vector<TZiehung>& RowRules::history() {
     if (!history_)
-        history_ = session_.drawFile.readAll();
+        history_ = parts_.drawFile.readAll();
     return *history_;
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "numora/draws/TZiehung.h"
+#include "numora/generator/CalculationParts.h"
 #include "numora/generator/DrawMatchIndex.h"
 #include "numora/generator/RecentDraws.h"
-#include "numora/generator/TTippReihe.h"
+#include "numora/slip/TTippReihe.h"
 
 #include <optional>
 #include <vector>
 
 namespace numora {
 
-class NumoraSession;
-
 // The tests one candidate row must pass on its own and against past draws,
 // run by the calculation once per attempt. Every parameter is read from the
-// session's parameters at the moment of its test, because the calculation
+// parameters at the moment of its test, because the calculation
 // loosens some of them while it runs.
 //
 // One object serves one calculation: the draw file is read once, at the first
@@ -41,7 +40,7 @@ public:
         Primes,              // CheckBox22 / UpDown10
     };
 
-    RowRules(NumoraSession& session, const RecentDraws& recent);
+    RowRules(CalculationParts parts, const RecentDraws& recent);
 
     // The chain for a candidate whose five numbers are sorted ascending; the
     // first failing test decides and the later ones do not run.
@@ -73,7 +72,7 @@ private:
                          int enddatum, int matchSize);
     const std::vector<TZiehung>& history();
 
-    NumoraSession& session_;
+    CalculationParts parts_;
     RecentDraws recent_;
     std::optional<std::vector<TZiehung>> history_;
     WindowIndex historyWindow_;

@@ -1,7 +1,6 @@
 #include "numora/generator/Tippberechnung.h"
 
 #include "common/ConversionError.h"
-#include "numora/generator/CellValidation.h"
 #include "numora/generator/ChanceChoice.h"
 #include "numora/generator/NumberWeighting.h"
 #include "numora/generator/RandomGenerator.h"
@@ -9,7 +8,7 @@
 #include "numora/generator/TippberechnungWindow.h"
 #include "numora/generator/Zahlenpool.h"
 #include "numora/generator/Zahlenwahl.h"
-#include "numora/shell/NumoraSession.h"
+#include "numora/slip/CellValidation.h"
 
 #include <algorithm>
 #include <optional>
@@ -61,15 +60,15 @@ std::string statusSeparator(int r, int chance) {
 
 } // namespace
 
-Tippberechnung::Tippberechnung(NumoraSession& session, TippberechnungWindow& window,
+Tippberechnung::Tippberechnung(CalculationParts parts, TippberechnungWindow& window,
                                RandomGenerator& random, StatisticsView& view)
-    : session_(session), window_(window), random_(random), view_(view) {}
+    : parts_(parts), window_(window), random_(random), view_(view) {}
 
 Tippberechnung::Outcome Tippberechnung::Label28Click() {
-    if (session_.BerechnenCaption.empty())
-        session_.BerechnenCaption = window_.caption();
+    if (parts_.BerechnenCaption.empty())
+        parts_.BerechnenCaption = window_.caption();
     if (running()) {
-        window_.setCaption(session_.BerechnenCaption);
+        window_.setCaption(parts_.BerechnenCaption);
         return Outcome::StopRequested;
     }
     begin();
@@ -82,14 +81,14 @@ Tippberechnung::Outcome Tippberechnung::Label28Click() {
 }
 
 bool Tippberechnung::running() const {
-    return window_.caption() == session_.messages.Meldung(kStoppenLine);
+    return window_.caption() == parts_.messages.Meldung(kStoppenLine);
 }
 
 void Tippberechnung::begin() {
-    window_.setCaption(session_.messages.Meldung(kStoppenLine));
+    window_.setCaption(parts_.messages.Meldung(kStoppenLine));
     random_.beginCalculation();
-    session_.AutoPruefung = false;
-    const TBerechnungsParameter& p = session_.parameters;
+    parts_.AutoPruefung = false;
+    const TBerechnungsParameter& p = parts_.parameters;
     maxLaeufe_ = p.MaxLaeufe();
     laeufe_ = 0;
     savedCheckBox8_ = p.CheckBox8;
@@ -102,13 +101,13 @@ void Tippberechnung::begin() {
 
 Tippberechnung::Outcome Tippberechnung::calculate() {
     const RecentDraws recent = fetchRecentDraws();
-    session_.slip.clearUnlockedRows();
+    parts_.slip.clearUnlockedRows();
     window_.slipChanged();
     written_ = {};
-    Zahlenpool pool = NumberWeighting(session_, recent, view_, [this](const std::string& text) {
+    Zahlenpool pool = NumberWeighting(parts_, recent, view_, [this](const std::string& text) {
                           window_.showStatus(text);
                       }).build();
-    if (session_.parameters.CheckBox20 && !chooseFromList(pool)) {
+    if (parts_.parameters.CheckBox20 && !chooseFromList(pool)) {
         restore();
         return Outcome::Cancelled;
     }
@@ -117,15 +116,15 @@ Tippberechnung::Outcome Tippberechnung::calculate() {
         finish(kPoolTooSmall);
         return Outcome::PoolTooSmall;
     }
-    window_.showStatus(session_.messages.Meldung(kBeginLine));
+    window_.showStatus(parts_.messages.Meldung(kBeginLine));
     candidate_ = {};
-    session_.BerechnungLaeuft = true;
+    parts_.BerechnungLaeuft = true;
     window_.showTippTab();
-    RowRules rules(session_, recent);
-    ChanceChoice chance(session_, random_, view_);
+    RowRules rules(parts_, recent);
+    ChanceChoice chance(parts_, random_, view_);
     calculateRows(pool, rules, chance);
     const bool budgetUsedUp = laeufe_ >= maxLaeufe_;
-    finish(session_.messages.Meldung(budgetUsedUp ? kBudgetUsedUpLine : kCalculatedLine));
+    finish(parts_.messages.Meldung(budgetUsedUp ? kBudgetUsedUpLine : kCalculatedLine));
     return budgetUsedUp ? Outcome::BudgetUsedUp : Outcome::Calculated;
 }
 
@@ -134,7 +133,7 @@ Tippberechnung::Outcome Tippberechnung::calculate() {
 bool Tippberechnung::chooseFromList(Zahlenpool& pool) {
     Zahlenwahl own;
     Zahlenwahl& list = zahlenwahl_ ? *zahlenwahl_ : own;
-    list.showPool(pool, session_.messages);
+    list.showPool(pool, parts_.messages);
     window_.busy(false);
     const Zahlenwahl::Ergebnis result = window_.showZahlenwahl(list);
     window_.busy(true);
@@ -144,7 +143,7 @@ bool Tippberechnung::chooseFromList(Zahlenpool& pool) {
 }
 
 RecentDraws Tippberechnung::fetchRecentDraws() {
-    DrawDisplay& display = session_.display;
+    DrawDisplay& display = parts_.display;
     const int enddatum = display.pickerDay();
     RecentDraws recent;
     display.ziehungWaehlen(enddatum);
@@ -159,12 +158,11 @@ RecentDraws Tippberechnung::fetchRecentDraws() {
     return recent;
 }
 
-void Tippberechnung::calculateRows(const Zahlenpool& pool, RowRules& rules,
-                                   ChanceChoice& chance) {
+void Tippberechnung::calculateRows(const Zahlenpool& pool, RowRules& rules, ChanceChoice& chance) {
     for (int r = 1; r <= TTippSchein::kRows; ++r) {
         const int row = r - 1;
         candidate_.Zahlen = {};
-        if (session_.slip.isLocked(row)) {
+        if (parts_.slip.isLocked(row)) {
             candidate_ = lockedRow(row);
             writeRow(row, true);
             continue;
@@ -178,7 +176,7 @@ void Tippberechnung::calculateRows(const Zahlenpool& pool, RowRules& rules,
 
 bool Tippberechnung::calculateRow(int r, const Zahlenpool& pool, RowRules& rules,
                                   ChanceChoice& chance) {
-    if (laeufe_ >= maxLaeufe_ || r > session_.parameters.AnzahlReihen())
+    if (laeufe_ >= maxLaeufe_ || r > parts_.parameters.AnzahlReihen())
         return false;
     while (laeufe_ < maxLaeufe_ && running())
         if (attempt(r, pool, rules, chance))
@@ -188,8 +186,7 @@ bool Tippberechnung::calculateRow(int r, const Zahlenpool& pool, RowRules& rules
 
 // Drawing leaves the pool as it is, so a rejected attempt has no pool to
 // restore.
-bool Tippberechnung::attempt(int r, const Zahlenpool& pool, RowRules& rules,
-                             ChanceChoice& chance) {
+bool Tippberechnung::attempt(int r, const Zahlenpool& pool, RowRules& rules, ChanceChoice& chance) {
     window_.processEvents();
     // A stop clicked just now ends the row before it is drawn: completed
     // anyway, it would have no chance number of its own.
@@ -214,12 +211,12 @@ void Tippberechnung::loosenHalfway() {
     // From half the budget on, pairs are no longer forced.
     if (laeufe_ * 2 != maxLaeufe_)
         return;
-    session_.parameters.CheckBox8 = false;
+    parts_.parameters.CheckBox8 = false;
     window_.parametersChanged();
 }
 
 void Tippberechnung::relax() {
-    TBerechnungsParameter& p = session_.parameters;
+    TBerechnungsParameter& p = parts_.parameters;
     if (laeufe_ == maxLaeufe_ - kRelaxHistoryScan) {
         // The settings cap the count at 5 without CheckBox31; the scan must
         // still go, so the count may reach 6 for the rest of the run.
@@ -248,7 +245,7 @@ void Tippberechnung::drawNumbers(const Zahlenpool& pool) {
 }
 
 bool Tippberechnung::fitsEarlierRows(int r) const {
-    const TBerechnungsParameter& p = session_.parameters;
+    const TBerechnungsParameter& p = parts_.parameters;
     const int most = p.UpDown3.position();
     const int least = p.UpDown9.position();
     int smallest = 6;
@@ -266,7 +263,7 @@ bool Tippberechnung::fitsEarlierRows(int r) const {
 TTippReihe Tippberechnung::lockedRow(int r) const {
     std::array<int, TTippSchein::kCells> values{};
     for (int c = 0; c < TTippSchein::kCells; ++c) {
-        const std::string& text = session_.slip.cell(r, c);
+        const std::string& text = parts_.slip.cell(r, c);
         const std::optional<int> value = CellValidation::parseInteger(text);
         // An empty chance or hidden cell is how the grid shows the value 0.
         if (value)
@@ -284,7 +281,7 @@ TTippReihe Tippberechnung::lockedRow(int r) const {
 }
 
 void Tippberechnung::writeRow(int r, bool locked) {
-    TTippSchein& slip = session_.slip;
+    TTippSchein& slip = parts_.slip;
     for (std::size_t c = 0; c < candidate_.Zahlen.size(); ++c)
         slip.setCell(r, static_cast<int>(c), std::to_string(candidate_.Zahlen[c]));
     slip.setCell(r, TTippSchein::kChanceCell, std::to_string(candidate_.Chance));
@@ -297,35 +294,35 @@ void Tippberechnung::writeRow(int r, bool locked) {
 
 std::string Tippberechnung::attemptStatus(int r) const {
     const auto z = [this](std::size_t i) { return std::to_string(candidate_.Zahlen[i]); };
-    return std::to_string(r) + "." + session_.messages.Meldung(kTippLine) + ":  " + z(0) + " " +
+    return std::to_string(r) + "." + parts_.messages.Meldung(kTippLine) + ":  " + z(0) + " " +
            z(1) + "  " + z(2) + "  " + z(3) + "  " + z(4) + statusSeparator(r, candidate_.Chance) +
            std::to_string(candidate_.Quersumme());
 }
 
 void Tippberechnung::finish(const std::string& status) {
-    session_.AutoPruefung = true;
+    parts_.AutoPruefung = true;
     // The statistics and scans of the run left another draw in AktuelleZiehung.
-    session_.display.ziehungWaehlen(session_.display.pickerDay());
+    parts_.display.ziehungWaehlen(parts_.display.pickerDay());
     window_.drawChanged();
-    session_.Komplettcheck();
+    parts_.Komplettcheck();
     window_.slipChanged();
     window_.showStatus(status);
     restore();
 }
 
 void Tippberechnung::restore() {
-    TBerechnungsParameter& p = session_.parameters;
+    TBerechnungsParameter& p = parts_.parameters;
     p.CheckBox8 = savedCheckBox8_;
     p.UpDown4.setPosition(savedUpDown4_);
     p.UpDown5.setPosition(savedUpDown5_);
     p.UpDown6.setMaximum(savedUpDown6Maximum_);
     p.UpDown6.setPosition(savedUpDown6_);
     window_.parametersChanged();
-    session_.AutoPruefung = true;
-    session_.BerechnungLaeuft = false;
+    parts_.AutoPruefung = true;
+    parts_.BerechnungLaeuft = false;
     random_.endCalculation();
     window_.busy(false);
-    window_.setCaption(session_.BerechnenCaption);
+    window_.setCaption(parts_.BerechnenCaption);
 }
 
 } // namespace numora

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "numora/generator/CalculationParts.h"
 #include "numora/generator/RecentDraws.h"
-#include "numora/generator/TTippReihe.h"
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippReihe.h"
+#include "numora/slip/TTippSchein.h"
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 namespace numora {
 
 class ChanceChoice;
-class NumoraSession;
 class RandomGenerator;
 class RowRules;
 class TippberechnungWindow;
@@ -34,7 +34,7 @@ public:
         Cancelled,     // the number choice list was closed without OK or "&Rechnen"
     };
 
-    Tippberechnung(NumoraSession& session, TippberechnungWindow& window, RandomGenerator& random,
+    Tippberechnung(CalculationParts parts, TippberechnungWindow& window, RandomGenerator& random,
                    StatisticsView& view = StatisticsView::none());
 
     // Label28Click: starts a calculation, or asks the running one to stop.
@@ -70,7 +70,7 @@ private:
     void finish(const std::string& status);
     void restore();
 
-    NumoraSession& session_;
+    CalculationParts parts_;
     TippberechnungWindow& window_;
     RandomGenerator& random_;
     StatisticsView& view_;

@@ -2,9 +2,9 @@
 
 #include "common/ConversionError.h"
 #include "numora/draws/DayCount.h"
-#include "numora/generator/CellValidation.h"
+#include "numora/slip/CellValidation.h"
 #include "numora/generator/RandomGenerator.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 
 #include <algorithm>
 #include <cstdio>

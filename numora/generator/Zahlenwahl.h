@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numora/generator/Colour.h"
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/Colour.h"
+#include "numora/slip/TTippSchein.h"
 #include "numora/generator/Zahlenpool.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 #include "common/TextFile.h"
 #include "numora/draws/DayCount.h"
+#include "numora/slip/TippDatei.h"
 
 #include <cstdio>
 #include <system_error>
@@ -20,30 +21,17 @@ std::string SubmissionFiles::dateName(int dayCount) {
 }
 
 std::filesystem::path SubmissionFiles::tipFile(int enddatum) const {
-    return folder_ / (dateName(enddatum + kTipFileDaysAhead) + ".qlt");
+    return folder_ / TippDatei::proposedFileName(enddatum + kTipFileDaysAhead);
 }
 
 std::filesystem::path SubmissionFiles::scriptFile(int today) const {
     return folder_ / (dateName(today) + ".qks");
 }
 
-std::vector<std::string> SubmissionFiles::tipLines(const TTippSchein& slip) {
-    std::vector<std::string> lines;
-    for (int r = 0; r < TTippSchein::kRows; ++r) {
-        if (slip.cell(r, 0).empty())
-            continue;
-        std::string line = slip.cell(r, 0);
-        for (int c = 1; c < TTippSchein::kCells; ++c)
-            line += "," + slip.cell(r, c);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 std::filesystem::path SubmissionFiles::writeTipFile(const TTippSchein& slip, int enddatum) const {
     createFolder();
     const std::filesystem::path file = tipFile(enddatum);
-    quellmar::TextFile::writeLines(file, tipLines(slip));
+    TippDatei::save(file, slip);
     return file;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippSchein.h"
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace numora {
 
 // The files a submission leaves in the folder "Tipps" of the program folder:
-// the slip as a tip file named after the draw day it is meant for, and the
+// the slip as a tip file (the format of TippDatei) named after the draw day it is meant for, and the
 // filled click script named after the day it was made. Both are text files
 // in Windows-1252 with CR LF, and a second submission replaces them.
 class SubmissionFiles {
@@ -26,9 +25,6 @@ public:
     std::filesystem::path tipFile(int enddatum) const;
     std::filesystem::path scriptFile(int today) const;
 
-    // The tip file's lines: one per row whose first number cell is not empty,
-    // the row's seven cell texts joined by commas.
-    static std::vector<std::string> tipLines(const TTippSchein& slip);
     // Each creates the folder when missing and throws IoError naming the
     // file or folder that cannot be written.
     std::filesystem::path writeTipFile(const TTippSchein& slip, int enddatum) const;

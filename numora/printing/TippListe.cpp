@@ -3,8 +3,8 @@
 #include "common/ConversionError.h"
 #include "common/TextFile.h"
 #include "numora/draws/DayCount.h"
-#include "numora/generator/CellValidation.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/slip/CellValidation.h"
+#include "numora/texts/MessageTable.h"
 
 #include <cstdio>
 

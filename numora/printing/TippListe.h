@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippSchein.h"
 
 #include <filesystem>
 #include <string>

@@ -7,12 +7,17 @@ NumoraSession::NumoraSession(std::filesystem::path programmordner)
       display(drawFile, messages) {}
 
 int NumoraSession::Komplettcheck() {
-    // Without a current draw the marks of the draw checked last must go too.
-    if (!display.hasCurrent()) {
-        check.clearHits(slip);
-        return 0;
-    }
-    return check.Komplettcheck(slip, display.aktuelleZiehung(), AutoPruefung);
+    return calculationParts().Komplettcheck();
+}
+
+StatisticsParts NumoraSession::statisticsParts() {
+    return calculationParts().statistics();
+}
+
+CalculationParts NumoraSession::calculationParts() {
+    return {drawFile,        messages,   display,    slip,         check,
+            chart,           parameters, Startdatum, AutoPruefung, BerechnungLaeuft,
+            BerechnenCaption};
 }
 
 } // namespace numora

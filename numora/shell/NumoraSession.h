@@ -1,13 +1,15 @@
 #pragma once
 
-#include "numora/analysis/SlipCheck.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/draws/DrawFile.h"
-#include "numora/generator/TBerechnungsParameter.h"
-#include "numora/generator/TTippSchein.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/generator/CalculationParts.h"
+#include "numora/slip/SlipCheck.h"
+#include "numora/slip/TBerechnungsParameter.h"
+#include "numora/slip/TTippSchein.h"
 #include "numora/statistics/ChartModel.h"
+#include "numora/statistics/StatisticsParts.h"
+#include "numora/texts/MessageTable.h"
 
 #include <filesystem>
 #include <string>
@@ -46,6 +48,10 @@ public:
     int Enddatum() const { return display.pickerDay(); }
     // Komplettcheck of the slip against the current draw.
     int Komplettcheck();
+
+    // The parts a statistic, a calculation or an analysis works with.
+    StatisticsParts statisticsParts();
+    CalculationParts calculationParts();
 };
 
 } // namespace numora

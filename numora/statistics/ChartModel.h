@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numora/generator/Colour.h"
+#include "numora/slip/Colour.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,6 @@
 #include "numora/statistics/NumberStatistics.h"
 
-#include "numora/generator/CellValidation.h"
-#include "numora/shell/NumoraSession.h"
+#include "numora/slip/CellValidation.h"
 #include "numora/statistics/PrimeNumbers.h"
 #include "numora/statistics/RoundHalfEven.h"
 
@@ -54,20 +53,20 @@ std::string averageCrossSumText(long long crossSumTotal, int drawCount) {
 
 } // namespace
 
-NumberStatistics::NumberStatistics(NumoraSession& session, StatisticsView& view)
-    : session_(session), view_(view) {}
+NumberStatistics::NumberStatistics(StatisticsParts parts, StatisticsView& view)
+    : parts_(parts), view_(view) {}
 
 Statistikfenster NumberStatistics::window(Statistikfenster::Start start) const {
-    return Statistikfenster(session_.Startdatum, session_.Enddatum(), start);
+    return Statistikfenster(parts_.Startdatum, parts_.Enddatum(), start);
 }
 
 void NumberStatistics::numberFrequency() {
     StatisticsView::Run run(view_);
-    session_.chart.clear();
+    parts_.chart.clear();
     NumberValues counts{};
     long long crossSumTotal = 0;
     const int drawCount = window(Statistikfenster::Start::Inclusive)
-                              .forEachDraw(session_.drawFile, [&](const TZiehung& draw) {
+                              .forEachDraw(parts_.drawFile, [&](const TZiehung& draw) {
                                   for (std::uint8_t number : draw.Zahlen)
                                       countValue(counts, number);
                                   crossSumTotal += draw.crossSum();
@@ -75,40 +74,40 @@ void NumberStatistics::numberFrequency() {
     showNumberBars(counts);
     // Without a draw there is no average; the title keeps its last text.
     if (drawCount > 0) {
-        const MessageTable& m = session_.messages;
-        session_.chart.setBottomAxisTitle(m.Meldung(kNumberDistributionLine) + "     " +
-                                          m.Meldung(kDrawsLine) + ": " + std::to_string(drawCount) +
-                                          "    " + m.Meldung(kCrossSumLine) + ": " +
-                                          averageCrossSumText(crossSumTotal, drawCount));
+        const MessageTable& m = parts_.messages;
+        parts_.chart.setBottomAxisTitle(m.Meldung(kNumberDistributionLine) + "     " +
+                                        m.Meldung(kDrawsLine) + ": " + std::to_string(drawCount) +
+                                        "    " + m.Meldung(kCrossSumLine) + ": " +
+                                        averageCrossSumText(crossSumTotal, drawCount));
     }
 }
 
 void NumberStatistics::overdue() {
     StatisticsView::Run run(view_);
-    session_.chart.clear();
+    parts_.chart.clear();
     NumberValues overdue;
     overdue.fill(1);
     window(Statistikfenster::Start::Exclusive)
-        .forEachDraw(session_.drawFile, [&](const TZiehung& draw) {
+        .forEachDraw(parts_.drawFile, [&](const TZiehung& draw) {
             advanceAll(overdue);
             for (std::uint8_t number : draw.Zahlen)
                 markDrawn(overdue, number);
         });
     showNumberBars(overdue);
-    session_.chart.setBottomAxisTitle(session_.messages.Meldung(kOverdueLine));
+    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kOverdueLine));
     view_.showChartTab();
 }
 
 void NumberStatistics::crossSum() {
     StatisticsView::Run run(view_);
-    ChartModel& chart = session_.chart;
+    ChartModel& chart = parts_.chart;
     chart.clear();
     std::vector<int> counts(kHighestCrossSum + 1, 0);
     std::optional<int> lowest;
     std::optional<int> highest;
     long long crossSumTotal = 0;
     const int drawCount = window(Statistikfenster::Start::Exclusive)
-                              .forEachDraw(session_.drawFile, [&](const TZiehung& draw) {
+                              .forEachDraw(parts_.drawFile, [&](const TZiehung& draw) {
                                   const int sum = draw.crossSum();
                                   ++counts[static_cast<std::size_t>(sum)];
                                   lowest = std::min(lowest.value_or(sum), sum);
@@ -122,7 +121,7 @@ void NumberStatistics::crossSum() {
             chart.addBar(sum, counts[static_cast<std::size_t>(sum)]);
     chart.setLeftAxisAutomatic(true);
     if (drawCount > 0) {
-        const MessageTable& m = session_.messages;
+        const MessageTable& m = parts_.messages;
         chart.setBottomAxisTitle(m.Meldung(kCrossSumDistributionLine) + "     " +
                                  m.Meldung(kDrawsCountLine) + std::to_string(drawCount) + "    " +
                                  m.Meldung(kCrossSumLine) + ": " +
@@ -132,53 +131,53 @@ void NumberStatistics::crossSum() {
 
 void NumberStatistics::chanceFrequency() {
     StatisticsView::Run run(view_);
-    session_.chart.clear();
+    parts_.chart.clear();
     ChanceValues counts{};
     window(Statistikfenster::Start::Inclusive)
-        .forEachDraw(session_.drawFile,
+        .forEachDraw(parts_.drawFile,
                      [&](const TZiehung& draw) { countValue(counts, draw.Chance); });
     showChanceBars(counts);
-    session_.chart.setBottomAxisTitle(session_.messages.Meldung(kChanceFrequencyLine));
+    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kChanceFrequencyLine));
 }
 
 void NumberStatistics::chanceOverdue() {
     StatisticsView::Run run(view_);
-    session_.chart.clear();
+    parts_.chart.clear();
     ChanceValues overdue{};
     window(Statistikfenster::Start::Exclusive)
-        .forEachDraw(session_.drawFile, [&](const TZiehung& draw) {
+        .forEachDraw(parts_.drawFile, [&](const TZiehung& draw) {
             advanceAll(overdue);
             markDrawn(overdue, draw.Chance);
         });
     showChanceBars(overdue);
-    session_.chart.setBottomAxisTitle(session_.messages.Meldung(kPowerballOverdueLine));
+    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kPowerballOverdueLine));
     // The calculation runs this for every attempt; the page stays where it is.
-    if (!session_.BerechnungLaeuft)
+    if (!parts_.BerechnungLaeuft)
         view_.showChartTab();
 }
 
 void NumberStatistics::slipDistribution() {
     StatisticsView::Run run(view_);
-    session_.chart.clear();
+    parts_.chart.clear();
     NumberValues counts{};
     // The chance cell counts like a number cell; the hidden cell is not read.
     [&] {
         for (int r = 0; r < TTippSchein::kRows; ++r)
             for (int c = 0; c <= TTippSchein::kChanceCell; ++c) {
                 const std::optional<int> value =
-                    CellValidation::parseInteger(session_.slip.cell(r, c));
+                    CellValidation::parseInteger(parts_.slip.cell(r, c));
                 if (!value)
                     return;
                 countValue(counts, *value);
             }
     }();
     showNumberBars(counts);
-    session_.chart.setBottomAxisTitle(session_.messages.Meldung(kSlipDistributionLine));
+    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kSlipDistributionLine));
     view_.showChartTab();
 }
 
 void NumberStatistics::showNumberBars(const NumberValues& values) {
-    ChartModel& chart = session_.chart;
+    ChartModel& chart = parts_.chart;
     int lowest = values[1];
     int highest = values[1];
     for (int number = 1; number <= kHighestNumber; ++number) {
@@ -191,7 +190,7 @@ void NumberStatistics::showNumberBars(const NumberValues& values) {
 }
 
 void NumberStatistics::showChanceBars(const ChanceValues& values) {
-    ChartModel& chart = session_.chart;
+    ChartModel& chart = parts_.chart;
     int lowest = 1000000;
     int highest = 0;
     for (int chance = 1; chance <= kHighestChance; ++chance) {

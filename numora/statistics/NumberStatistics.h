@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/statistics/StatisticsParts.h"
 #include "numora/statistics/StatisticsView.h"
 #include "numora/statistics/Statistikfenster.h"
 
@@ -7,16 +8,13 @@
 
 namespace numora {
 
-class NumoraSession;
-
 // The single-value statistics of the draws in the window, and the distribution
-// of the numbers on the slip. Each clears Series2 of the session's chart, adds
+// of the numbers on the slip. Each clears Series2 of the chart, adds
 // one bar per key, sets the left axis and the bottom axis title. The handlers
 // of the main window that start them (TForm1) are named beside each.
 class NumberStatistics {
 public:
-    explicit NumberStatistics(NumoraSession& session,
-                              StatisticsView& view = StatisticsView::none());
+    explicit NumberStatistics(StatisticsParts parts, StatisticsView& view = StatisticsView::none());
 
     // SpeedButton2Click: how often each number 1..49 was drawn. Inclusive start.
     void numberFrequency();
@@ -47,7 +45,7 @@ private:
     void showNumberBars(const NumberValues& values);
     void showChanceBars(const ChanceValues& values);
 
-    NumoraSession& session_;
+    StatisticsParts parts_;
     StatisticsView& view_;
 };
 

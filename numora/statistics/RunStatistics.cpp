@@ -1,6 +1,5 @@
 #include "numora/statistics/RunStatistics.h"
 
-#include "numora/shell/NumoraSession.h"
 #include "numora/statistics/Statistikfenster.h"
 
 #include <algorithm>
@@ -26,8 +25,8 @@ std::array<int, 5> runTip(int start, int length) {
 
 } // namespace
 
-RunStatistics::RunStatistics(NumoraSession& session, StatisticsView& view)
-    : session_(session), view_(view) {}
+RunStatistics::RunStatistics(StatisticsParts parts, StatisticsView& view)
+    : parts_(parts), view_(view) {}
 
 void RunStatistics::pairs() {
     count(Run{2, 48, 48, kPairsFoundLine, true});
@@ -43,38 +42,37 @@ void RunStatistics::quads() {
 
 void RunStatistics::count(const Run& run) {
     StatisticsView::Run busy(view_);
-    const Statistikfenster window(session_.Startdatum, session_.Enddatum(),
+    const Statistikfenster window(parts_.Startdatum, parts_.Enddatum(),
                                   Statistikfenster::Start::Exclusive);
-    session_.chart.clear();
+    parts_.chart.clear();
     std::array<int, 50> counts{};
     int total = 0;
-    const int drawCount = window.forEachDraw(session_.drawFile, [&](const TZiehung& draw) {
+    const int drawCount = window.forEachDraw(parts_.drawFile, [&](const TZiehung& draw) {
         loadValuesKeepingDate(draw);
         for (int start = 1; start <= run.lastStart; ++start) {
-            session_.check.Zettelcheck(session_.display.aktuelleZiehung(),
-                                       runTip(start, run.length), 0);
-            if (session_.check.Uebereinstimmung == run.length) {
+            parts_.check.Zettelcheck(parts_.display.aktuelleZiehung(), runTip(start, run.length),
+                                     0);
+            if (parts_.check.Uebereinstimmung == run.length) {
                 ++counts[static_cast<std::size_t>(start)];
                 ++total;
             }
         }
     });
     showBars(run, counts);
-    const MessageTable& m = session_.messages;
-    session_.chart.setBottomAxisTitle(m.Meldung(kDrawsCountLine) + ": " +
-                                      std::to_string(drawCount) + "   " + m.Meldung(run.titleLine) +
-                                      ":" + std::to_string(total));
+    const MessageTable& m = parts_.messages;
+    parts_.chart.setBottomAxisTitle(m.Meldung(kDrawsCountLine) + ": " + std::to_string(drawCount) +
+                                    "   " + m.Meldung(run.titleLine) + ":" + std::to_string(total));
     view_.showChartTab();
 }
 
 void RunStatistics::loadValuesKeepingDate(const TZiehung& draw) {
     TZiehung values = draw;
-    values.Datum = session_.display.aktuelleZiehung().Datum;
-    session_.display.loadAktuelleZiehung(values);
+    values.Datum = parts_.display.aktuelleZiehung().Datum;
+    parts_.display.loadAktuelleZiehung(values);
 }
 
 void RunStatistics::showBars(const Run& run, const std::array<int, 50>& counts) {
-    ChartModel& chart = session_.chart;
+    ChartModel& chart = parts_.chart;
     for (int start = 1; start <= run.barCount; ++start)
         chart.addBar(start, counts[static_cast<std::size_t>(start)]);
     if (!run.fixedAxis) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "numora/statistics/StatisticsParts.h"
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
 
 namespace numora {
 
-class NumoraSession;
 struct TZiehung;
 
 // How often runs of consecutive numbers (j, j+1, ...) were drawn together in
@@ -17,7 +17,7 @@ struct TZiehung;
 // one shows the chart tab.
 class RunStatistics {
 public:
-    explicit RunStatistics(NumoraSession& session, StatisticsView& view = StatisticsView::none());
+    explicit RunStatistics(StatisticsParts parts, StatisticsView& view = StatisticsView::none());
 
     // Button2Click: pairs starting at 1..48; 48 bars; axis fixed to the values.
     void pairs();
@@ -40,7 +40,7 @@ private:
     void loadValuesKeepingDate(const TZiehung& draw);
     void showBars(const Run& run, const std::array<int, 50>& counts);
 
-    NumoraSession& session_;
+    StatisticsParts parts_;
     StatisticsView& view_;
 };
 

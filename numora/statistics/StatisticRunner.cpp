@@ -14,9 +14,9 @@ std::optional<StatisticRunner::Kind> StatisticRunner::fromName(std::string_view 
     return static_cast<Kind>(found - kNames.begin());
 }
 
-void StatisticRunner::run(Kind kind, NumoraSession& session, StatisticsView& view) {
-    NumberStatistics numbers(session, view);
-    RunStatistics runs(session, view);
+void StatisticRunner::run(Kind kind, StatisticsParts parts, StatisticsView& view) {
+    NumberStatistics numbers(parts, view);
+    RunStatistics runs(parts, view);
     switch (kind) {
     case Kind::Frequency:
         return numbers.numberFrequency();

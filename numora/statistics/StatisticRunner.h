@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/statistics/StatisticsParts.h"
 #include "numora/statistics/StatisticsView.h"
 
 #include <array>
@@ -7,8 +8,6 @@
 #include <string_view>
 
 namespace numora {
-
-class NumoraSession;
 
 // The eight statistics over the draw file by their command-line names, for
 // numora-cli and the benchmark.
@@ -21,7 +20,7 @@ public:
         "chance-overdue", "pairs",   "triples",  "quads"};
 
     static std::optional<Kind> fromName(std::string_view name);
-    static void run(Kind kind, NumoraSession& session,
+    static void run(Kind kind, StatisticsParts parts,
                     StatisticsView& view = StatisticsView::none());
 };
 

@@ -2,7 +2,7 @@
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/DrawUpdateWindow.h"
 #include "numora/draws/OperatorHistoryImport.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "platform/http/QtHttpClient.h"
 #include "support/TempFolder.h"
 

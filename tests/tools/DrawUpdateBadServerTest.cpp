@@ -2,7 +2,7 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/DrawUpdateWindow.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "platform/http/QtHttpClient.h"
 #include "support/DrawFixture.h"
 #include "support/LocalHttpServer.h"

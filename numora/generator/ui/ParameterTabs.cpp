@@ -2,7 +2,7 @@
 
 #include "numora/generator/ui/CaptionGaps.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
-#include "numora/shell/ui/LinkLabel.h"
+#include "numora/generator/ui/LinkLabel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numora/generator/TBerechnungsParameter.h"
+#include "numora/slip/TBerechnungsParameter.h"
 
 #include <QTabWidget>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "common/TextFile.h"
 #include "numora/draws/DayCount.h"
 #include "numora/generator/RandomGenerator.h"
-#include "numora/generator/ui/ColourMapping.h"
+#include "numora/slip/ui/ColourMapping.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "numora/generator/ui/TippGrid.h"
 
-#include "numora/generator/ui/ColourMapping.h"
+#include "numora/slip/ui/ColourMapping.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -22,12 +22,12 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
-#include "numora/shell/TippDatei.h"
+#include "numora/slip/TippDatei.h"
 #include "numora/shell/Ziehungstag.h"
 #include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
-#include "numora/shell/ui/LinkLabel.h"
+#include "numora/generator/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
@@ -992,7 +992,8 @@ void TForm1::Label28Click() {
     calculationRunning_ = true;
     const bool completed = CoreErrorBox::run(this, [this] {
         TippberechnungWidgets window(*this);
-        Tippberechnung calculation(*session_, window, *random_, *statisticsView_);
+        Tippberechnung calculation(session_->calculationParts(), window, *random_,
+                                   *statisticsView_);
         calculation.setZahlenwahl(zahlenwahl_);
         calculation.Label28Click();
     });
@@ -1041,7 +1042,7 @@ void TForm1::SpeedButton4Click() {
         return;
     CoreErrorBox::run(this, [this] {
         AnalysisWidgets window(*this);
-        DrawHistorySearch search(*session_, window);
+        DrawHistorySearch search(session_->calculationParts(), window);
         search.SpeedButton4Click();
         showSlip();
         if (!search.label29().empty())
@@ -1063,7 +1064,8 @@ void TForm1::BitBtn9Click() {
     button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
     CoreErrorBox::run(this, [this] {
         AnalysisWidgets window(*this);
-        ParameterBacktest backtest(*session_, window, *reportOpener_, *random_);
+        ParameterBacktest backtest(session_->calculationParts(), session_->Programmordner, window,
+                                   *reportOpener_, *random_);
         parameterBacktest_ = &backtest;
         const auto clear = qScopeGuard([this] { parameterBacktest_ = nullptr; });
         backtest.BitBtn9Click(DayCount::today());
@@ -1081,7 +1083,8 @@ void TForm1::BitBtn19Click() {
         return;
     CoreErrorBox::run(this, [this] {
         AnalysisWidgets window(*this);
-        DrawBacktest backtest(*session_, window, *reportOpener_);
+        DrawBacktest backtest(session_->calculationParts(), session_->Programmordner, window,
+                              *reportOpener_);
         drawBacktest_ = &backtest;
         const auto clear = qScopeGuard([this] { drawBacktest_ = nullptr; });
         backtest.BitBtn19Click();
@@ -1135,7 +1138,7 @@ void TForm1::DateTimePicker2Change(const QDate& date) {
 template <class Statistics> void TForm1::runStatistic(void (Statistics::*statistic)()) {
     beginCommand();
     CoreErrorBox::run(this, [this, statistic] {
-        Statistics statistics(*session_, *statisticsView_);
+        Statistics statistics(session_->statisticsParts(), *statisticsView_);
         (statistics.*statistic)();
     });
 }

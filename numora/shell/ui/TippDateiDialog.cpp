@@ -1,6 +1,6 @@
 #include "numora/shell/ui/TippDateiDialog.h"
 
-#include "numora/shell/TippDatei.h"
+#include "numora/slip/TippDatei.h"
 
 #include <QFileDialog>
 #include <QStringList>

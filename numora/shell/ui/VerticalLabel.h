@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numora/shell/ui/LinkLabel.h"
+#include "numora/generator/ui/LinkLabel.h"
 
 namespace numora {
 

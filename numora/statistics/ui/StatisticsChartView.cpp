@@ -1,6 +1,6 @@
 #include "numora/statistics/ui/StatisticsChartView.h"
 
-#include "numora/generator/ui/ColourMapping.h"
+#include "numora/slip/ui/ColourMapping.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>

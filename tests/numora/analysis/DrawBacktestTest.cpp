@@ -19,7 +19,8 @@ protected:
         session.display.setPickerDay(day(2024, 3, 2));
     }
     DrawBacktest::Outcome run() {
-        backtest = std::make_unique<DrawBacktest>(session, window, opener);
+        backtest = std::make_unique<DrawBacktest>(session.calculationParts(),
+                                                  session.Programmordner, window, opener);
         return backtest->BitBtn19Click();
     }
     std::unique_ptr<DrawBacktest> backtest;

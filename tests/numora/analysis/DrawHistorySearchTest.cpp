@@ -19,7 +19,7 @@ protected:
         session.display.setPickerDay(day(2024, 3, 6));
     }
     DrawHistorySearch::Outcome search() {
-        return DrawHistorySearch(session, window).SpeedButton4Click();
+        return DrawHistorySearch(session.calculationParts(), window).SpeedButton4Click();
     }
     const numora::TTippSchein::Row& row(int r) const { return session.slip.row(r); }
 };

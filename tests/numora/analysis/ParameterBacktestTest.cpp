@@ -24,7 +24,8 @@ protected:
 
     ParameterBacktest::Outcome run(int start) {
         session.display.setPickerDay(start);
-        backtest = std::make_unique<ParameterBacktest>(session, window, opener, random);
+        backtest = std::make_unique<ParameterBacktest>(
+            session.calculationParts(), session.Programmordner, window, opener, random);
         return backtest->BitBtn9Click(numora::DayCount::today());
     }
     // The slip of one round computed with the draw of `roundDay` as the newest.
@@ -32,7 +33,7 @@ protected:
         session.display.setPickerDay(roundDay);
         bool stop = false;
         numora::BacktestCalculationWindow calculationWindow(window, stop);
-        ParameterBacktest::calculateRound(session, calculationWindow, kSeed);
+        ParameterBacktest::calculateRound(session.calculationParts(), calculationWindow, kSeed);
         std::vector<std::array<std::string, 6>> rows;
         for (int r = 0; r < session.parameters.AnzahlReihen(); ++r) {
             std::array<std::string, 6> row;

@@ -3,7 +3,7 @@
 #include "common/TextFile.h"
 #include "numora/app/NumoraCli.h"
 #include "numora/draws/DrawFile.h"
-#include "numora/generator/TBerechnungsParameter.h"
+#include "numora/slip/TBerechnungsParameter.h"
 #include "support/DrawFixture.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,7 @@
-#include "support/DrawFixture.h"
 #include "numora/draws/DrawDisplay.h"
-#include "numora/shell/MessageTable.h"
+
+#include "numora/texts/MessageTable.h"
+#include "support/DrawFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ protected:
     void SetUp() override {
         TZiehung later = draw(2008, 10, 8, {2, 9, 20, 31, 44}, 5);
         later.Frei13 = 10;
-        file.rewrite({draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7), later, draw(2008, 10, 11, {1, 5, 9, 13, 17}, 10)},
+        file.rewrite({draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7), later,
+                      draw(2008, 10, 11, {1, 5, 9, 13, 17}, 10)},
                      DrawFile::kEntryTemporary);
     }
     static int day(int d) { return numora::DayCount::fromCivil(2008, 10, d); }

@@ -2,7 +2,7 @@
 
 #include "common/ConversionError.h"
 #include "numora/draws/DrawUpdateWindow.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "platform/http/HttpClient.h"
 #include "support/DrawFixture.h"
 #include "support/TempFolder.h"

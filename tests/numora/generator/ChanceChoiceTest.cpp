@@ -49,7 +49,8 @@ protected:
     int choose() {
         numora::TTippReihe candidate = generatortest::reihe({1, 2, 3, 4, 5}, 0);
         candidate.Zusatzwert = 9;
-        const int chance = numora::ChanceChoice(session, random).choose(candidate);
+        const int chance =
+            numora::ChanceChoice(session.calculationParts(), random).choose(candidate);
         EXPECT_EQ(candidate.Chance, chance);
         EXPECT_EQ(candidate.Zusatzwert, 0);
         return chance;

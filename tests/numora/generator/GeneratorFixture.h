@@ -1,8 +1,8 @@
 #pragma once
 
 #include "numora/generator/RecentDraws.h"
-#include "numora/generator/TTippReihe.h"
 #include "numora/shell/NumoraSession.h"
+#include "numora/slip/TTippReihe.h"
 #include "support/DrawFixture.h"
 #include "support/TempFolder.h"
 

@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override { onlyPreferred(session.parameters); }
     Zahlenpool build() {
-        return NumberWeighting(session, recent, view,
+        return NumberWeighting(session.calculationParts(), recent, view,
                                [this](const std::string& text) { status.push_back(text); })
             .build();
     }

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(RealHistoryTest, HistoryScanOfEveryDrawAgainstTheDrawsBeforeIt) {
     ASSERT_EQ(draws.size(), 2797u);
-    RowRules rules(session, {});
+    RowRules rules(session.calculationParts(), {});
     session.parameters.UpDown6.setPosition(4);
     int rejected = 0;
     for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -69,7 +69,7 @@ TEST_F(RealHistoryTest, HistoryScanOfEveryDrawAgainstTheDrawsBeforeIt) {
 }
 
 TEST_F(RealHistoryTest, DefaultChainOnTheLastDraw) {
-    RowRules rules(session, {});
+    RowRules rules(session.calculationParts(), {});
     const numora::TTippReihe lastDraw = asCandidate(draws.back()); // 14 18 21 26 44, chance 7
     EXPECT_EQ(rules.check(lastDraw), RowRules::Verdict::HistoryScan);
     session.parameters.CheckBox9 = false;
@@ -96,7 +96,8 @@ TEST_F(RealHistoryTest, PoolFromTheRealFrequencyStatistic) {
     p.CheckBox2 = true;  // 30 %
     p.CheckBox14 = true; // 20 %
     p.CheckBox10 = false;
-    const numora::Zahlenpool pool = numora::NumberWeighting(session, recent).build();
+    const numora::Zahlenpool pool =
+        numora::NumberWeighting(session.calculationParts(), recent).build();
 
     std::array<int, 50> frequency{};
     for (const TZiehung& draw : draws)
@@ -155,9 +156,10 @@ TEST_F(RealHistoryTest, RarestChanceNumberOfTheRealHistory) {
     numora::RandomGenerator random([] { return 1u; });
     numora::TTippReihe candidate;
     session.parameters.CheckBox16 = false;
-    EXPECT_EQ(numora::ChanceChoice(session, random).choose(candidate), rarest({}));
+    EXPECT_EQ(numora::ChanceChoice(session.calculationParts(), random).choose(candidate),
+              rarest({}));
     session.parameters.CheckBox16 = true;
-    const int chosen = numora::ChanceChoice(session, random).choose(candidate);
+    const int chosen = numora::ChanceChoice(session.calculationParts(), random).choose(candidate);
     EXPECT_EQ(std::find(lastFour.begin(), lastFour.end(), chosen), lastFour.end());
     EXPECT_EQ(frequency[static_cast<std::size_t>(chosen)],
               frequency[static_cast<std::size_t>(rarest(lastFour))]);

@@ -103,7 +103,7 @@ TEST_F(RowRulesTest, EachRuleAcceptsAndRejectsAtItsEdge) {
         session.parameters = TBerechnungsParameter{};
         SetUp();
         c.set(session.parameters);
-        RowRules rules(session, recent);
+        RowRules rules(session.calculationParts(), recent);
         EXPECT_EQ(rules.check(c.candidate), c.expected) << c.name;
     }
 }
@@ -134,11 +134,11 @@ protected:
         setWindow(start, end);
     }
     bool history(const numora::TTippReihe& candidate) {
-        RowRules rules(session, {});
+        RowRules rules(session.calculationParts(), {});
         return rules.Secheroderfuenfer(candidate);
     }
     bool recentScan(const numora::TTippReihe& candidate) {
-        RowRules rules(session, {});
+        RowRules rules(session.calculationParts(), {});
         return rules.dreierodervierer(candidate);
     }
 };
@@ -189,7 +189,7 @@ TEST_F(RowScanTest, RecentScanCountsWeeksBackFromEnddatum) {
 
 TEST_F(RowScanTest, ScansRunInTheChainAfterTheCheapTests) {
     session.parameters.UpDown6.setPosition(4);
-    RowRules rules(session, {});
+    RowRules rules(session.calculationParts(), {});
     EXPECT_EQ(rules.check(reihe({10, 11, 12, 30, 41})), Verdict::RunOfThree);
     EXPECT_EQ(rules.check(reihe({10, 12, 14, 30, 40})), Verdict::HistoryScan);
     EXPECT_EQ(rules.check(reihe({21, 23, 25, 31, 33})), Verdict::RecentScan);
@@ -200,7 +200,7 @@ TEST_F(RowScanTest, ScansRunInTheChainAfterTheCheapTests) {
 TEST_F(RowScanTest, ParametersMovedDuringTheRunTakeEffectAtOnce) {
     numora::RecentDraws recent;
     recent.LetzteZiehung = ziehung({10, 20, 30, 40, 45});
-    RowRules rules(session, recent);
+    RowRules rules(session.calculationParts(), recent);
     const numora::TTippReihe candidate = reihe({10, 11, 13, 30, 40});
     session.parameters.CheckBox28 = false;
     EXPECT_EQ(rules.check(candidate), Verdict::HistoryScan);

@@ -82,7 +82,7 @@ protected:
     numora::RandomGenerator random{[tick = 0u]() mutable { return tick += 7919u; }, 1};
 
     Tippberechnung::Outcome calculate() {
-        return Tippberechnung(session, window, random).Label28Click();
+        return Tippberechnung(session.calculationParts(), window, random).Label28Click();
     }
     void setRow(int r, const std::vector<std::string>& cells, bool locked) {
         for (std::size_t c = 0; c < cells.size(); ++c)
@@ -147,7 +147,7 @@ TEST_F(RealHistoryCalculationTest, FillsTheRowsUnderTheRulesAndKeepsTheLockedRow
     EXPECT_EQ(cells(1), lockedTwo);
     EXPECT_EQ(cells(8), lockedNine);
     std::vector<numora::TTippReihe> rows;
-    numora::RowRules rules(session, recentDraws());
+    numora::RowRules rules(session.calculationParts(), recentDraws());
     for (int r = 0; r < 5; ++r) {
         SCOPED_TRACE(r + 1);
         if (r == 1) {

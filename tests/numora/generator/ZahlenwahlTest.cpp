@@ -5,7 +5,7 @@
 #include "numora/draws/DayCount.h"
 #include "numora/generator/Glueckszahl.h"
 #include "numora/generator/RandomGenerator.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/ConversionError.h"
 #include "numora/draws/DayCount.h"
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 #include "support/TempFolder.h"
 
 #include <fstream>

@@ -14,7 +14,7 @@ namespace {
 
 class NumberStatisticsTest : public statisticstest::StatisticsTest {
 protected:
-    numora::NumberStatistics statistics{session, view};
+    numora::NumberStatistics statistics{session.statisticsParts(), view};
 };
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
         session.display.setPickerDay(numora::DayCount::fromCivil(2026, 8, 19));
     }
     double run(Kind kind) {
-        numora::StatisticRunner::run(kind, session);
+        numora::StatisticRunner::run(kind, session.statisticsParts());
         double total = 0;
         for (const numora::ChartModel::Bar& bar : session.chart.bars())
             total += bar.Y;

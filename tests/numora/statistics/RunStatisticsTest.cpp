@@ -10,7 +10,7 @@ namespace {
 
 class RunStatisticsTest : public statisticstest::StatisticsTest {
 protected:
-    numora::RunStatistics statistics{session, view};
+    numora::RunStatistics statistics{session.statisticsParts(), view};
 
     // Keys with a non-zero bar.
     std::vector<int> keysFound() const {

@@ -49,7 +49,7 @@ protected:
         session.Startdatum = startdatum;
         session.display.setPickerDay(enddatum);
     }
-    void run(Kind kind) { numora::StatisticRunner::run(kind, session, view); }
+    void run(Kind kind) { numora::StatisticRunner::run(kind, session.statisticsParts(), view); }
     std::vector<double> values() const {
         std::vector<double> ys;
         for (const numora::ChartModel::Bar& bar : session.chart.bars())

@@ -202,7 +202,7 @@ void StatisticsChartViewTest::realChartsAreReadable() {
          {Picture{Kind::Frequency, "frequency", 15, 34},
           Picture{Kind::CrossSum, "crosssum", 0, 100}, Picture{Kind::Quads, "quads", 0, 2},
           Picture{Kind::Overdue, "overdue", 10, 25}}) {
-        numora::StatisticRunner::run(picture.kind, session);
+        numora::StatisticRunner::run(picture.kind, session.statisticsParts());
         view.refresh();
         QTest::qWait(100); // the chart lays itself out in posted events
         const QImage image = view.grab().toImage();

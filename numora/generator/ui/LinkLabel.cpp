@@ -1,4 +1,4 @@
-#include "numora/shell/ui/LinkLabel.h"
+#include "numora/generator/ui/LinkLabel.h"
 
 #include <QMouseEvent>
 

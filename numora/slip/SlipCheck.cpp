@@ -1,6 +1,6 @@
-#include "numora/analysis/SlipCheck.h"
+#include "numora/slip/SlipCheck.h"
 
-#include "numora/generator/CellValidation.h"
+#include "numora/slip/CellValidation.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "numora/generator/ui/ColourMapping.h"
+#include "numora/slip/ui/ColourMapping.h"
 
 namespace numora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numora/draws/AktuelleZiehung.h"
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippSchein.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numora/generator/Colour.h"
-#include "numora/generator/TTippReihe.h"
+#include "numora/slip/Colour.h"
+#include "numora/slip/TTippReihe.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippSchein.h"
 
-#include "numora/generator/CellValidation.h"
+#include "numora/slip/CellValidation.h"
 
 namespace numora {
 

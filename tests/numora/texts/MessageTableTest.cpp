@@ -1,4 +1,4 @@
-#include "numora/shell/MessageTable.h"
+#include "numora/texts/MessageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "numora/generator/CellValidation.h"
-#include "numora/generator/TTippSchein.h"
+#include "numora/slip/TTippSchein.h"
+
+#include "numora/slip/CellValidation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,10 @@ TEST(CellValidation, KeepsOnlyCanonicalValuesInRange) {
         const char* chance;
     };
     const Case cases[] = {
-        {"07", "7", "7"}, {"49", "49", ""}, {"50", "", ""}, {"0", "", ""},   {"-3", "", ""},
-        {"abc", "", ""},  {"", "", ""},     {"10", "10", "10"}, {"11", "11", ""}, {"1", "1", "1"},
-        {"4x", "", ""},   {" 5", "5", "5"}, {"99999999999", "", ""},
+        {"07", "7", "7"},        {"49", "49", ""}, {"50", "", ""}, {"0", "", ""},
+        {"-3", "", ""},          {"abc", "", ""},  {"", "", ""},   {"10", "10", "10"},
+        {"11", "11", ""},        {"1", "1", "1"},  {"4x", "", ""}, {" 5", "5", "5"},
+        {"99999999999", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numora::CellValidation::numberCell(c.typed), c.number) << c.typed;

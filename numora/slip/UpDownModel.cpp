@@ -1,4 +1,4 @@
-#include "numora/generator/UpDownModel.h"
+#include "numora/slip/UpDownModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "numora/analysis/SlipCheck.h"
+#include "numora/slip/SlipCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numora/shell/TippDatei.h"
+#include "numora/slip/TippDatei.h"
 
 #include "common/FormatError.h"
 #include "common/IoError.h"

@@ -1,4 +1,4 @@
-#include "numora/generator/TBerechnungsParameter.h"
+#include "numora/slip/TBerechnungsParameter.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "numora/generator/CellValidation.h"
+#include "numora/slip/CellValidation.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numora/generator/UpDownModel.h"
+#include "numora/slip/UpDownModel.h"
 
 #include <string>
 #include <vector>
