@@ -1,6 +1,8 @@
 #include "numora/shell/ui/NumoraApplication.h"
 
 #include "numora/shell/HerstellerSeite.h"
+#include "numora/shell/LanguageFiles.h"
+#include "numora/shell/ui/QtTranslations.h"
 #include "numora/shell/ui/TForm1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -39,6 +41,22 @@ void provideScriptTemplates(const std::filesystem::path& programmordner) {
                                        std::filesystem::copy_options::skip_existing, ignored);
 }
 
+// The language files likewise; a newer shipped file replaces an older copy.
+void provideLanguageFiles(const std::filesystem::path& programmordner) {
+    const std::filesystem::path shipped =
+        quellmar::ProgramFolder::executableFolder() / LanguageFiles::kFolder;
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(shipped, ignored) ||
+        std::filesystem::equivalent(shipped.parent_path(), programmordner, ignored))
+        return;
+    const std::filesystem::path target = LanguageFiles::anyCase(programmordner, LanguageFiles::kFolder);
+    std::filesystem::create_directories(target, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped, ignored))
+        if (entry.is_regular_file(ignored))
+            std::filesystem::copy_file(entry.path(), target / entry.path().filename(),
+                                       std::filesystem::copy_options::update_existing, ignored);
+}
+
 } // namespace
 
 int runNumora(int argc, char** argv) {
@@ -52,6 +70,9 @@ int runNumora(int argc, char** argv) {
     const std::filesystem::path programmordner = quellmar::ProgramFolder::resolve("Numora");
     provideHerstellerSeite(programmordner);
     provideScriptTemplates(programmordner);
+    provideLanguageFiles(programmordner);
+    // Qt's own texts are German until a language is chosen.
+    QtTranslations::use("de");
 
     TForm1 window(programmordner);
     window.FormCreate(settings);

@@ -17,6 +17,7 @@
 #include "numora/generator/ui/TippGrid.h"
 #include "numora/generator/ui/UpDownSpinBox.h"
 #include "numora/online/ui/OnlineSubmission.h"
+#include "numora/online/ui/TQKSForm.h"
 #include "numora/printing/TippListe.h"
 #include "numora/printing/ui/DesktopDocumentOpener.h"
 #include "numora/shell/Einstellungen.h"
@@ -27,8 +28,11 @@
 #include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
+#include "numora/shell/ui/LanguageSwitcher.h"
+#include "numora/shell/ui/LanguageWalk.h"
 #include "numora/generator/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/QtTranslations.h"
 #include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/VerticalLabel.h"
@@ -47,6 +51,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -562,6 +567,8 @@ QWidget* TForm1::buildSidePanel(const char* panelName, const char* labelName, co
     panel->setObjectName(panelName);
     auto* label = new VerticalLabel(labelName, text, panel);
     label->setToolTip(QString::fromUtf8(hint));
+    // The product and maker names read the same in every language.
+    label->setProperty(LanguageWalk::kTagProperty, 8);
     const QString page = QString::fromStdString(HerstellerSeite::adresse(session_->Programmordner));
     connect(label, &LinkLabel::clicked, this, [this, page] { LinkLabelClick(page); });
     auto* layout = new QVBoxLayout(panel);
@@ -614,6 +621,8 @@ QWidget* TForm1::buildLinks(QWidget* page) {
 LinkLabel* TForm1::linkLabel(const char* name, const QString& address, QWidget* parent) {
     auto* label = new LinkLabel(name, address, parent);
     label->showAsLink();
+    // The address is this installation's; a language file must not replace it.
+    label->setProperty(LanguageWalk::kTagProperty, 1);
     // The shown address is the one that opens, whatever changes the caption later.
     connect(label, &LinkLabel::clicked, this, [this, label] { LinkLabelClick(label->text()); });
     return label;
@@ -726,9 +735,12 @@ void TForm1::buildLanguageMenu(QMenu* menu) {
                 [this, sprachindex] { SpracheClick(sprachindex); });
     }
     menu->addSeparator();
-    // The language files come with their own menu items' work.
-    menu->addAction("Datei &speichern")->setEnabled(false);
-    menu->addAction("Datei &laden")->setEnabled(false);
+    QAction* save = menu->addAction("Datei &speichern");
+    save->setObjectName("Dateispeichern1");
+    connect(save, &QAction::triggered, this, &TForm1::Dateispeichern1Click);
+    QAction* load = menu->addAction("Datei &laden");
+    load->setObjectName("DateiLaden1");
+    connect(load, &QAction::triggered, this, &TForm1::DateiLaden1Click);
 }
 
 void TForm1::buildStatusBar() {
@@ -1218,9 +1230,47 @@ void TForm1::Label90Click() {
 }
 
 void TForm1::SpracheClick(int sprachindex) {
-    // Loading the language file joins here; until then the German texts stay.
-    fenster_.Sprachindex = sprachindex;
+    Sprachdatei = LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
     languages_->actions()[sprachindex - 1]->setChecked(true);
+    QtTranslations::use(QString::fromUtf8(LanguageFiles::code(sprachindex)));
+    DateiLaden1Click();
+    fenster_.Sprachindex = sprachindex;
+}
+
+void TForm1::DateiLaden1Click() {
+    if (Sprachdatei.empty())
+        return;
+    CoreErrorBox::run(this, [this] { languageSwitcher().apply(Sprachdatei); });
+    // The labels that show the draw and the slip's results get their values back.
+    showDraw();
+    showSlip();
+    // A calculation restores this caption when it ends, in the language shown.
+    if (!session_->BerechnungLaeuft)
+        if (const auto* button = findChild<QAbstractButton*>("BitBtn4"))
+            session_->BerechnenCaption = button->text().toStdString();
+}
+
+void TForm1::Dateispeichern1Click() {
+    QFileDialog dialog(this, QString(), QString(), "Textdatei (*.txt)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("txt");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::filesystem::path file = dialog.selectedFiles().constFirst().toStdString();
+    CoreErrorBox::run(this, [this, &file] { languageSwitcher().save(file); });
+}
+
+LanguageSwitcher& TForm1::languageSwitcher() {
+    if (!language_)
+        language_ = std::make_unique<LanguageSwitcher>(
+            session_->Programmordner, session_->messages,
+            [this] { return languageWindows(); }, this);
+    return *language_;
+}
+
+std::vector<QWidget*> TForm1::languageWindows() {
+    // In the order the windows come to exist at start.
+    return {this, form3_.get(), &form6(), &online_->QKSForm()};
 }
 
 void TForm1::SchliessenClick() {

@@ -31,6 +31,7 @@ namespace numora {
 
 class DocumentOpener;
 class DrawBacktest;
+class LanguageSwitcher;
 class LinkLabel;
 class OnlineSubmission;
 class ParameterBacktest;
@@ -157,7 +158,17 @@ public:
     void OnlineTippClick();
     OnlineSubmission& onlineSubmission() { return *online_; }
     // The menu and the "Internet-Optionen" tab.
+    // The language items: Sprachdatei, the tick, the texts, then Sprachindex.
     void SpracheClick(int sprachindex);
+    // "Datei &laden": applies Sprachdatei again; nothing before a language was chosen.
+    void DateiLaden1Click();
+    // "Datei &speichern": the base list of all windows and its ".trans" pairs.
+    void Dateispeichern1Click();
+    // The file of the language chosen last; empty until one was.
+    std::filesystem::path Sprachdatei;
+    LanguageSwitcher& languageSwitcher();
+    // The windows that take a language, in the order they come to exist.
+    std::vector<QWidget*> languageWindows();
     void SchliessenClick();
     void ProxyHostEditChange(const QString& text);
     void ProxyPortEditChange(const QString& text);
@@ -256,6 +267,7 @@ private:
     std::unique_ptr<ReportOpener> reportOpener_;
     std::unique_ptr<DocumentOpener> documentOpener_;
     std::unique_ptr<OnlineSubmission> online_;
+    std::unique_ptr<LanguageSwitcher> language_;
 };
 
 } // namespace numora

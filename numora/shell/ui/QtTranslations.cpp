@@ -1,0 +1,56 @@
+#include "numora/shell/ui/QtTranslations.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+namespace numora {
+
+namespace {
+
+struct Current {
+    std::unique_ptr<QTranslator> translator;
+    QString code = "de";
+};
+
+Current& current() {
+    static Current state;
+    return state;
+}
+
+} // namespace
+
+void QtTranslations::use(const QString& code) {
+    Current& state = current();
+    if (state.translator)
+        QCoreApplication::removeTranslator(state.translator.get());
+    state.translator = std::make_unique<QTranslator>();
+    state.code = code;
+    // The process keeps its German number and date formats; only the texts change.
+    if (state.translator->load("qtbase_" + code,
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(state.translator.get());
+    else
+        state.translator.reset();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        localise(window);
+}
+
+void QtTranslations::localise(QWidget* window) {
+    const QLocale locale(current().code);
+    for (QDateTimeEdit* picker : window->findChildren<QDateTimeEdit*>()) {
+        picker->setLocale(locale);
+        if (QCalendarWidget* calendar = picker->calendarWidget())
+            calendar->setLocale(locale);
+    }
+}
+
+QString QtTranslations::currentCode() {
+    return current().code;
+}
+
+} // namespace numora

@@ -1,0 +1,367 @@
+#include "common/TextFile.h"
+#include "numora/draws/ui/TForm3.h"
+#include "numora/generator/ui/TForm6.h"
+#include "numora/shell/Einstellungen.h"
+#include "numora/shell/LanguageFiles.h"
+#include "numora/shell/ui/LanguageSwitcher.h"
+#include "numora/shell/ui/LanguageWalk.h"
+#include "numora/shell/ui/QtTranslations.h"
+#include "numora/shell/ui/TForm1.h"
+#include "support/FakeRegistryStore.h"
+#include "support/ModalHandler.h"
+#include "support/NamedControl.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <fstream>
+#include <map>
+#include <memory>
+
+using numora::BaseList;
+using numora::LanguageFiles;
+using numora::LanguageWalk;
+using numora::TForm1;
+
+namespace {
+
+// Every caption and hint of the windows, by owner and name.
+using Texts = std::map<std::string, std::pair<std::string, std::string>>;
+
+std::filesystem::path shippedFolder() {
+    return NUMORA_LAND_DIR;
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    return LanguageFiles::readLines(file);
+}
+
+void writeUtf8(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << "\xEF\xBB\xBF";
+    for (const std::string& line : lines)
+        out << line << "\r\n";
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::unique_ptr<testsupport::FakeRegistryStore> store;
+    std::vector<std::filesystem::path> played;
+    std::unique_ptr<TForm1> window;
+    Texts designed;
+
+    template <class Widget> Widget* control(const char* name) {
+        return testsupport::namedControl<Widget>(*window, name);
+    }
+    QAction* action(const char* name) { return control<QAction>(name); }
+
+    void start() {
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->FormCreate(*store);
+        window->applyLanguage();
+    }
+    void startWith(int sprachindex) {
+        store->setValue(numora::kEinstellungenSchluessel, "Sprache",
+                        static_cast<std::uint32_t>(sprachindex));
+        start();
+    }
+
+    Texts texts() {
+        Texts all;
+        for (QWidget* each : window->languageWindows())
+            for (const LanguageWalk::Component& component : LanguageWalk::components(each)) {
+                const numora::ComponentTexts found = LanguageWalk::textsOf(component);
+                all[each->objectName().toStdString() + "." +
+                    component.object->objectName().toStdString()] = {found.caption, found.hint};
+            }
+        return all;
+    }
+
+    // The base list of the designed windows in "Land", and a language file
+    // whose every caption and hint carries `mark` in front.
+    void writeLanguage(const std::string& code, const std::string& mark,
+                       const std::vector<std::string>& messages = {}) {
+        const std::filesystem::path base = folder->path() / "Land" / "Numora.txt";
+        std::filesystem::create_directories(base.parent_path());
+        if (!std::filesystem::exists(base)) {
+            testsupport::TempFolder other;
+            TForm1 pristine(other.path());
+            pristine.languageSwitcher().save(base);
+        }
+        std::vector<std::string> pairs = readLines(base.string() + ".trans");
+        for (std::string& line : pairs)
+            line = mark + line;
+        const std::filesystem::path file = folder->path() / "land" / ("Numora_" + code + ".txt");
+        writeUtf8(file, pairs);
+        if (!messages.empty())
+            writeUtf8(file.string() + ".meld", messages);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        store = std::make_unique<testsupport::FakeRegistryStore>();
+        played.clear();
+    }
+    void cleanup() {
+        window.reset();
+        store.reset();
+        folder.reset();
+    }
+
+    // A language changes captions, hints, tab texts, menu items, the other
+    // windows and the messages; the tagged labels and the state labels keep
+    // what they show, and the calculation keeps the new button caption.
+    void applyingALanguageChangesTextsAndMessages() {
+        std::vector<std::string> messages(62, "");
+        messages[42] = "Arrêter";
+        writeLanguage("fr", "[fr]", messages);
+        start();
+        const QString address = control<QLabel>("Label52")->text();
+        const QString product = control<QLabel>("Label43")->text();
+        action("Franzoesisch")->trigger();
+        QCOMPARE(control<QAbstractButton>("BitBtn4")->text(), QString("[fr]Tipps berechnen"));
+        QCOMPARE(control<QAbstractButton>("BitBtn4")->toolTip(),
+                 QString("[fr]Starten Sie hier die Berechnung der Tippreihen."));
+        QCOMPARE(control<QAbstractButton>("SpeedButton15")->toolTip(),
+                 QString("[fr]Speichern des Tipps"));
+        QCOMPARE(control<QTabWidget>("PageControl1")->tabText(3), QString("[fr]Datenbank"));
+        QCOMPARE(action("Schliessen")->text(), QString("[fr]&Schließen"));
+        QCOMPARE(control<QSpinBox>("UpDown6")->toolTip(),
+                 QString("[fr]Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette "
+                         "Datenbank verwenden"));
+        QCOMPARE(window->windowTitle(), QString("[fr]Quellmars Zahlorin Loto France"));
+        QCOMPARE(window->form3().windowTitle(), QString("[fr]Zahlen der Ziehung eingeben"));
+        QCOMPARE(
+            static_cast<QWidget&>(window->form6()).findChild<QAbstractButton*>("BitBtn2")->text(),
+            QString("[fr]Abbrechen"));
+        QCOMPARE(control<QLabel>("TabSheetInternetOptionen_Text1")->text(),
+                 QString("[fr]Proxy-Server"));
+        QCOMPARE(control<QLabel>("Label43")->text(), product);
+        QCOMPARE(control<QLabel>("Label52")->text(), address);
+        QCOMPARE(window->session().messages.Meldung(42), std::string("Arrêter"));
+        QCOMPARE(window->session().BerechnenCaption, std::string("[fr]Tipps berechnen"));
+        QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
+    }
+
+    void sameLanguageTwiceAndBackToGerman() {
+        writeLanguage("de", "");
+        writeLanguage("en", "[en]");
+        start();
+        const Texts designed = texts();
+        action("Englisch")->trigger();
+        const Texts english = texts();
+        QVERIFY(english != designed);
+        action("Englisch")->trigger();
+        QVERIFY(texts() == english);
+        action("DateiLaden1")->trigger();
+        QVERIFY(texts() == english);
+        action("Deutsch")->trigger();
+        QVERIFY(texts() == designed);
+    }
+
+    void languageAtStartEqualsTheMenuItem() {
+        writeLanguage("es", "[es]");
+        startWith(4);
+        QVERIFY(action("Spanisch")->isChecked());
+        const Texts atStart = texts();
+        QCOMPARE(control<QAbstractButton>("BitBtn4")->text(), QString("[es]Tipps berechnen"));
+        window.reset();
+        start();
+        action("Spanisch")->trigger();
+        QVERIFY(texts() == atStart);
+    }
+
+    void dateiLadenBeforeAnyChoiceDoesNothing() {
+        writeLanguage("fr", "[fr]");
+        startWith(0);
+        const Texts before = texts();
+        action("DateiLaden1")->trigger();
+        QVERIFY(texts() == before);
+        QCOMPARE(window->fensterEinstellungen().Sprachindex, 0);
+    }
+
+    // Files that do not fit the base list change what they reach and nothing
+    // else; a missing line reads as an empty text.
+    void unfittingFilesDoNotBreakTheWindow_data() {
+        QTest::addColumn<int>("pairLines");
+        QTest::addColumn<int>("messageLines");
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("short language file") << 4 << 62 << false;
+        QTest::newRow("short message table") << -1 << 50 << false;
+        QTest::newRow("binary language file") << 0 << 0 << true;
+    }
+    void unfittingFilesDoNotBreakTheWindow() {
+        QFETCH(int, pairLines);
+        QFETCH(int, messageLines);
+        QFETCH(bool, binary);
+        writeLanguage("it", "[it]");
+        const std::filesystem::path file = folder->path() / "land" / "Numora_it.txt";
+        std::vector<std::string> pairs = readLines(file);
+        if (pairLines >= 0)
+            pairs.resize(static_cast<std::size_t>(pairLines));
+        writeUtf8(file, pairs);
+        writeUtf8(file.string() + ".meld",
+                  std::vector<std::string>(static_cast<std::size_t>(messageLines), "[it]"));
+        if (binary) {
+            std::string bytes;
+            for (int i = 0; i < 4096; ++i)
+                bytes += static_cast<char>((i * 7919) & 0xFF);
+            std::ofstream(file, std::ios::binary) << bytes;
+            std::ofstream(file.string() + ".meld", std::ios::binary) << bytes;
+        }
+        start();
+        action("Italienisch")->trigger();
+        QVERIFY(action("Italienisch")->isChecked());
+        QCOMPARE(window->session().messages.Meldung(58), messageLines > 58 ? "[it]" : "");
+        if (pairLines == 4) {
+            // The first two entries got their texts, the rest an empty one.
+            QCOMPARE(control<QTabWidget>("PageControl1")->tabText(4),
+                     QString("[it]Internet-Optionen"));
+            QCOMPARE(control<QAbstractButton>("BitBtn4")->text(), QString());
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void missingFilesKeepTheTextsAndStoreTheChoice() {
+        start();
+        const Texts designed = texts();
+        const std::string stoppen = window->session().messages.Meldung(42);
+        action("Russisch")->trigger();
+        QVERIFY(texts() == designed);
+        QCOMPARE(window->session().messages.Meldung(42), stoppen);
+        QVERIFY(action("Russisch")->isChecked());
+        QCOMPARE(window->fensterEinstellungen().Sprachindex, 6);
+    }
+
+    // "Datei speichern" writes what the walk finds, in its order, and a
+    // language file made from it fits every window.
+    void savedBaseListRoundTrips() {
+        start();
+        const std::filesystem::path file = folder->path() / "eigen.txt";
+        window->languageSwitcher().save(file);
+        const BaseList list = BaseList::fromLines(readLines(file));
+        const std::vector<std::string> pairs = readLines(file.string() + ".trans");
+        QCOMPARE(pairs.size(), 2 * list.size());
+        std::vector<std::string> owners;
+        for (const numora::BaseListEntry& entry : list.entries())
+            if (owners.empty() || owners.back() != entry.owner)
+                owners.push_back(entry.owner);
+        QCOMPARE(owners, (std::vector<std::string>{"Form1", "Form3", "Form6", "QKSForm"}));
+        bool tagged = false;
+        for (const numora::BaseListEntry& entry : list.entries())
+            tagged = tagged || entry.name == "Label44";
+        QVERIFY2(tagged, "the base list names tagged components too");
+    }
+
+    void saveThroughTheMenuAsksForATextFile() {
+        start();
+        const std::filesystem::path file = folder->path() / "neu";
+        testsupport::whenModal([&file](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->nameFilters(), QStringList({"Textdatei (*.txt)"}));
+            dialog->selectFile(QString::fromStdString(file.string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        action("Dateispeichern1")->trigger();
+        QVERIFY(std::filesystem::exists(folder->path() / "neu.txt"));
+        QVERIFY(std::filesystem::exists(folder->path() / "neu.txt.trans"));
+    }
+
+    // A window the program opens later takes the language when it is shown.
+    void laterWindowTakesTheLanguageWhenShown() {
+        writeLanguage("fr", "[fr]");
+        const std::filesystem::path base = folder->path() / "Land" / "Numora.txt";
+        std::vector<std::string> lines = readLines(base);
+        for (const char* line : {"Form9", "Label1", "Später", "", "1"})
+            lines.push_back(line);
+        quellmar::TextFile::writeLines(base, lines);
+        const std::filesystem::path file = folder->path() / "land" / "Numora_fr.txt";
+        std::vector<std::string> pairs = readLines(file);
+        pairs.resize(lines.size() / 5 * 2 - 2);
+        pairs.insert(pairs.end(), {"Plus tard", "Indice"});
+        writeUtf8(file, pairs);
+        start();
+        action("Franzoesisch")->trigger();
+        QDialog later(window.get());
+        later.setObjectName("Form9");
+        auto* label = new QLabel("Später", &later);
+        label->setObjectName("Label1");
+        later.show();
+        QCOMPARE(label->text(), QString("Plus tard"));
+        QCOMPARE(label->toolTip(), QString("Indice"));
+    }
+
+    // Qt's own texts and the calendar pop-ups follow the chosen language.
+    void qtTextsFollowTheLanguage() {
+        start();
+        action("Franzoesisch")->trigger();
+        QCOMPARE(control<QDateEdit>("DateTimePicker1")->calendarWidget()->locale().language(),
+                 QLocale::French);
+        QCOMPARE(QLocale().decimalPoint(), QString(","));
+        QCOMPARE(QLocale().language(), QLocale::German);
+        action("Deutsch")->trigger();
+        QCOMPARE(control<QDateEdit>("DateTimePicker1")->calendarWidget()->locale().language(),
+                 QLocale::German);
+        if (QCoreApplication::translate("QPlatformTheme", "Cancel") == "Cancel")
+            QSKIP("Qt's translations are not installed");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    }
+
+    // The shipped base list names the components in the order the windows
+    // are walked; a window that changed needs the list written again.
+    void shippedBaseListFollowsTheWalk() {
+        start();
+        window->languageSwitcher().save(folder->path() / "jetzt.txt");
+        const BaseList now = BaseList::fromLines(readLines(folder->path() / "jetzt.txt"));
+        const BaseList shipped = BaseList::fromLines(readLines(shippedFolder() / "Numora.txt"));
+        QStringList nowNames, shippedNames;
+        for (const numora::BaseListEntry& entry : now.entries())
+            nowNames << QString::fromStdString(entry.owner + "." + entry.name);
+        for (const numora::BaseListEntry& entry : shipped.entries())
+            shippedNames << QString::fromStdString(entry.owner + "." + entry.name);
+        QCOMPARE(shippedNames, nowNames);
+    }
+
+    // With QUELLMAR_LANGUAGE_OUT set, writes the base list and the German
+    // texts of the designed windows into that folder.
+    void writeDesignedTexts() {
+        const QString target = qEnvironmentVariable("QUELLMAR_LANGUAGE_OUT");
+        if (target.isEmpty())
+            QSKIP("QUELLMAR_LANGUAGE_OUT not set");
+        // A fixed program folder keeps the link labels' addresses the same
+        // from one writing to the next.
+        const std::filesystem::path programmordner =
+            std::filesystem::temp_directory_path() / "Numora";
+        std::filesystem::create_directories(programmordner);
+        window = std::make_unique<TForm1>(programmordner);
+        const std::filesystem::path out = target.toStdString();
+        window->languageSwitcher().save(out / "Numora.txt");
+        const std::vector<std::string> pairs = readLines(out / "Numora.txt.trans");
+        writeUtf8(out / "Numora_de.txt", pairs);
+        writeUtf8(out / "Numora_de.txt.meld", window->session().messages.lines());
+        std::filesystem::remove(out / "Numora.txt.trans");
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
