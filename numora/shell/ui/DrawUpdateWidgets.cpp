@@ -43,6 +43,7 @@ void DrawUpdateWidgets::setRunning(bool running) {
     control<QAbstractButton>("SpeedButton10")->setEnabled(!running);
     // Ctrl+A during a run would start a second run inside the first.
     control<QAction>("ZiehungsdatenLaden")->setEnabled(!running);
+    control<QAction>("ZiehungenImportieren")->setEnabled(!running);
     control<QAbstractButton>("SpeedButton8")->setVisible(running);
 }
 

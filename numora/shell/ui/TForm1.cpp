@@ -4,10 +4,14 @@
 #include "numora/analysis/DrawHistorySearch.h"
 #include "numora/analysis/ParameterBacktest.h"
 #include "numora/analysis/ui/DesktopReportOpener.h"
+#include "numora/draws/DamagedRecordsMessage.h"
 #include "numora/draws/DayCount.h"
+#include "numora/draws/DrawImport.h"
+#include "numora/draws/DrawImportMessage.h"
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/ui/DayCountDate.h"
+#include "numora/draws/ui/DrawImportDialog.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/Glueckszahl.h"
 #include "numora/generator/RandomGenerator.h"
@@ -708,7 +712,15 @@ void TForm1::buildMenu() {
         action->setEnabled(false);
         return action;
     };
-    item("ZiehungsdatenLaden", "&Ziehungsdaten laden", QKeySequence("Ctrl+A"));
+    // The update and the import from files, both filling the draw file.
+    QMenu* draws = menu->addMenu("&Ziehungsdaten laden");
+    draws->setObjectName("Aktualisieren1");
+    for (QAction* load :
+         {item("ZiehungsdatenLaden", "Aus dem &Internet laden", QKeySequence("Ctrl+A")),
+          item("ZiehungenImportieren", "Ziehungen aus Datei importieren...", QKeySequence())}) {
+        menu->removeAction(load);
+        draws->addAction(load);
+    }
     item("Berechnen", "&Berechnen", QKeySequence("Ctrl+R"));
     QMenu* language = menu->addMenu("Sprache/&Language");
     language->setObjectName("Sprache");
@@ -785,6 +797,9 @@ void TForm1::connectDrawUpdate() {
     auto* load = findChild<QAction*>("ZiehungsdatenLaden");
     load->setEnabled(true);
     connect(load, &QAction::triggered, this, &TForm1::ZahlorinClick);
+    auto* import = findChild<QAction*>("ZiehungenImportieren");
+    import->setEnabled(true);
+    connect(import, &QAction::triggered, this, &TForm1::ZiehungenImportierenClick);
     // Hidden until a run shows it, and then it must take the click.
     auto* stop = findChild<QAbstractButton*>("SpeedButton8");
     stop->setEnabled(true);
@@ -966,12 +981,12 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton6Click() {
     beginCommand();
-    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.previous()); });
+    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.previous(), false); });
 }
 
 void TForm1::SpeedButton7Click() {
     beginCommand();
-    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.next()); });
+    CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.next(), false); });
 }
 
 void TForm1::BitBtn8Click() {
@@ -1141,6 +1156,29 @@ void TForm1::ZahlorinClick() {
 
 void TForm1::SpeedButton8Click() {
     findChild<QAbstractButton*>("SpeedButton8")->hide();
+}
+
+void TForm1::ZiehungenImportierenClick() {
+    beginCommand();
+    const std::vector<std::filesystem::path> files =
+        DrawImportDialog::askFiles(this, session_->Programmordner);
+    if (files.empty())
+        return;
+    std::optional<DrawImport::Summary> summary;
+    CoreErrorBox::run(this, [this, &files, &summary] {
+        const WaitCursor hourglass;
+        summary = DrawImport::run(session_->drawFile, files);
+    });
+    if (summary) {
+        const QString text = QString::fromStdString(DrawImportMessage::text(*summary));
+        if (summary->refused().empty())
+            QMessageBox::information(this, kApplicationTitle, text);
+        else
+            QMessageBox::warning(this, kApplicationTitle, text);
+    }
+    // A day after every draw chooses the newest one.
+    CoreErrorBox::run(
+        this, [this] { showChosenDraw(session_->display.ziehungWaehlen(DayCount::kLastDay)); });
 }
 
 void TForm1::DateTimePicker2Change(const QDate& date) {
@@ -1340,13 +1378,23 @@ void TForm1::FormClose() {
     EinstellungenSpeichern(*settings_, *session_, fenster_);
 }
 
-void TForm1::showChosenDraw(DrawDisplay::Outcome outcome) {
+void TForm1::showChosenDraw(DrawDisplay::Outcome outcome, bool reportDamage) {
     if (outcome == DrawDisplay::Outcome::FileMissing) {
         QMessageBox::information(this, kApplicationTitle, kReadDrawsFirst);
         return;
     }
     showDraw();
     checkSlip();
+    if (reportDamage)
+        reportDamagedRecords();
+}
+
+// Every reader skips a damaged record; the user hears of them once per
+// opening of the file, not once per record.
+void TForm1::reportDamagedRecords() {
+    const DrawFile& file = session_->drawFile;
+    if (const auto text = DamagedRecordsMessage::text(file.path(), file.damagedRecords()))
+        QMessageBox::warning(this, kApplicationTitle, QString::fromStdString(*text));
 }
 
 // What the command before left in the status bar (a finished update's

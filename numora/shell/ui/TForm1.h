@@ -154,6 +154,9 @@ public:
     // The internet update of the draw file and its stop button.
     void ZahlorinClick();
     void SpeedButton8Click();
+    // "Ziehungen aus Datei importieren...": the operator's history files, CSV
+    // or zip, into the draw file; a summary, then the newest draw.
+    void ZiehungenImportierenClick();
     // "Tipp abgeben" (OnlineTipp, Ctrl+G): the slip goes to the portal through Klickrun.
     void OnlineTippClick();
     OnlineSubmission& onlineSubmission() { return *online_; }
@@ -221,7 +224,10 @@ private:
     bool busyWithRun() const;
     void showAnalysisEnd();
     // Shows what a choice of the draw brought and checks the slip against it.
-    void showChosenDraw(DrawDisplay::Outcome outcome);
+    // Stepping through the draws does not repeat the message on damaged records.
+    void showChosenDraw(DrawDisplay::Outcome outcome, bool reportDamage = true);
+    // One message naming the damaged records of the draw file, if it has any.
+    void reportDamagedRecords();
     void checkSlip();
     void playHitSound();
     // A command starts: the status texts of the one before go.

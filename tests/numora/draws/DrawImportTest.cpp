@@ -1,6 +1,7 @@
 #include "numora/draws/DrawImport.h"
 
 #include "numora/draws/DayCount.h"
+#include "numora/draws/DrawImportMessage.h"
 #include "support/TempFolder.h"
 #include "support/ZipWriter.h"
 
@@ -55,6 +56,10 @@ TEST_F(DrawImportTest, EveryCsvMemberOfAZipIsImportedOnItsOwn) {
         << refused[0].refusal;
     ASSERT_EQ(drawFile.readAll().size(), 3u);
     EXPECT_EQ(drawFile.readAll().back().day(), numora::DayCount::fromCivil(2008, 11, 3));
+    EXPECT_EQ(numora::DrawImportMessage::text(summary),
+              "Ziehungen gelesen: 3\nNeu gespeichert: 3\nBereits vorhanden: 0\n\n"
+              "Nicht eingelesen (1):\n" +
+                  refused[0].refusal);
 }
 
 TEST_F(DrawImportTest, ACsvWithABadLineIsRefusedAsAWhole) {

@@ -80,8 +80,8 @@ std::vector<ExpectedValue> everyStoredValue() {
     for (int row = 0; row < numora::TTippSchein::kRows; ++row)
         for (int cell = 0; cell < numora::TTippSchein::kCells; ++cell)
             add(numora::TTippSchein::cellName(row, cell), RegistryType::String);
-    for (const char* name :
-         {"ZWEIPREIS", "EINPREIS", "URLEdit", "ProxyHostEdit", "ProxyPortEdit", "DruckFontName"})
+    for (const char* name : {"ZWEIPREIS", "EINPREIS", "URLEdit", "ProxyHostEdit", "ProxyPortEdit",
+                             "DruckFontName", "ZiehungsServer"})
         add(name, RegistryType::String);
     for (int f8 = 1; f8 <= 23; ++f8)
         if (f8 <= 15 || f8 % 2 == 1)
@@ -467,7 +467,8 @@ private slots:
             const char* caption;
             const char* shortcut;
             bool inMenu;
-        } items[] = {{"ZiehungsdatenLaden", "&Ziehungsdaten laden", "Ctrl+A", true},
+        } items[] = {{"ZiehungsdatenLaden", "Aus dem &Internet laden", "Ctrl+A", false},
+                     {"ZiehungenImportieren", "Ziehungen aus Datei importieren...", "", false},
                      {"Berechnen", "&Berechnen", "Ctrl+R", true},
                      {"Abgeben", "&Abgeben", "Ctrl+G", false},
                      {"Schliessen", "&Schließen", "", true}};
@@ -477,6 +478,9 @@ private slots:
             QCOMPARE(action(item.name)->shortcut(), QKeySequence(item.shortcut));
             QCOMPARE(menu.contains(action(item.name)), item.inMenu);
         }
+        QCOMPARE(control<QMenu>("Aktualisieren1")->title(), QString("&Ziehungsdaten laden"));
+        QCOMPARE(control<QMenu>("Aktualisieren1")->actions(),
+                 (QList<QAction*>{action("ZiehungsdatenLaden"), action("ZiehungenImportieren")}));
         QStringList languageItems;
         for (const QAction* entry : control<QMenu>("Sprache")->actions())
             languageItems << entry->text();

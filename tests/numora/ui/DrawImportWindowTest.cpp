@@ -1,0 +1,163 @@
+#include "numora/draws/DayCount.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/shell/ui/TForm1.h"
+#include "support/DrawFixture.h"
+#include "support/FakeRegistryStore.h"
+#include "support/NamedControl.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/TempFolder.h"
+#include "support/ZipWriter.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+using numora::DayCount;
+using numora::DrawFile;
+using numora::TForm1;
+using numora::TZiehung;
+
+namespace {
+
+const std::string kHeader =
+    "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance;\n";
+
+} // namespace
+
+// The main window's import from files and its message on damaged records,
+// driven through the menu and the buttons with the dialogs answered as a
+// user would.
+class DrawImportWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testsupport::TempFolder> folder;
+    std::unique_ptr<DrawFile> file;
+    std::vector<std::filesystem::path> played;
+    testsupport::FakeRegistryStore settings;
+    std::unique_ptr<TForm1> window;
+    // Answers every modal window: the file dialog picks `chosen`, a message
+    // box is noted and closed.
+    QTimer answerer;
+    QString chosen;
+    QStringList messages;
+    QList<QMessageBox::Icon> icons;
+
+    void answerModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+            QCOMPARE(dialog->nameFilters(), QStringList{"Ziehungen (*.csv *.zip)"});
+            if (chosen.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            icons << box->icon();
+            box->accept();
+        } else {
+            modal->close();
+        }
+    }
+    void click(const char* button) {
+        QTest::mouseClick(testsupport::namedControl<QAbstractButton>(*window, button),
+                          Qt::LeftButton);
+    }
+    void writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(folder->path() / name, std::ios::binary) << text;
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<testsupport::TempFolder>();
+        file = std::make_unique<DrawFile>(folder->path());
+        file->rewrite({testsupport::draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7)},
+                      DrawFile::kEntryTemporary);
+        window = std::make_unique<TForm1>(
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+        window->FormCreate(settings);
+        chosen.clear();
+        messages.clear();
+        icons.clear();
+        connect(&answerer, &QTimer::timeout, this, &DrawImportWindowTest::answerModal,
+                Qt::UniqueConnection);
+        answerer.start(10);
+    }
+    void cleanup() {
+        answerer.stop();
+        window.reset();
+        file.reset();
+        folder.reset();
+    }
+
+    // A zip with a good and a bad member and a CSV beside it: one summary
+    // names the counts and the refused member with its line; the newest
+    // imported draw is shown.
+    void theImportSummarisesAndShowsTheNewestDraw() {
+        testsupport::writeZip(folder->path() / "Ziehungen.zip",
+                              {{"oktober.csv", kHeader + "08/10/2008;44;2;17;30;9;3;\n"
+                                                         "06/10/2008;48;3;41;22;17;7;\n"},
+                               {"kaputt.csv", kHeader + "10/10/2008;1;2;3;4;5;6;\n"
+                                                        "11/10/2008;1;2;3;4;5;66;\n"}});
+        writeFile("november.csv", kHeader + "03/11/2008;1;2;3;4;5;6;\n");
+        chosen = "\"Ziehungen.zip\" \"november.csv\"";
+        testsupport::namedControl<QAction>(*window, "ZiehungenImportieren")->trigger();
+
+        QCOMPARE(messages.size(), 1);
+        const QString& text = messages.front();
+        QVERIFY2(text.startsWith("Ziehungen gelesen: 3\nNeu gespeichert: 2\nBereits vorhanden: 1"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Ziehungen.zip/kaputt.csv, line 3"), qPrintable(text));
+        QCOMPARE(icons.front(), QMessageBox::Warning);
+        QCOMPARE(file->readAll().size(), std::size_t(3));
+        const int newest = DayCount::fromCivil(2008, 11, 3);
+        QCOMPARE(window->session().display.aktuelleZiehung().day(), newest);
+        QCOMPARE(window->session().display.pickerDay(), newest);
+    }
+
+    void aCancelledDialogImportsNothing() {
+        testsupport::namedControl<QAction>(*window, "ZiehungenImportieren")->trigger();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(file->readAll().size(), std::size_t(1));
+    }
+
+    // Two damaged records among three draws: one message for the opening that
+    // names both, the valid draws are used, and stepping does not repeat it.
+    void damagedRecordsGiveOneMessagePerOpening() {
+        TZiehung repeated = testsupport::draw(2008, 10, 8, {7, 7, 8, 9, 10}, 2);
+        TZiehung noChance = testsupport::draw(2008, 10, 9, {1, 2, 3, 4, 5}, 0);
+        file->rewrite({testsupport::draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7), repeated,
+                       testsupport::draw(2008, 10, 11, {1, 2, 3, 4, 6}, 1), noChance,
+                       testsupport::draw(2008, 10, 13, {5, 6, 7, 8, 9}, 3)},
+                      DrawFile::kEntryTemporary);
+        window->session().display.setPickerDay(DayCount::fromCivil(2008, 10, 20));
+        click("SpeedButton5");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QString::fromStdString(file->path().string())),
+                 qPrintable(messages.front()));
+        QVERIFY2(messages.front().contains("2 beschädigte Datensätze (Nr. 2, 4)"),
+                 qPrintable(messages.front()));
+        QCOMPARE(window->session().display.aktuelleZiehung().day(),
+                 DayCount::fromCivil(2008, 10, 13));
+        QCOMPARE(window->session().display.aktuellerIndex(), 2);
+        click("SpeedButton6");
+        QCOMPARE(window->session().display.aktuelleZiehung().day(),
+                 DayCount::fromCivil(2008, 10, 11));
+        QTest::qWait(50);
+        QCOMPARE(messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(DrawImportWindowTest)
+#include "DrawImportWindowTest.moc"
