@@ -24,6 +24,7 @@
 #include "numora/online/ui/TQKSForm.h"
 #include "numora/printing/TippListe.h"
 #include "numora/printing/ui/DesktopDocumentOpener.h"
+#include "numora/printing/ui/TippListePreview.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
@@ -154,6 +155,7 @@ const QSet<QString> kStatusHintControls = {
     "CheckBox14",   "CheckBox18",    "CheckBox23",    "CheckBox24",    "CheckBox27",
     "CheckBox28",   "Edit40",        "Edit41",        "Edit42",        "Edit84",
     "Edit85",       "Edit86",        "Edit87",        "Edit91",        "Edit92",
+    "DruckenMitVorschau",
 };
 
 template <class Button>
@@ -222,6 +224,8 @@ const CommandControl kCommandControls[] = {
      QStyle::SP_FileDialogContentsView},
     {"BitBtn7", "Tipp ausdrucken", "Drucken SIe hier die berechneten Tipps aus",
      CommandPlace::UnderSlip},
+    {"DruckenMitVorschau", "Drucken mit Vorschau...",
+     "Drucken Sie die berechneten Tipps mit einer Vorschau aus", CommandPlace::UnderSlip},
     {"BitBtn4", "Tipps berechnen", "Starten Sie hier die Berechnung der Tippreihen.",
      CommandPlace::BottomPanel},
     {"SpeedButton13", "",
@@ -832,6 +836,7 @@ void TForm1::connectSlipCommands() {
         {"SpeedButton15", &TForm1::SpeedButton15Click},
         {"SpeedButton16", &TForm1::SpeedButton16Click},
         {"BitBtn7", &TForm1::BitBtn7Click},
+        {"DruckenMitVorschau", &TForm1::DruckenMitVorschauClick},
         {"SpeedButton13", &TForm1::SpeedButton13Click},
     };
     for (const auto& [name, handler] : handlers) {
@@ -869,15 +874,21 @@ void TForm1::SpeedButton16Click() {
     SpeedButton5Click();
 }
 
+std::vector<std::string> TForm1::tippListe() const {
+    const NumoraSession& session = *session_;
+    const int targetDay =
+        TippListe::targetDay(session.display.aktuelleZiehung().day(), session.Enddatum());
+    return TippListe::lines(session.slip, session.messages, targetDay);
+}
+
 void TForm1::BitBtn7Click() {
     CoreErrorBox::run(this, [this] {
-        const NumoraSession& session = *session_;
-        const int targetDay =
-            TippListe::targetDay(session.display.aktuelleZiehung().day(), session.Enddatum());
-        const std::vector<std::string> lines =
-            TippListe::lines(session.slip, session.messages, targetDay);
-        documentOpener_->open(TippListe::save(session.Programmordner, lines));
+        documentOpener_->open(TippListe::save(session_->Programmordner, tippListe()));
     });
+}
+
+void TForm1::DruckenMitVorschauClick() {
+    CoreErrorBox::run(this, [this] { TippListePreview::open(this, tippListe()); });
 }
 
 void TForm1::SpeedButton13Click() {

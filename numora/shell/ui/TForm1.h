@@ -116,6 +116,8 @@ public:
     void SpeedButton15Click();
     void SpeedButton16Click();
     void BitBtn7Click();
+    // The same list in the print preview, from which the user prints it.
+    void DruckenMitVorschauClick();
     void SpeedButton13Click();
     // The draw display and maintenance.
     void SpeedButton5Click();
@@ -188,6 +190,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The slip as the printout's lines; a row that is no number throws.
+    std::vector<std::string> tippListe() const;
     void buildMenu();
     void buildStatusBar();
     QWidget* buildTippUebersicht();
