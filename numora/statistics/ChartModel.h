@@ -32,8 +32,19 @@ public:
         bool operator==(const AxisBounds&) const = default;
     };
 
-    // Empties Series2; axis and title stay until a statistic sets them.
-    void clear() { bars_.clear(); }
+    // What the bars' keys are, so that a bar can say what it counts: a
+    // number, a chance number, a cross sum, or the first number of a run of
+    // two, three or four consecutive numbers. Plain keys mean nothing more.
+    enum class Keys { Plain, Number, Chance, CrossSum, Pair, Triple, Quad };
+
+    // Empties Series2 and forgets what its keys were; axis and title stay
+    // until a statistic sets them.
+    void clear() {
+        bars_.clear();
+        keys_ = Keys::Plain;
+    }
+    void setKeys(Keys keys) { keys_ = keys; }
+    Keys keys() const { return keys_; }
     void addBar(double x, double y, Colour colour = kSeriesColour);
     // Bars in insertion order; bar k-1 belongs to key k of a 1..n statistic.
     const std::vector<Bar>& bars() const { return bars_; }
@@ -69,6 +80,7 @@ private:
     AxisBounds automaticBounds() const;
 
     std::vector<Bar> bars_;
+    Keys keys_ = Keys::Plain;
     bool leftAutomatic_ = true;
     double leftMinimum_ = 0.0;
     double leftMaximum_ = 0.0;

@@ -102,6 +102,7 @@ void NumberStatistics::crossSum() {
     StatisticsView::Run run(view_);
     ChartModel& chart = parts_.chart;
     chart.clear();
+    chart.setKeys(ChartModel::Keys::CrossSum);
     std::vector<int> counts(kHighestCrossSum + 1, 0);
     std::optional<int> lowest;
     std::optional<int> highest;
@@ -178,6 +179,7 @@ void NumberStatistics::slipDistribution() {
 
 void NumberStatistics::showNumberBars(const NumberValues& values) {
     ChartModel& chart = parts_.chart;
+    chart.setKeys(ChartModel::Keys::Number);
     int lowest = values[1];
     int highest = values[1];
     for (int number = 1; number <= kHighestNumber; ++number) {
@@ -191,6 +193,7 @@ void NumberStatistics::showNumberBars(const NumberValues& values) {
 
 void NumberStatistics::showChanceBars(const ChanceValues& values) {
     ChartModel& chart = parts_.chart;
+    chart.setKeys(ChartModel::Keys::Chance);
     int lowest = 1000000;
     int highest = 0;
     for (int chance = 1; chance <= kHighestChance; ++chance) {

@@ -73,6 +73,9 @@ void RunStatistics::loadValuesKeepingDate(const TZiehung& draw) {
 
 void RunStatistics::showBars(const Run& run, const std::array<int, 50>& counts) {
     ChartModel& chart = parts_.chart;
+    chart.setKeys(run.length == 2   ? ChartModel::Keys::Pair
+                  : run.length == 3 ? ChartModel::Keys::Triple
+                                    : ChartModel::Keys::Quad);
     for (int start = 1; start <= run.barCount; ++start)
         chart.addBar(start, counts[static_cast<std::size_t>(start)]);
     if (!run.fixedAxis) {

@@ -1,6 +1,7 @@
 #include "numora/statistics/ui/StatisticsChartView.h"
 
 #include "numora/slip/ui/ColourMapping.h"
+#include "numora/statistics/BarText.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QStackedBarSeries>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -85,10 +87,14 @@ StatisticsChartView::StatisticsChartView(const ChartModel& model, QWidget* paren
             fitTitle();
         },
         Qt::QueuedConnection);
+    connect(series_, &QAbstractBarSeries::hovered, this,
+            [this](bool hovered, int index, QBarSet*) { showBarText(hovered, index); });
     refresh();
 }
 
 void StatisticsChartView::refresh() {
+    // The bar under the mouse may be gone.
+    showBarText(false, -1);
     showBars();
     showBottomAxis();
     showLeftAxis();
@@ -173,6 +179,22 @@ void StatisticsChartView::showLeftAxis() {
     leftAxis_->setTickAnchor(std::ceil(bounds.minimum / interval) * interval);
     leftAxis_->setTickInterval(interval);
     leftAxis_->setRange(shown, maximum);
+}
+
+// The text stands just above the bar's top, so that it never covers the bar
+// it names. Only a tooltip: the axes keep their bounds.
+void StatisticsChartView::showBarText(bool hovered, int index) {
+    if (!hovered || index < 0 || static_cast<std::size_t>(index) >= model_.count()) {
+        hoveredBarText_.clear();
+        QToolTip::hideText();
+        return;
+    }
+    const auto bar = static_cast<std::size_t>(index);
+    hoveredBarText_ = QString::fromStdString(BarText::text(model_, bar));
+    const QPointF top = chart_->mapToPosition(QPointF(index, model_.yValue(bar)), series_);
+    const QPoint shown =
+        view_->viewport()->mapToGlobal(view_->mapFromScene(chart_->mapToScene(top)));
+    QToolTip::showText(shown, hoveredBarText_, view_);
 }
 
 } // namespace numora

@@ -29,6 +29,9 @@ public:
     QStackedBarSeries* series2() const { return series_; }
     QValueAxis* leftAxis() const { return leftAxis_; }
     QCategoryAxis* bottomAxis() const { return bottomAxis_; }
+    // What the bar under the mouse says (its key and value), shown as a
+    // tooltip over the bar; empty when the mouse rests on no bar.
+    const QString& hoveredBarText() const { return hoveredBarText_; }
 
 private:
     void showBars();
@@ -39,6 +42,7 @@ private:
     int keyLabelStep() const;
     void fitTitle();
     void showLeftAxis();
+    void showBarText(bool hovered, int index);
 
     const ChartModel& model_;
     QChartView* view_;
@@ -48,6 +52,7 @@ private:
     QCategoryAxis* bottomAxis_;
     int labelStep_ = 0;
     QFont designedTitleFont_;
+    QString hoveredBarText_;
 };
 
 } // namespace numora

@@ -10,12 +10,15 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QImage>
 #include <QLegend>
+#include <QPainter>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -51,6 +54,7 @@ private slots:
     void zeroSpanAxisOpensUpwards();
     void keyLabelsFollowTheWidth();
     void widgetViewSwitchesTabCursorAndChart();
+    void hoveringABarShowsItsKeyAndValue();
     void realChartsAreReadable();
     void leavesNoObjectBehind();
 
@@ -180,6 +184,54 @@ void StatisticsChartViewTest::widgetViewSwitchesTabCursorAndChart() {
 
 // The real history's charts at the size of the tab: the 49 bars of the
 // frequency chart span 255..327 over the whole height, primes red.
+// The mouse on a pair's bar: a tooltip with the pair's numbers and count; the
+// axis stays as the statistic set it; off the bars the text goes.
+void StatisticsChartViewTest::hoveringABarShowsItsKeyAndValue() {
+    ChartModel model;
+    model.setKeys(ChartModel::Keys::Pair);
+    for (int start = 1; start <= 48; ++start)
+        model.addBar(start, start == 7 ? 9 : 2);
+    model.fixLeftAxis(0, 2, 9);
+    StatisticsChartView view(model);
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* chartView = view.findChild<QChartView*>();
+    QVERIFY(chartView);
+    const auto at = [&](qreal x, qreal y) {
+        const QPointF scene =
+            view.chart()->mapToScene(view.chart()->mapToPosition(QPointF(x, y), view.series2()));
+        return chartView->mapFromScene(scene);
+    };
+    const qreal minimum = view.leftAxis()->min();
+    const qreal maximum = view.leftAxis()->max();
+
+    QTest::mouseMove(chartView->viewport(), at(6, 4.5));
+    QTRY_COMPARE(view.hoveredBarText(), QString("Paar 7, 8: 9"));
+    QTRY_COMPARE(QToolTip::text(), QString("Paar 7, 8: 9"));
+    QCOMPARE(view.leftAxis()->min(), minimum);
+    QCOMPARE(view.leftAxis()->max(), maximum);
+
+    QTest::mouseMove(chartView->viewport(), at(20, 8));
+    QTRY_COMPARE(view.hoveredBarText(), QString());
+
+    const QString pictures = qEnvironmentVariable("QUELLMAR_CHART_PICTURES");
+    QTest::mouseMove(chartView->viewport(), at(6, 4.5));
+    QTRY_VERIFY(QToolTip::isVisible());
+    if (!pictures.isEmpty()) {
+        // The tooltip is a window of its own: drawn onto the chart's picture
+        // where it stands.
+        QImage image = view.grab().toImage();
+        QPainter painter(&image);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                painter.drawPixmap(view.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))),
+                                   widget->grab());
+        painter.end();
+        QVERIFY(image.save(QDir(pictures).filePath("chart-hover.png")));
+    }
+}
+
 void StatisticsChartViewTest::realChartsAreReadable() {
     testsupport::TempFolder folder;
     numora::NumoraSession session(folder.path());
