@@ -1147,6 +1147,8 @@ void TForm1::DateTimePicker1Change(const QDate& date) {
 
 void TForm1::ZahlorinClick() {
     beginCommand();
+    // Ctrl+A leaves the focus in the server field: what it holds counts.
+    ZiehungsServerEditExit();
     std::optional<DrawUpdate::Unreachable> unreachable;
     const bool completed = CoreErrorBox::run(this, [this, &unreachable] {
         NumoraSession& session = *session_;

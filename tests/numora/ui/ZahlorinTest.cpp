@@ -222,11 +222,14 @@ private slots:
             QCOMPARE(icon, QMessageBox::Warning);
             QCOMPARE(field->text(), stored);
         }
-        const QString usable = stored + "/";
-        typeIn(usable);
+        // Ctrl+A leaves the focus in the field: the typed address counts.
+        const QString usable = stored + "/loto";
+        field->selectAll();
+        QTest::keyClicks(field, usable);
+        control<QAction>("ZiehungsdatenLaden")->trigger();
         QVERIFY(!QApplication::activeModalWidget());
-        click("BitBtn1");
         QVERIFY(!server->requests().empty());
+        QVERIFY(server->requests().front().target.startsWith("/loto/zahlen/numora.asp?"));
         window->FormClose();
         QCOMPARE(settings.readString(numora::kEinstellungenSchluessel, "ZiehungsServer"),
                  std::optional<std::string>(usable.toStdString()));
