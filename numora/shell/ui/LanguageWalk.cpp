@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -79,8 +80,27 @@ struct Walk {
     std::map<QString, int> derivedNames;
 };
 
+// A shown page or popup moves to the end of its parent's children, so the
+// order of the children alone changes as the user works. Pages therefore come
+// in the order of their tabs, and menus in the order of their items, with
+// the items that left the menu after them.
+QObjectList orderedChildren(QObject* parent) {
+    QObjectList ordered;
+    if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+        for (int page = 0; page < stack->count(); ++page)
+            ordered << stack->widget(page);
+    const bool menu = qobject_cast<QMenuBar*>(parent) || qobject_cast<QMenu*>(parent);
+    if (menu)
+        for (QAction* item : static_cast<QWidget*>(parent)->actions())
+            ordered << (item->menu() ? static_cast<QObject*>(item->menu()) : item);
+    for (QObject* child : parent->children())
+        if (!ordered.contains(child) && !(menu && qobject_cast<QMenu*>(child)))
+            ordered << child;
+    return ordered;
+}
+
 void collect(QObject* parent, const QString& namedAround, Walk& walk) {
-    for (QObject* child : parent->children()) {
+    for (QObject* child : orderedChildren(parent)) {
         auto* widget = qobject_cast<QWidget*>(child);
         const bool otherWindow = widget && widget->isWindow() && !qobject_cast<QMenu*>(widget);
         // Another window is walked on its own (a menu is a window of its

@@ -1,6 +1,8 @@
 #include "common/TextFile.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/TForm6.h"
+#include "numora/online/ui/OnlineSubmission.h"
+#include "numora/online/ui/TQKSForm.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/LanguageFiles.h"
 #include "numora/shell/ui/LanguageSwitcher.h"
@@ -16,11 +18,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -77,6 +81,12 @@ private:
         window->FormCreate(*store);
         window->applyLanguage();
     }
+    // The side panel's product name, as a window without a language shows it.
+    static QString designedProduct() {
+        testsupport::TempFolder other;
+        TForm1 pristine(other.path());
+        return testsupport::namedControl<QLabel>(pristine, "Label43")->text();
+    }
     void startWith(int sprachindex) {
         store->setValue(numora::kEinstellungenSchluessel, "Sprache",
                         static_cast<std::uint32_t>(sprachindex));
@@ -124,6 +134,32 @@ private slots:
         window.reset();
         store.reset();
         folder.reset();
+    }
+
+    // Showing pages and opening menus leaves the walk's order as it was, so
+    // a language chosen later still follows the base list.
+    void walkOrderStaysWhileTheWindowIsUsed() {
+        start();
+        const auto order = [this] {
+            QStringList names;
+            for (QWidget* each : window->languageWindows())
+                for (const LanguageWalk::Component& component : LanguageWalk::components(each))
+                    names << each->objectName() + "." + component.object->objectName();
+            return names;
+        };
+        const QStringList designed = order();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* pages = control<QTabWidget>("PageControl1");
+        for (int page = pages->count() - 1; page >= 0; --page)
+            pages->setCurrentIndex(page);
+        for (QTabWidget* inner : window->findChildren<QTabWidget*>())
+            inner->setCurrentIndex(inner->count() - 1);
+        control<QMenu>("Sprache")->popup(QPoint(0, 0));
+        control<QMenu>("Sprache")->hide();
+        window->form3().show();
+        window->form3().hide();
+        QCOMPARE(order(), designed);
     }
 
     // A language changes captions, hints, tab texts, menu items, the other
@@ -232,10 +268,14 @@ private slots:
         QVERIFY(action("Italienisch")->isChecked());
         QCOMPARE(window->session().messages.Meldung(58), messageLines > 58 ? "[it]" : "");
         if (pairLines == 4) {
-            // The first two entries got their texts, the rest an empty one.
-            QCOMPARE(control<QTabWidget>("PageControl1")->tabText(4),
-                     QString("[it]Internet-Optionen"));
+            // The first two entries (the first tab and the button beside
+            // it) got their texts, the rest empty ones.
+            QCOMPARE(control<QTabWidget>("PageControl1")->tabText(0),
+                     QString("[it]Tipp-Übersicht"));
+            QCOMPARE(control<QAbstractButton>("SpeedButton6")->toolTip(),
+                     QString("[it]vorhergehende Ziehung anzeigen"));
             QCOMPARE(control<QAbstractButton>("BitBtn4")->text(), QString());
+            QCOMPARE(control<QAbstractButton>("BitBtn4")->toolTip(), QString());
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -340,6 +380,84 @@ private slots:
         for (const numora::BaseListEntry& entry : shipped.entries())
             shippedNames << QString::fromStdString(entry.owner + "." + entry.name);
         QCOMPARE(shippedNames, nowNames);
+    }
+
+    // Every shipped language: its file is in step with the base list, and
+    // applying it gives the controls and the messages the texts of its files.
+    void shippedLanguages_data() {
+        QTest::addColumn<int>("sprachindex");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("de") << 1 << "Deutsch";
+        QTest::newRow("en") << 2 << "Englisch";
+        QTest::newRow("fr") << 3 << "Franzoesisch";
+        QTest::newRow("es") << 4 << "Spanisch";
+        QTest::newRow("it") << 5 << "Italienisch";
+        QTest::newRow("ru") << 6 << "Russisch";
+    }
+    void shippedLanguages() {
+        QFETCH(int, sprachindex);
+        QFETCH(QString, item);
+        const std::filesystem::path shipped =
+            *LanguageFiles::sprachdatei(shippedFolder().parent_path(), sprachindex);
+        QVERIFY2(std::filesystem::exists(shipped), shipped.c_str());
+        const BaseList base = BaseList::fromLines(readLines(shippedFolder() / "Numora.txt"));
+        const std::vector<std::string> pairs = readLines(shipped);
+        QCOMPARE(pairs.size(), 2 * base.size());
+        const std::vector<std::string> messages = readLines(shipped.string() + ".meld");
+        QCOMPARE(messages.size(), std::size_t{62});
+
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        startWith(sprachindex);
+        QVERIFY(action(item.toUtf8().constData())->isChecked());
+        const auto texts = [&](const char* owner, const char* name) {
+            std::optional<std::size_t> entry;
+            for (std::size_t b = 0; b < base.size() && !entry; ++b)
+                if (base.entries()[b].owner == owner && base.entries()[b].name == name)
+                    entry = b;
+            if (!entry)
+                qFatal("%s.%s is not in the base list", owner, name);
+            return std::pair(QString::fromStdString(pairs[2 * *entry]),
+                             QString::fromStdString(pairs[2 * *entry + 1]));
+        };
+        QCOMPARE(control<QAbstractButton>("BitBtn4")->text(), texts("Form1", "BitBtn4").first);
+        QCOMPARE(control<QAbstractButton>("BitBtn4")->toolTip(), texts("Form1", "BitBtn4").second);
+        QCOMPARE(control<QAbstractButton>("SpeedButton15")->toolTip(),
+                 texts("Form1", "SpeedButton15").second);
+        QCOMPARE(control<QCheckBox>("CheckBox3")->text(), texts("Form1", "CheckBox3").first);
+        QCOMPARE(control<QTabWidget>("PageControl1")->tabText(3),
+                 texts("Form1", "TabSheetDatenbank").first);
+        QCOMPARE(action("Schliessen")->text(), texts("Form1", "Schliessen").first);
+        QCOMPARE(control<QSpinBox>("UpDown6")->toolTip(), texts("Form1", "UpDown6").second);
+        QCOMPARE(window->form3().windowTitle(), texts("Form3", "Form3").first);
+        QCOMPARE(window->onlineSubmission().QKSForm().windowTitle(),
+                 texts("QKSForm", "QKSForm").first);
+        for (const int line : {0, 42, 58, 61})
+            QCOMPARE(window->session().messages.Meldung(line),
+                     messages[static_cast<std::size_t>(line)]);
+        QCOMPARE(window->session().BerechnenCaption, texts("Form1", "BitBtn4").first.toStdString());
+        QCOMPARE(control<QLabel>("Label43")->text(), designedProduct());
+    }
+
+    // With QUELLMAR_SCREENSHOT_DIR set, saves the main window's five tabs in
+    // French and in Russian at the designed size.
+    void screenshotsOfTheTranslatedTabs() {
+        const QString target = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("QUELLMAR_SCREENSHOT_DIR not set");
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* pages = control<QTabWidget>("PageControl1");
+        for (const auto& [name, code] :
+             {std::pair("Franzoesisch", "fr"), std::pair("Russisch", "ru")}) {
+            action(name)->trigger();
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                window->grab().save(target +
+                                    QString("/language-%1-page-%2.png").arg(code).arg(page));
+            }
+        }
     }
 
     // With QUELLMAR_LANGUAGE_OUT set, writes the base list and the German
