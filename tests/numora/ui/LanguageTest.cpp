@@ -1,3 +1,4 @@
+#include "common/IoError.h"
 #include "common/TextFile.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/TForm6.h"
@@ -380,6 +381,30 @@ private slots:
         for (const numora::BaseListEntry& entry : shipped.entries())
             shippedNames << QString::fromStdString(entry.owner + "." + entry.name);
         QCOMPARE(shippedNames, nowNames);
+    }
+
+    // The shipped German file gives back every designed text after another
+    // language was shown.
+    void shippedGermanRestoresTheDesignedTexts() {
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        startWith(0);
+        const Texts designed = texts();
+        action("Russisch")->trigger();
+        QVERIFY(texts() != designed);
+        action("Deutsch")->trigger();
+        const Texts german = texts();
+        for (const auto& [name, pair] : designed)
+            QVERIFY2(german.at(name) == pair, name.c_str());
+    }
+
+    // A base list that cannot be written is reported, and its pairs are
+    // written all the same.
+    void unwritableBaseListStillWritesThePairs() {
+        start();
+        const std::filesystem::path file = folder->path() / "ordner.txt";
+        std::filesystem::create_directory(file);
+        QVERIFY_THROWS_EXCEPTION(quellmar::IoError, window->languageSwitcher().save(file));
+        QVERIFY(std::filesystem::is_regular_file(file.string() + ".trans"));
     }
 
     // Every shipped language: its file is in step with the base list, and
