@@ -31,7 +31,7 @@ public:
 private:
     AnalysisWindow& window_;
     const bool& stopRequested_;
-    // Empty at rest, so the session's caption of "Tipps berechnen" is left alone.
+    // Empty at rest, so the stored caption of "Tipps berechnen" is left alone.
     std::string caption_;
 };
 
