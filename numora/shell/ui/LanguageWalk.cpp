@@ -133,6 +133,13 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
 } // namespace
 
 std::vector<LanguageWalk::Component> LanguageWalk::components(QWidget* window) {
@@ -227,7 +234,9 @@ void LanguageWalk::setTexts(const Component& component, const ComponentTexts& te
 void LanguageWalk::write(QWidget* window, BaseList& list, std::vector<std::string>& pairs) {
     const std::string owner = utf8(window->objectName());
     for (const Component& component : components(window)) {
-        const ComponentTexts texts = textsOf(component);
+        ComponentTexts texts = textsOf(component);
+        // One line per text, or every later entry of the list would slip.
+        texts = {oneLine(texts.caption), oneLine(texts.hint)};
         if (component.kind == Kind::EditField && texts.hint.empty())
             continue;
         list.add({owner, utf8(component.object->objectName()), texts.caption, texts.hint, "1"});

@@ -407,6 +407,29 @@ private slots:
         QVERIFY(std::filesystem::is_regular_file(file.string() + ".trans"));
     }
 
+    // A text of several lines is written as one, so the entries after it
+    // keep their places.
+    void multiLineTextKeepsTheBaseListInStep() {
+        QWidget form;
+        form.setObjectName("Form9");
+        auto* label = new QLabel("Zeile 1\nZeile 2", &form);
+        label->setObjectName("Label1");
+        label->setToolTip("Hinweis\r\nzweite Zeile");
+        auto* after = new QLabel("Danach", &form);
+        after->setObjectName("Label2");
+        BaseList list;
+        std::vector<std::string> pairs;
+        LanguageWalk::write(&form, list, pairs);
+        const std::filesystem::path file = folder->path() / "mehrzeilig.txt";
+        LanguageFiles::writeBaseList(file, list);
+        const BaseList reread = BaseList::fromLines(readLines(file));
+        QCOMPARE(reread.size(), std::size_t{3});
+        QCOMPARE(reread.entries()[0].caption, std::string("Zeile 1 Zeile 2"));
+        QCOMPARE(reread.entries()[0].hint, std::string("Hinweis  zweite Zeile"));
+        QCOMPARE(reread.entries()[1].name, std::string("Label2"));
+        QCOMPARE(pairs.size(), std::size_t{6});
+    }
+
     // Every shipped language: its file is in step with the base list, and
     // applying it gives the controls and the messages the texts of its files.
     void shippedLanguages_data() {
