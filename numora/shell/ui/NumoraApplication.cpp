@@ -49,7 +49,8 @@ void provideLanguageFiles(const std::filesystem::path& programmordner) {
     if (!std::filesystem::is_directory(shipped, ignored) ||
         std::filesystem::equivalent(shipped.parent_path(), programmordner, ignored))
         return;
-    const std::filesystem::path target = LanguageFiles::anyCase(programmordner, LanguageFiles::kFolder);
+    const std::filesystem::path target =
+        LanguageFiles::anyCase(programmordner, LanguageFiles::kFolder);
     std::filesystem::create_directories(target, ignored);
     for (const auto& entry : std::filesystem::directory_iterator(shipped, ignored))
         if (entry.is_regular_file(ignored))

@@ -1314,8 +1314,8 @@ void TForm1::Dateispeichern1Click() {
 LanguageSwitcher& TForm1::languageSwitcher() {
     if (!language_)
         language_ = std::make_unique<LanguageSwitcher>(
-            session_->Programmordner, session_->messages,
-            [this] { return languageWindows(); }, this);
+            session_->Programmordner, session_->messages, [this] { return languageWindows(); },
+            this);
     return *language_;
 }
 
