@@ -28,10 +28,10 @@ LanguageSwitcher::LanguageSwitcher(std::filesystem::path programmordner, Message
 
 LanguageSwitcher::~LanguageSwitcher() = default;
 
-void LanguageSwitcher::apply(const std::filesystem::path& sprachdatei) {
+bool LanguageSwitcher::apply(const std::filesystem::path& sprachdatei) {
     LanguageFiles::Loaded loaded = LanguageFiles::load(programmordner_, sprachdatei);
     if (!loaded.texts)
-        return;
+        return false;
     if (loaded.messages)
         messages_.replace(std::move(*loaded.messages));
     texts_ = std::move(loaded.texts);
@@ -39,6 +39,7 @@ void LanguageSwitcher::apply(const std::filesystem::path& sprachdatei) {
     texts_->restart(0);
     for (QWidget* window : windows_())
         applyTo(window);
+    return true;
 }
 
 void LanguageSwitcher::applyTo(QWidget* window) {

@@ -29,8 +29,9 @@ public:
 
     // Gives every window the texts of `sprachdatei` and replaces the message
     // table with its ".meld" file. Without the base list or the language file
-    // nothing changes. Throws IoError when a file cannot be read.
-    void apply(const std::filesystem::path& sprachdatei);
+    // nothing changes, and the answer is false. Throws IoError when a file
+    // cannot be read.
+    bool apply(const std::filesystem::path& sprachdatei);
     // Writes the base list of all windows to `file` and the caption and hint
     // pairs to `file` + ".trans". The pairs are written even when the base
     // list cannot be; the first failure is thrown as IoError afterwards.

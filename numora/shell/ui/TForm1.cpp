@@ -1291,14 +1291,20 @@ void TForm1::SpracheClick(int sprachindex) {
 void TForm1::DateiLaden1Click() {
     if (Sprachdatei.empty())
         return;
-    CoreErrorBox::run(this, [this] { languageSwitcher().apply(Sprachdatei); });
+    bool applied = false;
+    CoreErrorBox::run(this, [this, &applied] { applied = languageSwitcher().apply(Sprachdatei); });
+    if (!applied)
+        return;
     // The labels that show the draw and the slip's results get their values back.
     showDraw();
     showSlip();
-    // A calculation restores this caption when it ends, in the language shown.
-    if (!session_->BerechnungLaeuft)
-        if (const auto* button = findChild<QAbstractButton*>("BitBtn4"))
-            session_->BerechnenCaption = button->text().toStdString();
+    // A calculation restores this caption when it ends, in the language
+    // shown; while one runs, the button keeps offering to stop it.
+    if (auto* button = findChild<QAbstractButton*>("BitBtn4")) {
+        session_->BerechnenCaption = button->text().toStdString();
+        if (session_->BerechnungLaeuft)
+            button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
+    }
 }
 
 void TForm1::Dateispeichern1Click() {

@@ -10,6 +10,7 @@
 #include "numora/shell/ui/LanguageWalk.h"
 #include "numora/shell/ui/QtTranslations.h"
 #include "numora/shell/ui/TForm1.h"
+#include "numora/texts/MessageTable.h"
 #include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
@@ -196,6 +197,22 @@ private slots:
         QCOMPARE(window->session().messages.Meldung(42), std::string("Arrêter"));
         QCOMPARE(window->session().BerechnenCaption, std::string("[fr]Tipps berechnen"));
         QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
+    }
+
+    // A language chosen while a calculation runs leaves the button stopping
+    // it, in the new language, and the calculation ends on the new caption.
+    void languageDuringACalculationKeepsTheStopButton() {
+        std::vector<std::string> messages = numora::MessageTable::germanLines();
+        messages[42] = "Arrêter";
+        writeLanguage("fr", "[fr]", messages);
+        startWith(0);
+        auto* button = control<QAbstractButton>("BitBtn4");
+        window->session().BerechnungLaeuft = true;
+        button->setText("Stoppen");
+        action("Franzoesisch")->trigger();
+        QCOMPARE(button->text(), QString("Arrêter"));
+        QCOMPARE(window->session().BerechnenCaption, std::string("[fr]Tipps berechnen"));
+        window->session().BerechnungLaeuft = false;
     }
 
     void sameLanguageTwiceAndBackToGerman() {
