@@ -302,7 +302,7 @@ void RecorderWindowTest::ladenRemembersTheFileForTheCaptionAndSpeichernProposesI
     testsupport::whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        dialog->selectFile(name);
+        testsupport::chooseFile(dialog, name);
         static_cast<QDialog*>(dialog)->accept();
     });
     window().scriptPanel().Button6()->click();

@@ -3,11 +3,9 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/TempFolder.h"
+#include "support/NumoraWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,15 +45,11 @@ void answerYesAndSeed(std::function<void()> afterwards) {
 
 // The parameter back-test from its button: the report opened through the
 // window's opener, and the second click that stops the run.
-class BacktestWindowTest : public QObject {
+class BacktestWindowTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::TempFolder> folder;
-    std::vector<std::filesystem::path> played;
     std::vector<std::filesystem::path> opened;
-    testsupport::FakeRegistryStore settings;
-    std::unique_ptr<TForm1> window;
     int newest = 0;
 
     QAbstractButton* bitBtn9() {
@@ -64,25 +58,18 @@ private:
 
 private slots:
     void init() {
-        folder = std::make_unique<testsupport::TempFolder>();
         std::vector<numora::TZiehung> draws;
         for (int week = 0; week < 12; ++week)
             draws.push_back(testsupport::draw(2024, 1, 6 + 7 * week,
                                               {1 + week, 9 + week, 19 + 2 * week, 30, 44 - week},
                                               1 + week % 10));
         newest = draws.back().day();
-        numora::DrawFile(folder->path()).rewrite(draws, numora::DrawFile::kEntryTemporary);
-        window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
-        window->FormCreate(settings);
+        openWindow(draws);
         window->setReportOpener(std::make_unique<RecordingOpener>(opened));
         opened.clear();
         window->session().display.setPickerDay(newest - 3 * 7);
     }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void theRunWritesAndOpensTheReport() {
         const QString caption = bitBtn9()->text();

@@ -5,11 +5,9 @@
 #include "numora/printing/DocumentOpener.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/TempFolder.h"
+#include "support/NumoraWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,15 +57,11 @@ void saveScreenshot(QWidget* widget, const QString& name) {
 
 // "Drucken mit Vorschau...": the tip list in the print preview, opened without
 // blocking its caller, and the command beside "Tipp ausdrucken".
-class TippListePreviewTest : public QObject {
+class TippListePreviewTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::TempFolder> folder;
-    std::vector<std::filesystem::path> played;
     std::vector<std::filesystem::path> opened;
-    testsupport::FakeRegistryStore settings;
-    std::unique_ptr<TForm1> window;
 
     void fillRow(int r, const std::vector<std::string>& cells) {
         for (std::size_t c = 0; c < cells.size(); ++c)
@@ -82,23 +76,14 @@ private:
 
 private slots:
     void init() {
-        folder = std::make_unique<testsupport::TempFolder>();
-        numora::DrawFile(folder->path())
-            .rewrite({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7)},
-                     numora::DrawFile::kEntryTemporary);
-        window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
-        window->FormCreate(settings);
+        openWindow({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7)});
         window->setDocumentOpener(std::make_unique<RecordingOpener>(opened));
         opened.clear();
         window->session().display.setPickerDay(DayCount::fromCivil(2024, 1, 6));
         window->showDraw();
         window->SpeedButton5Click();
     }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // The preview shows the list on one page under its header line, lets its
     // caller go on, and goes away when closed.

@@ -2,10 +2,8 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/NamedControl.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/TempFolder.h"
+#include "support/NumoraWindowFixture.h"
 #include "support/ZipWriter.h"
 
 #include <QAbstractButton>
@@ -33,15 +31,10 @@ const std::string kHeader =
 // The main window's import from files and its message on damaged records,
 // driven through the menu and the buttons with the dialogs answered as a
 // user would.
-class DrawImportWindowTest : public QObject {
+class DrawImportWindowTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::TempFolder> folder;
-    std::unique_ptr<DrawFile> file;
-    std::vector<std::filesystem::path> played;
-    testsupport::FakeRegistryStore settings;
-    std::unique_ptr<TForm1> window;
     // Answers every modal window: the file dialog picks `chosen`, a message
     // box is noted and closed.
     QTimer answerer;
@@ -80,13 +73,7 @@ private:
 
 private slots:
     void init() {
-        folder = std::make_unique<testsupport::TempFolder>();
-        file = std::make_unique<DrawFile>(folder->path());
-        file->rewrite({testsupport::draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7)},
-                      DrawFile::kEntryTemporary);
-        window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
-        window->FormCreate(settings);
+        openWindow({testsupport::draw(2008, 10, 6, {3, 17, 22, 41, 48}, 7)});
         chosen.clear();
         messages.clear();
         icons.clear();
@@ -96,9 +83,7 @@ private slots:
     }
     void cleanup() {
         answerer.stop();
-        window.reset();
-        file.reset();
-        folder.reset();
+        closeWindow();
     }
 
     // A zip with a good and a bad member and a CSV beside it: one summary

@@ -337,7 +337,7 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->nameFilters(), QStringList({"Textdatei (*.txt)"}));
-            dialog->selectFile(QString::fromStdString(file.string()));
+            testsupport::chooseFile(dialog, QString::fromStdString(file.string()));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         action("Dateispeichern1")->trigger();

@@ -4,11 +4,9 @@
 #include "numora/printing/DocumentOpener.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/TempFolder.h"
+#include "support/NumoraWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -70,15 +68,11 @@ void whenMessageBox(QString& text) {
 // The slip's commands under the grid, driven through the real main window:
 // "Löschen aller Tipps", saving and loading tip files, the printout list and
 // the lucky number.
-class SlipCommandsTest : public QObject {
+class SlipCommandsTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::TempFolder> folder;
-    std::vector<std::filesystem::path> played;
     std::vector<std::filesystem::path> opened;
-    testsupport::FakeRegistryStore settings;
-    std::unique_ptr<TForm1> window;
     const int saturday = DayCount::fromCivil(2024, 1, 6);
     const int wednesday = DayCount::fromCivil(2024, 1, 10);
 
@@ -105,24 +99,15 @@ private:
 
 private slots:
     void init() {
-        folder = std::make_unique<testsupport::TempFolder>();
-        numora::DrawFile(folder->path())
-            .rewrite({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7),
-                      testsupport::draw(2024, 1, 8, {1, 2, 3, 4, 5}, 1),
-                      testsupport::draw(2024, 1, 10, {11, 12, 13, 14, 15}, 2)},
-                     numora::DrawFile::kEntryTemporary);
-        window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
-        window->FormCreate(settings);
+        openWindow({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7),
+                    testsupport::draw(2024, 1, 8, {1, 2, 3, 4, 5}, 1),
+                    testsupport::draw(2024, 1, 10, {11, 12, 13, 14, 15}, 2)});
         window->setDocumentOpener(std::make_unique<RecordingOpener>(opened));
         opened.clear();
         window->session().display.setPickerDay(wednesday);
         window->showDraw();
     }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void theSlipCommandsAreEnabled() {
         for (const char* name :
@@ -183,7 +168,7 @@ private slots:
         window->session().display.setPickerDay(saturday);
         whenFileDialog([&](QFileDialog* dialog) {
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-            dialog->selectFile(QString::fromStdString(file.string()));
+            testsupport::chooseFile(dialog, QString::fromStdString(file.string()));
             static_cast<QDialog*>(dialog)->accept();
         });
         click("SpeedButton16");
@@ -202,7 +187,7 @@ private slots:
         writeBytes(file, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         QString message;
         whenFileDialog([&](QFileDialog* dialog) {
-            dialog->selectFile(QString::fromStdString(file.string()));
+            testsupport::chooseFile(dialog, QString::fromStdString(file.string()));
             whenMessageBox(message);
             static_cast<QDialog*>(dialog)->accept();
         });
@@ -330,7 +315,7 @@ private slots:
             auto chooseList = [&list](QFileDialog* dialog) {
                 QCOMPARE(dialog->defaultSuffix(), QString("qlw"));
                 QCOMPARE(dialog->nameFilters(), QStringList{"Werteliste (*.qlw)"});
-                dialog->selectFile(QString::fromStdString(list.string()));
+                testsupport::chooseFile(dialog, QString::fromStdString(list.string()));
                 static_cast<QDialog*>(dialog)->accept();
             };
             whenFileDialog(chooseList);

@@ -2,12 +2,10 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
-#include "support/FakeRegistryStore.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
-#include "support/RecordingSoundPlayer.h"
-#include "support/TempFolder.h"
+#include "support/NumoraWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,16 +36,11 @@ QByteArray datum(int day) {
 
 // The internet update started from the main window against a draw server on
 // 127.0.0.1 that the test runs.
-class ZahlorinTest : public QObject {
+class ZahlorinTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<testsupport::TempFolder> folder;
-    std::unique_ptr<DrawFile> file;
-    std::vector<std::filesystem::path> played;
-    testsupport::FakeRegistryStore settings;
     std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<TForm1> window;
     // The newest stored draw: a Saturday a week ago, so that the run asks for
     // a handful of days up to today.
     int newest = 0;
@@ -72,26 +65,21 @@ private:
 private slots:
     void init() {
         onRequest = nullptr;
-        folder = std::make_unique<testsupport::TempFolder>();
-        file = std::make_unique<DrawFile>(folder->path());
         const int today = DayCount::today();
         newest = today - 7 - (DayCount::weekday(today - 7) + 1) % 7;
         TZiehung stored = testsupport::draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1);
         stored.Datum = newest;
-        file->rewrite({stored}, DrawFile::kEntryTemporary);
+        prepareFolder({stored});
         server = std::make_unique<LocalHttpServer>(
             [this](const LocalHttpServer::Request& request) { return answer(request); });
         settings.setValue(numora::kEinstellungenSchluessel, numora::kZiehungsServerWert,
                           server->address().toStdString());
-        window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
-        window->FormCreate(settings);
+        openWindow();
     }
     void cleanup() {
         window.reset();
         server.reset();
-        file.reset();
-        folder.reset();
+        closeWindow();
     }
 
     void theUpdateControlsAreConnected() {
