@@ -2,12 +2,12 @@
 
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
-#include "numora/printing/DocumentOpener.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/NumoraWindowFixture.h"
+#include "support/RecordingDocumentOpener.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,15 +24,6 @@ using numora::TForm1;
 using numora::TippListePreview;
 
 namespace {
-
-class RecordingOpener : public numora::DocumentOpener {
-public:
-    explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
-    void open(const std::filesystem::path& file) override { opened_.push_back(file); }
-
-private:
-    std::vector<std::filesystem::path>& opened_;
-};
 
 const std::vector<std::string> kList = {
     "Quellmars Lotto-Tipp für  08.01.2024", std::string(46, '~'), "",
@@ -77,7 +68,7 @@ private:
 private slots:
     void init() {
         openWindow({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7)});
-        window->setDocumentOpener(std::make_unique<RecordingOpener>(opened));
+        window->setDocumentOpener(std::make_unique<testsupport::RecordingDocumentOpener>(opened));
         opened.clear();
         window->session().display.setPickerDay(DayCount::fromCivil(2024, 1, 6));
         window->showDraw();

@@ -1,12 +1,12 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/generator/ui/TForm6.h"
-#include "numora/printing/DocumentOpener.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/NumoraWindowFixture.h"
+#include "support/RecordingDocumentOpener.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,15 +25,6 @@ using numora::TForm1;
 using numora::TTippSchein;
 
 namespace {
-
-class RecordingOpener : public numora::DocumentOpener {
-public:
-    explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
-    void open(const std::filesystem::path& file) override { opened_.push_back(file); }
-
-private:
-    std::vector<std::filesystem::path>& opened_;
-};
 
 std::string bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -102,7 +93,7 @@ private slots:
         openWindow({testsupport::draw(2024, 1, 6, {3, 17, 22, 38, 45}, 7),
                     testsupport::draw(2024, 1, 8, {1, 2, 3, 4, 5}, 1),
                     testsupport::draw(2024, 1, 10, {11, 12, 13, 14, 15}, 2)});
-        window->setDocumentOpener(std::make_unique<RecordingOpener>(opened));
+        window->setDocumentOpener(std::make_unique<testsupport::RecordingDocumentOpener>(opened));
         opened.clear();
         window->session().display.setPickerDay(wednesday);
         window->showDraw();
