@@ -515,7 +515,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto* pages = control<QTabWidget>("PageControl1");
         for (const auto& [name, code] :
-             {std::pair("Franzoesisch", "fr"), std::pair("Russisch", "ru")}) {
+             {std::pair("Franzoesisch", "fr"), std::pair("Russisch", "ru"),
+              std::pair("Spanisch", "es"), std::pair("Italienisch", "it"),
+              std::pair("Englisch", "en")}) {
             action(name)->trigger();
             for (int page = 0; page < pages->count(); ++page) {
                 pages->setCurrentIndex(page);
