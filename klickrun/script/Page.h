@@ -1,5 +1,8 @@
 #pragma once
 
+#include "klickrun/script/ElementReadiness.h"
+#include "klickrun/script/PageActivity.h"
+
 #include <string>
 
 namespace klickrun {
@@ -40,6 +43,26 @@ public:
 
     // Shows what lies under the cursor (the element-information request).
     virtual void serveElementInfo() = 0;
+
+    // What the page is doing now, for the wait before a line acts on it. A
+    // page that cannot tell is always settled.
+    virtual PageActivity activity() const { return {}; }
+    // The same as setFormElements and setIndexedElement, but they act only
+    // when the frame, the form and the element are there and usable;
+    // otherwise nothing is done and the answer says what is missing, so the
+    // caller can wait and ask again.
+    virtual ElementReadiness setFormElementsWhenReady(const std::string& frame,
+                                                      const std::string& form,
+                                                      const std::string& element,
+                                                      const std::string& value) {
+        return setFormElements(frame, form, element, value) ? ElementReadiness::Ready
+                                                            : ElementReadiness::NoForm;
+    }
+    virtual ElementReadiness setIndexedElementWhenReady(const std::string& frame, int index,
+                                                        const std::string& value) {
+        return setIndexedElement(frame, index, value) ? ElementReadiness::Ready
+                                                      : ElementReadiness::NoElement;
+    }
 };
 
 } // namespace klickrun
