@@ -13,12 +13,14 @@
 #include "klickrun/app/TAuswahlfenster.h"
 #include "klickrun/app/TMakroForm.h"
 #include "klickrun/app/TMsgBox.h"
+#include "klickrun/app/WaitBoundsDialog.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
 #include "klickrun/browser/WebPage.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/ElementEntries.h"
 #include "klickrun/host/NavigationFilter.h"
+#include "klickrun/host/RunLogFolder.h"
 #include "klickrun/script/ControlSetter.h"
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -80,20 +83,21 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     clock_ = std::make_unique<SteadyClock>();
     dialogs_ = std::make_unique<QtDialogs>(*this, *msgBox_);
     screen_ = std::make_unique<InputScreen>(input_, *this);
-    page_ = std::make_unique<WebPage>(Browser_);
-    completion_ = std::make_unique<PageCompletion>(browserPage_);
     EngineSettings engine;
     engine.decimalSeparator = decimalSeparator_;
     // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
-    interpreter_ = std::make_unique<Interpreter>(
-        Host{*page_, *screen_, *dialogs_, *clock_, *this, *this}, engine);
-    controlSetter_ = std::make_unique<ControlSetter>(*page_, *dialogs_, *this, *this);
+    driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
+        Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine});
+    driver_->setBeforeTick([this] { takeEditorLines(); });
+    runLog_ = std::make_unique<RunLog>(
+        [this] { return RunLogFolder(programFolder_ / kLogFolder).nextLog(std::chrono::system_clock::now()); },
+        [this](const std::filesystem::path& file) { return driver_->savePicture(file); });
+    driver_->interpreter().setJournal(runLog_.get());
+    controlSetter_ = std::make_unique<ControlSetter>(driver_->page(), *dialogs_, *this, *this);
     screenSaver_ = std::make_unique<quellmar::ScreenSaverInhibitor>("klickrun");
     recorder_ = std::make_unique<RecorderController>(RecorderController::Parts{
         *this, *bar_->BitBtn1, *scriptPanel_, input_, *dialogs_, *clock_, *Browser_,
         programFolder_, decimalSeparator_});
-    Timer1_.setSingleShot(true);
-    connect(&Timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     hoverTimer_.setInterval(kHoverIntervalMs);
     connect(&hoverTimer_, &QTimer::timeout, this, &TMainForm::updateHoverDisplay);
     connectControls();
@@ -103,12 +107,12 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    Timer1_.stop();
     hoverTimer_.stop();
+    driver_->shutDown();
     // The browser outlives the members that its signals reach.
     browserPage_->disconnect(this);
-    completion_->disconnect(this);
-    page_->disconnect(this);
+    driver_->disconnect(this);
+    driver_->page().disconnect(this);
 }
 
 void TMainForm::buildWindow() {
@@ -175,13 +179,40 @@ QMenu* TMainForm::buildPopupMenu() {
     menu->addAction("Browser", this, [this] { setSourceViewVisible(false); });
     menu->addAction("Element an der Mouse-Position", this, &TMainForm::Panel1Click);
     menu->addAction("Alle Emlement nach Elemente.txt", this, &TMainForm::writeElementDump);
+    menu->addSeparator();
+    menu->addAction("Letztes Protokoll öffnen", this, &TMainForm::openNewestLog);
+    menu->addAction("Wartegrenzen...", this, &TMainForm::editWaitBounds);
+    // The waits are set beside the toggles, which change how a run behaves too.
     for (QWidget* owner : {static_cast<QWidget*>(bar_->Status), static_cast<QWidget*>(bar_->Panel1),
-                           static_cast<QWidget*>(bar_->WebProgress)}) {
+                           static_cast<QWidget*>(bar_->WebProgress),
+                           static_cast<QWidget*>(bar_->SpeedButton3),
+                           static_cast<QWidget*>(bar_->SpeedButton4),
+                           static_cast<QWidget*>(bar_->SpeedButton5)}) {
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(owner, &QWidget::customContextMenuRequested, this,
                 [this, owner](const QPoint& point) { PopupMenu1_->popup(owner->mapToGlobal(point)); });
     }
     return menu;
+}
+
+void TMainForm::openNewestLog() {
+    const std::filesystem::path log = RunLogFolder(programFolder_ / kLogFolder).newestLog();
+    if (log.empty()) {
+        status("Noch kein Protokoll in " + (programFolder_ / kLogFolder).string());
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(log.string())));
+}
+
+void TMainForm::editWaitBounds() {
+    WaitBoundsDialog dialog(this);
+    dialog.setBounds(surfwerk_.waits);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    surfwerk_.waits = dialog.bounds();
+    interpreter().setWaitBounds(surfwerk_.waits);
+    // A headless run started by cron reads them from the settings.
+    saveSettings();
 }
 
 void TMainForm::connectControls() {
@@ -197,14 +228,14 @@ void TMainForm::connectControls() {
     connect(bar_->SpeedButton2, &QPushButton::clicked, this, &TMainForm::SpeedButton2Click);
     connect(bar_, &BottomBar::panel1Clicked, this, &TMainForm::Panel1Click);
     connect(bar_->SpeedButton3, &SpeedButton::toggledFlat, this, [this](bool flat) {
-        interpreter_->switches().Mausabbruch = !flat;
+        interpreter().switches().Mausabbruch = !flat;
         switchesChanged();
     });
     connect(bar_->SpeedButton4, &SpeedButton::toggledFlat, this, [this](bool flat) {
-        interpreter_->switches().PopupSperre = flat;
+        interpreter().switches().PopupSperre = flat;
     });
     connect(bar_->SpeedButton5, &SpeedButton::toggledFlat, this, [this](bool flat) {
-        interpreter_->switches().Linkshaender = !flat;
+        interpreter().switches().Linkshaender = !flat;
     });
     connect(bar_->BitBtn1, &QPushButton::clicked, recorder_.get(), &RecorderController::BitBtn1Click);
     connect(scriptPanel_->Button5(), &QPushButton::clicked, this, &TMainForm::Button5Click);
@@ -216,27 +247,19 @@ void TMainForm::connectControls() {
 
 void TMainForm::connectBrowser() {
     browserPage_->setNavigationFilter([this](const QString& lowerCaseAddress) {
-        return interpreter_->switches().PopupSperre &&
+        return interpreter().switches().PopupSperre &&
                NavigationFilter::isBlocked(lowerCaseAddress.toStdString());
     });
-    connect(browserPage_, &BrowserPage::navigationRequested, this,
-            [this] { afterBrowserEvent([this] { interpreter_->onBeforeNavigate(); }); });
     connect(browserPage_, &BrowserPage::navigationBlocked, this,
             [this] { status("URL geblockt"); });
     connect(browserPage_, &BrowserPage::newWindowRefused, this,
             [this](const QUrl& address) { onNewWindow(address.toString()); });
-    connect(page_.get(), &WebPage::addressRequested, this,
+    connect(&page(), &WebPage::addressRequested, this,
             [this](const QString& address) { bar_->Address->setEditText(address); });
-    connect(page_.get(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
-    connect(completion_.get(), &PageCompletion::complete, this,
-            [this] { afterBrowserEvent([this] { onPageComplete(); }); });
-    connect(completion_.get(), &PageCompletion::navigationFailed, this, [this] {
-        const QString address = Browser_->url().toString();
-        afterBrowserEvent([this, address] { onNavigationFailed(address); });
-    });
-    connect(completion_.get(), &PageCompletion::timedOut, this,
-            [this] { afterBrowserEvent([this] { onCompletionTimedOut(); }); });
-    connect(completion_.get(), &PageCompletion::loadProgressChanged, bar_->WebProgress,
+    connect(&page(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
+    connect(driver_.get(), &RunDriver::pageCompleted, this, &TMainForm::onPageComplete);
+    connect(driver_.get(), &RunDriver::tickDone, this, [this] { showEngineLines(); });
+    connect(&completion(), &PageCompletion::loadProgressChanged, bar_->WebProgress,
             &QProgressBar::setValue);
 }
 
@@ -249,7 +272,8 @@ void TMainForm::loadSettings() {
             return std::filesystem::is_regular_file(file, ignored);
         });
         bar_->SpeedButton5->setFlat(surfwerk_.SpeedButton5Flat);
-        interpreter_->switches().Linkshaender = !surfwerk_.SpeedButton5Flat;
+        interpreter().switches().Linkshaender = !surfwerk_.SpeedButton5Flat;
+        interpreter().setWaitBounds(surfwerk_.waits);
     });
     guarded([this] { addresses_.load(programFolder_ / kAddressFile); });
     bar_->Address->clear();
@@ -287,13 +311,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // Nothing runs after the settings are saved: the run ends, the browser's
     // events no longer reach the interpreter.
     closing_ = true;
-    Timer1_.stop();
+    driver_->shutDown();
     automat_->stop();
     hoverTimer_.stop();
     browserPage_->disconnect(this);
-    completion_->disconnect(this);
-    if (interpreter_->runActive())
-        interpreter_->stop();
+    completion().disconnect(this);
+    if (interpreter().runActive())
+        interpreter().stop();
     saveSettings();
     screenSaver_->setInhibited(false);
 }
@@ -302,7 +326,7 @@ void TMainForm::createAutomat() {
     makroForm_ = new TMakroForm(programFolder_, this);
     automat_ = std::make_unique<AutomatController>(AutomatController::Parts{
         surfwerk_, *clock_, *makroForm_,
-        [this] { return interpreter_->runActive() || tickRunning_ || closing_; },
+        [this] { return interpreter().runActive() || driver_->tickRunning() || closing_; },
         [this](const std::filesystem::path& script) { startFromScheduler(script); },
         [this](const std::string& text) { status(text); }, this});
     bar_->BitBtn3->setToolTip(
@@ -312,7 +336,7 @@ void TMainForm::createAutomat() {
 
 void TMainForm::startFromScheduler(const std::filesystem::path& script) {
     openDialogFile_ = script;
-    interpreter_->startFromScheduler(script);
+    interpreter().startFromScheduler(script);
     showEngineLines();
     armTimer();
 }
@@ -328,7 +352,7 @@ void TMainForm::evaluateCommandLine() {
         decimalSeparator_);
     // Numora hands the portal password over privately, never on the command line.
     result.takePrivateText2(quellmar::PrivateHandOver::takeFromEnvironment());
-    result.presets.applyTo(interpreter_->variables());
+    result.presets.applyTo(interpreter().variables());
     if (result.kind == CommandLine::Kind::Automat) {
         automat_->startWithStoredSlots();
         return;
@@ -336,7 +360,7 @@ void TMainForm::evaluateCommandLine() {
     if (result.kind != CommandLine::Kind::Script)
         return;
     guarded([&] {
-        interpreter_->startFromCommandLine(result.script);
+        interpreter().startFromCommandLine(result.script);
         showEngineLines();
         armTimer();
     });
@@ -349,58 +373,29 @@ std::filesystem::path TMainForm::resolveScript(const QString& name) const {
 // The interpreter.
 
 void TMainForm::armTimer() {
-    if (tickRunning_ || closing_)
-        return;
-    const TickTimer& timer = interpreter_->timer();
-    if (timer.enabled)
-        Timer1_.start(timer.intervalMs);
-    else
-        Timer1_.stop();
+    if (!closing_)
+        driver_->armTimer();
 }
 
 void TMainForm::takeEditorLines() {
     if (!scriptPanel_->editedByUser())
         return;
-    interpreter_->Scriptzeilen().replace(scriptPanel_->lines());
-    shownRevision_ = interpreter_->Scriptzeilen().revision();
+    interpreter().Scriptzeilen().replace(scriptPanel_->lines());
+    shownRevision_ = interpreter().Scriptzeilen().revision();
     scriptPanel_->showLines(scriptPanel_->lines());
 }
 
 void TMainForm::showEngineLines() {
-    const ScriptLines& lines = interpreter_->Scriptzeilen();
+    const ScriptLines& lines = interpreter().Scriptzeilen();
     if (lines.revision() == shownRevision_)
         return;
     shownRevision_ = lines.revision();
     scriptPanel_->showLines(lines.toVector());
 }
 
-void TMainForm::afterBrowserEvent(std::function<void()> effect) {
-    if (tickRunning_) {
-        deferredEvents_.push_back(std::move(effect));
-        return;
-    }
-    effect();
-    armTimer();
-}
-
 void TMainForm::Timer1Timer() {
-    if (closing_ || tickRunning_)
-        return;
-    takeEditorLines();
-    TickResult result = TickResult::Executed;
-    // A command may wait for the page or a dialog; browser events that come
-    // meanwhile act after it, in their order.
-    tickRunning_ = true;
-    guarded([&] { result = interpreter_->Timer1Timer(); });
-    tickRunning_ = false;
-    std::vector<std::function<void()>> events = std::move(deferredEvents_);
-    deferredEvents_.clear();
-    for (const auto& effect : events)
-        effect();
-    showEngineLines();
-    if (result == TickResult::Quit)
-        return;
-    armTimer();
+    if (!closing_)
+        driver_->Timer1Timer();
 }
 
 void TMainForm::BitBtn2Click() {
@@ -410,7 +405,7 @@ void TMainForm::BitBtn2Click() {
         return;
     openDialogFile_ = file.toStdString();
     guarded([&] {
-        interpreter_->startFromExecute(openDialogFile_);
+        interpreter().startFromExecute(openDialogFile_);
         showEngineLines();
         armTimer();
     });
@@ -418,10 +413,10 @@ void TMainForm::BitBtn2Click() {
 
 void TMainForm::Button5Click() {
     if (scriptPanel_->Button5()->text() == "STOPP") {
-        interpreter_->stop();
+        interpreter().stop();
     } else {
-        interpreter_->Scriptzeilen().replace(scriptPanel_->lines());
-        guarded([this] { interpreter_->startTest(); });
+        interpreter().Scriptzeilen().replace(scriptPanel_->lines());
+        guarded([this] { interpreter().startTest(); });
     }
     showEngineLines();
     armTimer();
@@ -435,7 +430,7 @@ void TMainForm::Button6Click() {
     guarded([&] {
         scriptPanel_->showLines(ScriptFile::read(file.toStdString()));
         openDialogFile_ = file.toStdString();
-        interpreter_->setOpenDialogScript(openDialogFile_);
+        interpreter().setOpenDialogScript(openDialogFile_);
     });
 }
 
@@ -459,7 +454,7 @@ QString TMainForm::openDialogFolder() const {
 }
 
 void TMainForm::ControlSetzen(const std::string& a, const std::string& b, const std::string& c) {
-    guarded([&] { controlSetter_->ControlSetzen(interpreter_->state().AktuellerFrame, a, b, c); });
+    guarded([&] { controlSetter_->ControlSetzen(interpreter().state().AktuellerFrame, a, b, c); });
 }
 
 // Navigation and the browser's events.
@@ -491,29 +486,19 @@ void TMainForm::SpeedButton2Click() {
 }
 
 void TMainForm::onNewWindow(const QString& address) {
-    if (interpreter_->switches().PopupSperre) {
+    if (interpreter().switches().PopupSperre) {
         status("Popup wurde geblockt");
         return;
     }
     navigateTo(address);
 }
 
+// Before the run resumes on the new page.
 void TMainForm::onPageComplete() {
     // A new page under a resting cursor: the hover display looks again.
     lastHoverPoint_ = QPoint(-1, -1);
-    if (interpreter_->switches().Entwurfsmodus)
+    if (interpreter().switches().Entwurfsmodus)
         fillElementLists();
-    interpreter_->onDocumentComplete();
-}
-
-void TMainForm::onNavigationFailed(const QString& address) {
-    status("Seite konnte nicht geladen werden: " + address.toStdString());
-    interpreter_->onNavigateError();
-}
-
-void TMainForm::onCompletionTimedOut() {
-    status("Seite nicht vollständig geladen, das Script läuft weiter");
-    interpreter_->onDocumentComplete();
 }
 
 // Publisher.
@@ -545,7 +530,7 @@ void TMainForm::runStateChanged(bool active) {
 }
 
 void TMainForm::switchesChanged() {
-    const Switches& switches = interpreter_->switches();
+    const Switches& switches = interpreter().switches();
     bar_->SpeedButton3->setFlat(!switches.Mausabbruch);
     bar_->SpeedButton3->setToolTip(
         switches.Mausabbruch
@@ -641,12 +626,12 @@ void TMainForm::showLists(const ElementEntries::Lists& lists, bool withFrames) {
 
 void TMainForm::fillElementLists() {
     AktuellesFormular_.clear();
-    interpreter_->state().AktuellerFrame.clear();
+    interpreter().state().AktuellerFrame.clear();
     elementPanel_->clearAll();
     shownLists_ = {};
     try {
-        showLists(ElementEntries::fill(page_->allElements("")), true);
-        interpreter_->state().AktuelleDomain = page_->domain();
+        showLists(ElementEntries::fill(page().allElements("")), true);
+        interpreter().state().AktuelleDomain = page().domain();
         bar_->Address->setEditText(Browser_->url().toString());
     } catch (const std::exception&) {
         // An error while the lists are filled ends the filling without a message.
@@ -678,14 +663,14 @@ bool TMainForm::isBlank(const std::string& text) {
 }
 
 void TMainForm::refillFromFrame(int position, const std::string& entry) {
-    std::string& frame = interpreter_->state().AktuellerFrame;
+    std::string& frame = interpreter().state().AktuellerFrame;
     frame = ElementEntries::chosenName(entry, position);
     // The frame is looked up by name first, then by its place in the list.
     try {
-        showLists(ElementEntries::fill(page_->allElements(frame)), false);
+        showLists(ElementEntries::fill(page().allElements(frame)), false);
     } catch (const std::exception&) {
         try {
-            showLists(ElementEntries::fill(page_->allElements(std::to_string(position))), false);
+            showLists(ElementEntries::fill(page().allElements(std::to_string(position))), false);
         } catch (const std::exception& error) {
             status(error.what());
         }
@@ -694,10 +679,10 @@ void TMainForm::refillFromFrame(int position, const std::string& entry) {
 
 void TMainForm::refillFromForm(int position, const std::string& entry) {
     AktuellesFormular_ = ElementEntries::chosenName(entry, position);
-    const std::string& frame = interpreter_->state().AktuellerFrame;
+    const std::string& frame = interpreter().state().AktuellerFrame;
     try {
         const std::optional<std::vector<PageElement>> fields =
-            page_->formElements(frame, AktuellesFormular_);
+            page().formElements(frame, AktuellesFormular_);
         if (!fields) {
             QMessageBox::information(this, kCaption,
                                      fromStd("Kann Formular " + AktuellesFormular_ + " nicht finden"));
@@ -712,7 +697,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
     } catch (const std::exception&) {
         // A form that cannot be read: the lists show the whole target document again.
         AktuellesFormular_.clear();
-        guarded([&] { showLists(ElementEntries::fill(page_->allElements(frame)), false); });
+        guarded([&] { showLists(ElementEntries::fill(page().allElements(frame)), false); });
     }
 }
 
@@ -739,11 +724,11 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
         chosenOption = ElementEntries::optionValue(chosen->toStdString());
     }
     scriptPanel_->insertLines(ElementEntries::fieldLines(
-        text, interpreter_->state().AktuellerFrame, AktuellesFormular_, chosenOption));
+        text, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption));
 }
 
 void TMainForm::Panel1Click() {
-    afterBrowserEvent([this] { interpreter_->requestElementInfo(); });
+    driver_->afterBrowserEvent([this] { interpreter().requestElementInfo(); });
 }
 
 QPoint TMainForm::browserPointUnderCursor() const {
@@ -753,12 +738,12 @@ QPoint TMainForm::browserPointUnderCursor() const {
 
 void TMainForm::showElementInfo() {
     try {
-        const std::string body = page_->bodyInnerHtml();
+        const std::string body = page().bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
         const quellmar::InputPoint cursor = input_.cursorPosition();
         const QPoint point = browserPointUnderCursor();
-        const std::optional<PageElement> element = page_->elementAt(point.x(), point.y());
+        const std::optional<PageElement> element = page().elementAt(point.x(), point.y());
         if (!element)
             return;
         QMessageBox::information(
@@ -773,7 +758,7 @@ void TMainForm::updateHoverDisplay() {
     const quellmar::InputPoint cursor = input_.cursorPosition();
     const QPoint point(cursor.x, cursor.y);
     statusPanels_[0]->setText(QString("Pos X: %1 Y: %2").arg(point.x()).arg(point.y()));
-    if (!interpreter_->switches().Entwurfsmodus || point == lastHoverPoint_ || hoverPending_)
+    if (!interpreter().switches().Entwurfsmodus || point == lastHoverPoint_ || hoverPending_)
         return;
     lastHoverPoint_ = point;
     const QPoint inPage = browserPointUnderCursor();
@@ -785,7 +770,7 @@ void TMainForm::updateHoverDisplay() {
     hoverPending_ = true;
     QPointer<QLabel> panel = statusPanels_[1];
     try {
-        page_->lookUpElementAt(inPage.x(), inPage.y(),
+        page().lookUpElementAt(inPage.x(), inPage.y(),
                                [this, panel](const std::optional<PageElement>& element) {
                                    hoverPending_ = false;
                                    // One line of the status bar: the source with its line breaks folded.
@@ -800,7 +785,7 @@ void TMainForm::updateHoverDisplay() {
 
 void TMainForm::showSourceView() {
     guarded([this] {
-        const std::string body = page_->bodyInnerHtml();
+        const std::string body = page().bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
         Memo2_->setPlainText(fromStd(body));
@@ -810,7 +795,7 @@ void TMainForm::showSourceView() {
 
 void TMainForm::writeElementDump() {
     guarded([this] {
-        ElementEntries::writeDump(kElementDumpFile, page_->allElements(""));
+        ElementEntries::writeDump(kElementDumpFile, page().allElements(""));
         status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "klickrun/app/ElementPanel.h"
+#include "klickrun/browser/RunDriver.h"
+#include "klickrun/host/RunLog.h"
 #include "klickrun/host/AddressList.h"
 #include "klickrun/host/ElementEntries.h"
 #include "klickrun/host/SurfwerkSettings.h"
@@ -54,6 +56,8 @@ class TMainForm : public QMainWindow, public Publisher, public Window {
 
 public:
     static constexpr const char* kCaption = "Klickwerk";
+    // The run logs and the pictures of failed runs, beside the program's data.
+    static constexpr const char* kLogFolder = "Logs";
 
     // What the window needs from its surroundings.
     struct Parts {
@@ -70,9 +74,11 @@ public:
     // is shown for the first time.
     void setCommandLine(const QStringList& arguments) { arguments_ = arguments; }
 
-    Interpreter& interpreter() { return *interpreter_; }
-    WebPage& page() { return *page_; }
-    PageCompletion& completion() { return *completion_; }
+    Interpreter& interpreter() { return driver_->interpreter(); }
+    WebPage& page() { return driver_->page(); }
+    PageCompletion& completion() { return driver_->completion(); }
+    RunDriver& driver() { return *driver_; }
+    const RunLog& runLog() const { return *runLog_; }
     QWebEngineView* Browser() const { return Browser_; }
     BottomBar& bar() const { return *bar_; }
     ScriptPanel& scriptPanel() const { return *scriptPanel_; }
@@ -137,6 +143,8 @@ private:
     void connectControls();
     void connectBrowser();
     QMenu* buildPopupMenu();
+    void openNewestLog();
+    void editWaitBounds();
     void loadSettings();
     void saveSettings();
     void createAutomat();
@@ -145,16 +153,11 @@ private:
     void evaluateCommandLine();
     void navigateTo(const QString& address);
     void armTimer();
-    // A browser event's effect on the interpreter; during a tick it waits
-    // for the tick's end, so a tick never runs inside another.
-    void afterBrowserEvent(std::function<void()> effect);
     void showEngineLines();
     void takeEditorLines();
     void onNavigationRequested();
     void onPageComplete();
     void onNewWindow(const QString& address);
-    void onNavigationFailed(const QString& address);
-    void onCompletionTimedOut();
     void fillElementLists();
     void showSourceView();
     void writeElementDump();
@@ -179,10 +182,8 @@ private:
     QStringList arguments_;
     bool shownOnce_ = false;
     bool commandLineDone_ = false;
-    bool tickRunning_ = false;
     bool closing_ = false;
     bool hoverPending_ = false;
-    std::vector<std::function<void()>> deferredEvents_;
 
     ScriptPanel* scriptPanel_ = nullptr;
     ElementPanel* elementPanel_ = nullptr;
@@ -200,16 +201,14 @@ private:
     std::unique_ptr<QtDialogs> dialogs_;
     std::unique_ptr<InputScreen> screen_;
     BrowserPage* browserPage_ = nullptr;
-    std::unique_ptr<WebPage> page_;
-    std::unique_ptr<PageCompletion> completion_;
-    std::unique_ptr<Interpreter> interpreter_;
+    std::unique_ptr<RunDriver> driver_;
+    std::unique_ptr<RunLog> runLog_;
     std::unique_ptr<ControlSetter> controlSetter_;
     std::unique_ptr<quellmar::ScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<RecorderController> recorder_;
     std::unique_ptr<AutomatController> automat_;
     quellmar::InputDevice& input_;
 
-    QTimer Timer1_;
     QTimer hoverTimer_;
     QPoint lastHoverPoint_;
     unsigned long shownRevision_ = 0;

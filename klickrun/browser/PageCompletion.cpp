@@ -31,8 +31,10 @@ void PageCompletion::setPollInterval(std::chrono::milliseconds interval) {
 }
 
 void PageCompletion::navigationAccepted(const QUrl& url, bool isMainFrame) {
-    if (isMainFrame)
+    if (isMainFrame) {
         blockedLoad_ = false;
+        requestedAddress_ = url;
+    }
     startWatch();
     // A new document in a frame of another origin cannot be read; that
     // watch ends when the readable documents are complete.
@@ -93,7 +95,8 @@ void PageCompletion::startWatch() {
     stamped_ = false;
     ++watchNumber_;
     sinceStart_.start();
-    boundTimer_.start(bound_);
+    if (bound_.count() > 0)
+        boundTimer_.start(bound_);
     pollTimer_.start();
     // Stamps the documents before the new one can arrive.
     poll();

@@ -25,7 +25,11 @@ class PageCompletion : public QObject {
 public:
     explicit PageCompletion(BrowserPage* page, QObject* parent = nullptr);
 
+    // Zero: no bound, the watch lasts until the document is complete or failed.
     void setBound(std::chrono::milliseconds bound) { bound_ = bound; }
+    std::chrono::milliseconds bound() const { return bound_; }
+    // The address the main frame was last sent to, for messages about its load.
+    QUrl requestedAddress() const { return requestedAddress_; }
     void setPollInterval(std::chrono::milliseconds interval);
     bool isWatching() const { return watching_; }
     // 0..100, as the browser reports the main frame's load.
@@ -52,7 +56,8 @@ private:
     void boundPassed();
 
     BrowserPage* page_;
-    std::chrono::milliseconds bound_{30000};
+    std::chrono::milliseconds bound_{120000};
+    QUrl requestedAddress_;
     std::chrono::milliseconds grace_{300};
     QTimer pollTimer_;
     QTimer boundTimer_;

@@ -1,6 +1,6 @@
 #include "klickrun/browser/ScriptRunner.h"
 
-#include "klickrun/script/PageError.h"
+#include "klickrun/script/PageGoneError.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -15,8 +15,16 @@ QWebEnginePage* ScriptRunner::page() const {
     return view_->page();
 }
 
+void ScriptRunner::processEnded(const std::string& reason) {
+    processEnded_ = reason;
+    if (waiting_)
+        waiting_->quit();
+}
+
 QVariant ScriptRunner::answer(const QString& program, quint32 world,
                               const std::string& what) const {
+    if (!processEnded_.empty())
+        throw PageGoneError(processEnded_ + ": " + what);
     struct Answer {
         bool arrived = false;
         QVariant value;
@@ -34,9 +42,12 @@ QVariant ScriptRunner::answer(const QString& program, quint32 world,
     if (!reply->arrived) {
         QEventLoop loop;
         reply->waiting = &loop;
+        waiting_ = &loop;
         QTimer::singleShot(timeout_, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    if (!reply->arrived && !processEnded_.empty())
+        throw PageGoneError(processEnded_ + ": " + what);
     if (!reply->arrived)
         throw PageError("the page did not answer within " + std::to_string(timeout_.count()) +
                         " ms: " + what);

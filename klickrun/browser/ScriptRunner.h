@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -27,9 +28,16 @@ public:
 
     QWebEnginePage* page() const;
 
+    // The page's process ended: a call that waits ends now and every later
+    // call fails at once with PageGoneError(`reason`), until the next load.
+    void processEnded(const std::string& reason);
+    void processRestarted() { processEnded_.clear(); }
+
 private:
     QPointer<QWebEngineView> view_;
     std::chrono::milliseconds timeout_{5000};
+    std::string processEnded_;
+    mutable QPointer<QEventLoop> waiting_;
 };
 
 } // namespace klickrun

@@ -27,6 +27,12 @@ public:
 
     void setAnswerTimeout(std::chrono::milliseconds timeout) { runner_.setTimeout(timeout); }
     std::chrono::milliseconds answerTimeout() const { return runner_.timeout(); }
+    // The page's process ended with `reason`: every request fails at once
+    // until a new page loads.
+    void processEnded(const std::string& reason) { runner_.processEnded(reason); }
+    void processRestarted() { runner_.processRestarted(); }
+    // Tells whether a navigation runs, as the owner of the navigation watch knows.
+    void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
 
     // A page has been loaded: any address but about:blank, or about:blank
     // with something in its body.
@@ -70,6 +76,7 @@ private:
 
     QWebEngineView* view_;
     ScriptRunner runner_;
+    std::function<bool()> navigationProbe_;
 };
 
 } // namespace klickrun

@@ -19,6 +19,9 @@ std::string intervalName(int slot) {
     return "Makro" + std::to_string(slot + 1);
 }
 constexpr const char* kRight = "RIGHT";
+constexpr const char* kSettleBound = "WartegrenzeRuhe";
+constexpr const char* kElementBound = "WartegrenzeElement";
+constexpr const char* kPageLoadBound = "WartegrenzeLaden";
 
 // Each value stands alone: one that is wrong or unreadable keeps its default
 // and the others are still read.
@@ -44,6 +47,16 @@ int intervalFrom(std::uint32_t stored) {
                       SurfwerkSettings::kMinimumInterval, SurfwerkSettings::kMaximumInterval);
 }
 
+void readBound(const RegistryStore& store, const char* name, std::chrono::milliseconds& bound) {
+    if (const auto stored = readDword(store, name))
+        bound = std::chrono::milliseconds(std::min(*stored, SurfwerkSettings::kLongestWaitMs));
+}
+
+std::uint32_t boundValue(std::chrono::milliseconds bound) {
+    return static_cast<std::uint32_t>(
+        std::clamp<long long>(bound.count(), 0, SurfwerkSettings::kLongestWaitMs));
+}
+
 void readValues(const RegistryStore& store, SurfwerkSettings& settings) {
     for (int slot = 0; slot < SurfwerkSettings::kSlots; ++slot) {
         if (auto file = readText(store, fileName(slot)))
@@ -53,6 +66,9 @@ void readValues(const RegistryStore& store, SurfwerkSettings& settings) {
     }
     if (const auto right = readDword(store, kRight))
         settings.SpeedButton5Flat = *right != 0;
+    readBound(store, kSettleBound, settings.waits.settle);
+    readBound(store, kElementBound, settings.waits.element);
+    readBound(store, kPageLoadBound, settings.waits.pageLoad);
 }
 
 void checkFiles(SurfwerkSettings& settings, const std::filesystem::path& programFolder,
@@ -89,6 +105,9 @@ void SurfwerkSettings::save(RegistryStore& store, const SurfwerkSettings& settin
         values.emplace_back(intervalName(slot),
                             static_cast<std::uint32_t>(settings.Makrointervall[slot]));
     values.emplace_back(kRight, std::uint32_t{settings.SpeedButton5Flat ? 1u : 0u});
+    values.emplace_back(kSettleBound, boundValue(settings.waits.settle));
+    values.emplace_back(kElementBound, boundValue(settings.waits.element));
+    values.emplace_back(kPageLoadBound, boundValue(settings.waits.pageLoad));
     store.setValues(kKey, values);
 }
 

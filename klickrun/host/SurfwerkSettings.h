@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/RegistryStore.h"
+#include "klickrun/script/WaitBounds.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,9 @@ namespace klickrun {
 //   "Makro1Datei".."Makro6Datei"  string  script file of scheduler slot 1..6
 //   "Makro1".."Makro6"            DWORD   interval of slot 1..6 in minutes
 //   "RIGHT"                       DWORD   1: SpeedButton5 flat (left-button clicks)
+//   "WartegrenzeRuhe"             DWORD   ms a page may take to settle before a line
+//   "WartegrenzeElement"          DWORD   ms a missing form, frame or element is waited for
+//   "WartegrenzeLaden"            DWORD   ms a page may take to load during a run
 // A fresh object holds the defaults.
 struct SurfwerkSettings {
     static constexpr const char* kKey = "\\SOFTWARE\\Quellmar\\Surfwerk";
@@ -29,6 +34,9 @@ struct SurfwerkSettings {
     std::array<int, kSlots> Makrointervall{2, 2, 2, 2, 2, 2};
     // Flat SpeedButton5 means `Linkshaender` off: scripted clicks use the left button.
     bool SpeedButton5Flat = true;
+    // The waits every run starts with; 0 turns one off.
+    WaitBounds waits = WaitBounds::programDefaults();
+    static constexpr std::uint32_t kLongestWaitMs = 86'400'000;
 
     // Reads the values (creating the key when missing). An absent value, or
     // one of another type, keeps its default; an interval is held in the

@@ -50,6 +50,7 @@ constexpr std::array kCommands = std::to_array<Command>({
     {"SETSCRIPTW=",       Contains,   Substituted, Stop,     &DisplayCommands::SETSCRIPTW},
     {"SETELEMENTW=",      Contains,   Substituted, Stop,     &DisplayCommands::SETELEMENTW},
     {"TIMERTEMPO:",       Contains,   Substituted, Stop,     &FlowCommands::TIMERTEMPO},
+    {"WARTEGRENZE:",      Contains,   Substituted, Stop,     &FlowCommands::WARTEGRENZE},
     {"FRAME:",            Contains,   Substituted, Stop,     &PageCommands::FRAME},
     {"MELDUNG:",          Contains,   Substituted, Stop,     &DisplayCommands::MELDUNG},
     {"ERROR:",            Contains,   Substituted, Stop,     &FlowCommands::ERROR},

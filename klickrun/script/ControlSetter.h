@@ -5,6 +5,7 @@
 #include "klickrun/script/Publisher.h"
 #include "klickrun/script/Window.h"
 
+#include <optional>
 #include <string>
 
 namespace klickrun {
@@ -22,13 +23,23 @@ public:
     // in form `a`; a missing form is shown in a message box and thrown as a
     // PageError, as is any failure of the page itself. Without a document
     // nothing happens.
+    // `note` is added to a failure's message (how long the line waited).
     void ControlSetzen(const std::string& frame, const std::string& a, const std::string& b,
-                       const std::string& c);
+                       const std::string& c, const std::string& note = {});
+    // The same, but only when the target is there and usable: otherwise
+    // nothing is done and the answer says what is missing. Nothing to wait
+    // for (an index that is no number, a page that fails) when there is no
+    // answer: ControlSetzen then shows the failure as usual.
+    std::optional<ElementReadiness> ControlSetzenWhenReady(const std::string& frame,
+                                                            const std::string& a,
+                                                            const std::string& b,
+                                                            const std::string& c);
 
 private:
-    void setIndexed(const std::string& frame, const std::string& b, const std::string& c);
+    void setIndexed(const std::string& frame, const std::string& b, const std::string& c,
+                    const std::string& note);
     void setInForm(const std::string& frame, const std::string& a, const std::string& b,
-                   const std::string& c);
+                   const std::string& c, const std::string& note);
 
     Page& page_;
     Dialogs& dialogs_;

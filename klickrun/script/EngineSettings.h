@@ -1,5 +1,7 @@
 #pragma once
 
+#include "klickrun/script/WaitBounds.h"
+
 #include <filesystem>
 
 namespace klickrun {
@@ -10,6 +12,8 @@ struct EngineSettings {
     // Relative file names in scripts (and "Test.qks") are found here; empty
     // means the process's current folder.
     std::filesystem::path currentFolder;
+    // The waits every run starts with.
+    WaitBounds waits;
 };
 
 } // namespace klickrun

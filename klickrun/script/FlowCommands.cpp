@@ -5,6 +5,7 @@
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptFile.h"
 #include "klickrun/script/ScriptText.h"
+#include "klickrun/script/WaitBoundsText.h"
 
 #include <compare>
 
@@ -62,6 +63,12 @@ Step FlowCommands::TIMERTEMPO(RunContext& run, const std::string& line) {
     const std::optional<int> interval = NumberFormat::parseInt(ScriptText::afterFirst(line, ':'));
     // A negative interval would stop the timer for weeks: it counts as no number.
     run.state.Taktzeit = interval && *interval >= 0 ? *interval : kDefaultTaktzeit;
+    run.lines().removeFront();
+    return Step::Done;
+}
+
+Step FlowCommands::WARTEGRENZE(RunContext& run, const std::string& line) {
+    run.state.waits = WaitBoundsText::parse(ScriptText::afterFirst(line, ':'), run.state.waits);
     run.lines().removeFront();
     return Step::Done;
 }

@@ -9,6 +9,8 @@ class FlowCommands {
 public:
     static Step WARTEZEIT(RunContext& run, const std::string& line);
     static Step TIMERTEMPO(RunContext& run, const std::string& line);
+    // The three wait bounds for the rest of the run.
+    static Step WARTEGRENZE(RunContext& run, const std::string& line);
     static Step ERROR(RunContext& run, const std::string& line);
     static Step QUIT(RunContext& run, const std::string& line);
     static Step BEDINGUNG(RunContext& run, const std::string& line);

@@ -1,6 +1,10 @@
 #include "klickrun/script/Interpreter.h"
 
 #include "klickrun/script/CommandTable.h"
+#include "klickrun/script/FlowCommands.h"
+#include "klickrun/script/PageCommands.h"
+#include "klickrun/script/PageGoneError.h"
+#include "klickrun/script/PageWaits.h"
 #include "klickrun/script/ScriptFile.h"
 #include "klickrun/script/ScriptText.h"
 
@@ -14,7 +18,8 @@ constexpr const char* kStalled = "Script wartet auf Zeile: ";
 
 } // namespace
 
-Interpreter::Interpreter(const Host& host, const EngineSettings& settings) : run_(host, settings) {}
+Interpreter::Interpreter(const Host& host, const EngineSettings& settings)
+    : run_(host, settings), defaultWaits_(settings.waits) {}
 
 void Interpreter::startFromExecute(const std::filesystem::path& script) {
     loadScript(script);
@@ -50,13 +55,13 @@ void Interpreter::startTest() {
     run_.host.window.setEditorVisible(true);
     run_.state.LetzterKlick = run_.host.clock.now();
     run_.state.Mausposition.reset();
-    setRunActive(true);
-    stall_.reset();
+    prepareRun("Test.qks");
     run_.state.timer = {true, run_.state.Taktzeit};
 }
 
 void Interpreter::stop() {
     run_.state.timer.enabled = false;
+    finishJournal();
     setRunActive(false);
     // Restores the script as it was before a test run, whatever run was stopped.
     if (std::error_code ignored; std::filesystem::exists(testScript(), ignored))
@@ -76,10 +81,39 @@ TickResult Interpreter::Timer1Timer() {
         endRun();
         return aborted ? TickResult::Aborted : TickResult::Ended;
     }
-    const TickResult result =
-        dispatch(ScriptText::toAnsi(ScriptText::trim(state.Scriptzeilen.front())));
+    tickLineNumber_ = state.Scriptzeilen.frontNumber();
+    awaitedPage_.reset();
+    TickResult result = TickResult::Failed;
+    try {
+        result = dispatch(ScriptText::toAnsi(ScriptText::trim(state.Scriptzeilen.front())));
+    } catch (const std::exception& error) {
+        // A failure outside a command (the page gone while it was asked for
+        // its document) must not leave the run standing with its timer off.
+        abortRun(error.what());
+        return TickResult::Failed;
+    }
     watchForStall(result);
     return result;
+}
+
+std::string Interpreter::abortRun(const std::string& reason) {
+    if (!run_.state.runActive)
+        return {};
+    // While the run waits for a page, the line that asked for it is the one that failed.
+    const ScriptLines& lines = run_.state.Scriptzeilen;
+    const bool pageLine = awaitedPage_.has_value();
+    tickLineNumber_ = pageLine ? awaitedPage_->first : lines.frontNumber();
+    const std::string line = pageLine      ? awaitedPage_->second
+                             : lines.empty() ? std::string()
+                                             : maskSecret(lines.front());
+    std::string message = "Script angehalten in Zeile " + std::to_string(tickLineNumber_) +
+                          " (" + line + "): " + reason;
+    if (journal_)
+        message += journal_->runFailed(entryForFront(line, reason));
+    run_.host.publisher.status(message);
+    endRun();
+    lastFailure_ = message;
+    return message;
 }
 
 void Interpreter::onBeforeNavigate() {
@@ -117,8 +151,26 @@ void Interpreter::beginRun(const std::string& caption) {
     run_.host.publisher.caption(caption + " +++ " + run_.state.AktuelleDomain);
     run_.state.LetzterKlick = run_.host.clock.now();
     run_.state.Mausanker = run_.host.screen.cursorPosition();
+    prepareRun(caption);
+}
+
+void Interpreter::prepareRun(const std::string& script) {
+    finishJournal();
+    run_.state.waits = defaultWaits_;
+    run_.state.lineWait = LineWait{};
+    run_.state.runStartedAt = run_.host.clock.now();
     setRunActive(true);
     stall_.reset();
+    if (journal_) {
+        journal_->runStarted(script);
+        journalOpen_ = true;
+    }
+}
+
+void Interpreter::finishJournal() {
+    if (journal_ && journalOpen_)
+        journal_->runEnded();
+    journalOpen_ = false;
 }
 
 void Interpreter::setRunActive(bool active) {
@@ -127,7 +179,9 @@ void Interpreter::setRunActive(bool active) {
 }
 
 void Interpreter::endRun() {
+    awaitedPage_.reset();
     run_.state.timer.enabled = false;
+    finishJournal();
     setRunActive(false);
     run_.host.publisher.caption(run_.state.AktuelleDomain);
 }
@@ -166,22 +220,89 @@ TickResult Interpreter::dispatch(std::string line) {
         }
         if (command.phase == Phase::NeedsPage && !hasDocument)
             continue;
-        if (command.matches(line))
-            return execute(command, line);
+        if (!command.matches(line))
+            continue;
+        if (actsOnPage(command, line) && !PageWaits::settled(run_)) {
+            run_.state.timer.enabled = true;
+            return TickResult::Waiting;
+        }
+        return execute(command, line);
     }
     return TickResult::NotConsumed;
 }
 
 TickResult Interpreter::execute(const Command& command, const std::string& line) {
     try {
-        return afterStep(command.handler(run_, line));
+        const TickResult result = afterStep(command.handler(run_, line));
+        journalLine(command, line, result, {});
+        if (result == TickResult::WaitingForPage)
+            awaitedPage_.emplace(tickLineNumber_, maskSecret(line));
+        return result;
+    } catch (const PageGoneError&) {
+        // Nothing can go on with a page that is gone: the tick ends the run.
+        throw;
     } catch (const std::exception& error) {
-        run_.host.dialogs.errorBox(error.what());
-        if (command.onError == OnError::Stop)
+        if (command.onError == OnError::Stop) {
+            std::string note;
+            if (journal_)
+                note = journal_->runFailed(entryForFront(maskSecret(line), error.what()));
+            run_.host.dialogs.errorBox(error.what() + note);
             return TickResult::Stopped;
+        }
+        run_.host.dialogs.errorBox(error.what());
+        journalLine(command, line, TickResult::Executed, error.what());
         run_.state.timer.enabled = true;
         return TickResult::Executed;
     }
+}
+
+bool Interpreter::actsOnPage(const Command& command, const std::string& line) {
+    if (command.phase == Phase::NeedsPage)
+        return command.handler != &FlowCommands::scriptFile;
+    if (command.phase == Phase::Last)
+        return line.find(';') != std::string::npos;
+    return command.handler == &PageCommands::FRAME;
+}
+
+void Interpreter::journalLine(const Command& command, const std::string& line, TickResult result,
+                              const std::string& error) {
+    if (!journal_ || !journalOpen_)
+        return;
+    const bool consumed = result == TickResult::Executed ||
+                          result == TickResult::WaitingForPage || result == TickResult::Quit;
+    if (!consumed)
+        return;
+    std::string outcome = "ok";
+    const LineWait& wait = run_.state.lineWait;
+    if (!error.empty())
+        outcome = error;
+    else if (command.handler == &PageCommands::address)
+        outcome = "navigated";
+    else if (wait.active && wait.elementMissing)
+        outcome = "not found";
+    else if (wait.active && wait.waitedMs > 0)
+        outcome = "waited";
+    journal_->lineDone(entryForFront(maskSecret(line), outcome));
+}
+
+JournalEntry Interpreter::entryForFront(const std::string& command,
+                                        const std::string& outcome) const {
+    const RunState& state = run_.state;
+    JournalEntry entry;
+    entry.t = (run_.host.clock.now() - state.runStartedAt).count();
+    entry.line = tickLineNumber_;
+    entry.command = command;
+    entry.outcome = maskSecret(outcome);
+    entry.waitedMs = state.lineWait.active ? state.lineWait.waitedMs : 0;
+    return entry;
+}
+
+// The portal password never reaches a log or a message in clear.
+std::string Interpreter::maskSecret(std::string text) const {
+    const std::string& secret = run_.state.variables.TEXT2;
+    if (!secret.empty())
+        ScriptText::replaceAll(text, secret, "***");
+    return text;
 }
 
 TickResult Interpreter::afterStep(Step step) {

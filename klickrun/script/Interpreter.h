@@ -4,10 +4,13 @@
 #include "klickrun/script/EngineSettings.h"
 #include "klickrun/script/Host.h"
 #include "klickrun/script/RunContext.h"
+#include "klickrun/script/RunJournal.h"
 #include "klickrun/script/StallWatch.h"
 #include "klickrun/script/TickResult.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 
 namespace klickrun {
@@ -38,6 +41,20 @@ public:
     // One tick of Timer1.
     TickResult Timer1Timer();
 
+    // The waits every later run starts with (the program's settings).
+    void setWaitBounds(const WaitBounds& waits) { defaultWaits_ = waits; }
+    const WaitBounds& waitBounds() const { return defaultWaits_; }
+    // Where runs report their lines; none when null.
+    void setJournal(RunJournal* journal) { journal_ = journal; }
+    // The page failed under a running script (its process ended, its load
+    // ran out): the run ends with a message that names the line and `reason`,
+    // which is returned. Nothing happens without a run.
+    std::string abortRun(const std::string& reason);
+    // `text` with the portal password (TEXT2) as "***", for logs and terminals.
+    std::string maskSecret(std::string text) const;
+    // The message of the last run that abortRun ended.
+    const std::string& lastFailure() const { return lastFailure_; }
+
     // Browser events.
     void onBeforeNavigate();
     void onDocumentComplete();
@@ -60,12 +77,20 @@ public:
 private:
     void loadScript(const std::filesystem::path& script);
     void beginRun(const std::string& caption);
+    // What every start does: the waits, the run log and the run's state.
+    void prepareRun(const std::string& script);
+    void finishJournal();
     void setRunActive(bool active);
     void endRun();
     // The mouse watch; true when it aborted the run.
     bool watchMouse();
     TickResult dispatch(std::string line);
     TickResult execute(const Command& command, const std::string& line);
+    // A line that reads or acts on the page first waits for it to settle.
+    static bool actsOnPage(const Command& command, const std::string& line);
+    void journalLine(const Command& command, const std::string& line, TickResult result,
+                     const std::string& error);
+    JournalEntry entryForFront(const std::string& command, const std::string& outcome) const;
     TickResult afterStep(Step step);
     // Tells the user once when the first line has made no progress for a while.
     void watchForStall(TickResult result);
@@ -73,6 +98,14 @@ private:
 
     RunContext run_;
     StallWatch stall_;
+    WaitBounds defaultWaits_;
+    RunJournal* journal_ = nullptr;
+    bool journalOpen_ = false;
+    std::string lastFailure_;
+    // The number of the line this tick began with, for the run log.
+    int tickLineNumber_ = 0;
+    // The number and text of the line whose page the run waits for.
+    std::optional<std::pair<int, std::string>> awaitedPage_;
     // This tick's page commands waited for a document, which the status says.
     bool waitedForDocument_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "klickrun/script/CommandFields.h"
 #include "klickrun/script/ControlSetter.h"
+#include "klickrun/script/PageWaits.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
@@ -9,10 +10,28 @@ namespace klickrun {
 
 namespace {
 
+// A target that is not there or not usable yet is waited for, up to the
+// element bound; then the line runs as it is and fails as without waiting.
 Step controlSetzen(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitThree(line);
-    ControlSetter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window)
-        .ControlSetzen(run.state.AktuellerFrame, fields.first, fields.second, fields.third);
+    const std::string& frame = run.state.AktuellerFrame;
+    ControlSetter setter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window);
+    if (PageWaits::elementWaitOn(run)) {
+        const std::optional<ElementReadiness> readiness =
+            setter.ControlSetzenWhenReady(frame, fields.first, fields.second, fields.third);
+        if (readiness == ElementReadiness::Ready) {
+            PageWaits::elementWaitEnded(run);
+            run.lines().removeFront();
+            return Step::Done;
+        }
+        if (readiness && PageWaits::keepWaitingForElement(
+                             run, PageWaits::describeMissing(*readiness, frame, fields.first,
+                                                             fields.second)))
+            return Step::Waiting;
+        PageWaits::elementWaitEnded(run);
+    }
+    setter.ControlSetzen(frame, fields.first, fields.second, fields.third,
+                         PageWaits::waitedNote(run));
     run.lines().removeFront();
     return Step::Done;
 }

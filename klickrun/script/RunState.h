@@ -1,10 +1,12 @@
 #pragma once
 
+#include "klickrun/script/LineWait.h"
 #include "klickrun/script/ScreenPoint.h"
 #include "klickrun/script/ScriptLines.h"
 #include "klickrun/script/ScriptVariables.h"
 #include "klickrun/script/Switches.h"
 #include "klickrun/script/TickTimer.h"
+#include "klickrun/script/WaitBounds.h"
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +34,11 @@ struct RunState {
     // started by the scheduler); SETTEXT1= shows its name as the caption.
     std::optional<std::filesystem::path> openDialogScript;
     bool elementInfoPending = false;
+    // The bounds of this run: the program's settings at its start, changed by WARTEGRENZE:.
+    WaitBounds waits;
+    LineWait lineWait;
+    // When the run started, for the times of the run log.
+    std::chrono::milliseconds runStartedAt{0};
 };
 
 } // namespace klickrun

@@ -4,6 +4,9 @@ namespace klickrun {
 
 void ScriptLines::replace(const std::vector<std::string>& lines) {
     lines_.assign(lines.begin(), lines.end());
+    numbers_.resize(lines_.size());
+    for (std::size_t i = 0; i < numbers_.size(); ++i)
+        numbers_[i] = static_cast<int>(i) + 1;
     ++revision_;
 }
 
@@ -20,11 +23,13 @@ void ScriptLines::removeAt(std::size_t index) {
     if (index >= lines_.size())
         return;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(index));
     ++revision_;
 }
 
 void ScriptLines::clear() {
     lines_.clear();
+    numbers_.clear();
     ++revision_;
 }
 

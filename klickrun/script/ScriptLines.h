@@ -22,6 +22,9 @@ public:
     const std::string& at(std::size_t index) const { return lines_.at(index); }
     std::vector<std::string> toVector() const { return {lines_.begin(), lines_.end()}; }
     unsigned long revision() const { return revision_; }
+    // The number of line 0 in the file or text it came from (1 for the first
+    // line), for the run log; 0 when there is no line.
+    int frontNumber() const { return numbers_.empty() ? 0 : numbers_.front(); }
 
     void replace(const std::vector<std::string>& lines);
     void setFront(std::string line);
@@ -33,6 +36,7 @@ public:
 
 private:
     std::deque<std::string> lines_;
+    std::deque<int> numbers_;
     unsigned long revision_ = 0;
 };
 

@@ -12,7 +12,8 @@ enum class TickResult {
     Ended,          // no lines left: the run is over
     Aborted,        // the user moved the mouse: lines cleared, run over
     Quit,           // QUIT closes the program
-    ElementInfo     // the element-information request was served; the run pauses
+    ElementInfo,    // the element-information request was served; the run pauses
+    Failed          // the page failed under the run (its process ended, a load ran out): run over
 };
 
 } // namespace klickrun

@@ -93,15 +93,20 @@ std::filesystem::path PrivateHandOver::write(const std::string& secret,
 }
 
 std::optional<std::string> PrivateHandOver::take(const std::filesystem::path& file) {
+    std::optional<std::string> text = readPrivate(file);
+    if (text)
+        ::unlink(file.c_str());
+    return text;
+}
+
+std::optional<std::string> PrivateHandOver::readPrivate(const std::filesystem::path& file) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return std::nullopt;
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !isPrivateFileOfThisUser(status))
         return std::nullopt;
-    std::optional<std::string> text = readAll(fd.get());
-    ::unlink(file.c_str());
-    return text;
+    return readAll(fd.get());
 }
 
 std::optional<std::string> PrivateHandOver::takeFromEnvironment() {

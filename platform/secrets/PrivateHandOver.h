@@ -29,6 +29,9 @@ public:
     // stays) when it is no regular file of this user, others may read or
     // write it, it is a link, or it is too large.
     static std::optional<std::string> take(const std::filesystem::path& file);
+    // The content of a file of the user's own kept by the same rules, left
+    // in place (a password file that a scheduled run reads every morning).
+    static std::optional<std::string> readPrivate(const std::filesystem::path& file);
     // take() of the file named by kVariable, which is then removed from the
     // environment so that programs started later do not look for it.
     static std::optional<std::string> takeFromEnvironment();

@@ -29,7 +29,7 @@ private slots:
     void popupIsBlockedOrLoadedIntoTheBrowser();
     void designModeFillsTheListsAndDoubleClicksInsertLines();
     void aPageThatFailsToLoadLetsTheRunGoOn();
-    void aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo();
+    void aPageThatNeverFinishesStopsTheRunNamingTheAddress();
     void stalledLineIsShownInTheStatus();
     void addressListChoiceAndEnterNavigate();
     void aPageCompletingBehindAMessageWindowWaitsForIt();
@@ -114,7 +114,8 @@ void MainFormTest::missingFormStopsTheRunOnItsLine() {
     MainFormFixture f;
     QVERIFY(f.loadPage("fields.html"));
     f.closeModals();
-    f.runLines({"FORM:9,user,abc", "SETTEXT1=nie"});
+    // Without the element wait the form is missed at once.
+    f.runLines({"WARTEGRENZE:0;0;0", "FORM:9,user,abc", "SETTEXT1=nie"});
     QVERIFY(QTest::qWaitFor([&] { return f.modalTexts.size() >= 2; }, MainFormFixture::kWaitMs));
     QCOMPARE(f.modalTexts.front(), QString("Kann Formular 9 nicht finden"));
     QVERIFY(f.running());
@@ -201,12 +202,17 @@ void MainFormTest::aPageThatFailsToLoadLetsTheRunGoOn() {
     QVERIFY(f.window->statusText().startsWith("Seite konnte nicht geladen werden"));
 }
 
-void MainFormTest::aPageThatNeverFinishesLetsTheRunGoOnAndSaysSo() {
+// No line may act on a half page or on the page before: the load stops and
+// the run with it, and the message names the address.
+void MainFormTest::aPageThatNeverFinishesStopsTheRunNamingTheAddress() {
     MainFormFixture f;
-    f.window->completion().setBound(std::chrono::milliseconds(1500));
-    f.runLines({f.site.url("hold/never.html"), "SETTEXT1=weiter"});
+    f.runLines({"WARTEGRENZE:0;0;1,5", f.site.url("hold/never.html"), "SETTEXT1=nie"});
     QVERIFY(f.waitForRunEnd());
-    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    QCOMPARE(f.engine().variables().TEXT1, std::string());
+    QVERIFY2(f.window->statusText().contains("Seite " + f.site.url("hold/never.html") +
+                                             " nicht innerhalb von 1,5 s geladen"),
+             qPrintable(f.window->statusText()));
+    QVERIFY(f.window->statusText().startsWith("Script angehalten in Zeile 2 (http://"));
 }
 
 void MainFormTest::stalledLineIsShownInTheStatus() {

@@ -43,6 +43,9 @@ TEST_F(SurfwerkSettingsTest, SavedValuesReadBack) {
     saved.Makrodatei = {"/p/b.qks", "", "/p/a.qks", "", "", "/p/b.qks"};
     saved.Makrointervall = {2, 5, 60, 120, 480, 7};
     saved.SpeedButton5Flat = false;
+    saved.waits.settle = std::chrono::milliseconds(2500);
+    saved.waits.element = std::chrono::milliseconds(0);
+    saved.waits.pageLoad = std::chrono::milliseconds(300000);
     SurfwerkSettings::save(store, saved);
     EXPECT_EQ(store.readDword(kKey, "Makro3"), 60u);
     EXPECT_EQ(store.readString(kKey, "Makro6Datei"), "/p/b.qks");

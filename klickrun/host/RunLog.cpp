@@ -1,0 +1,104 @@
+#include "klickrun/host/RunLog.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace klickrun {
+
+namespace {
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+RunLog::RunLog(LogNamer logNamer, PictureTaker takePicture)
+    : logNamer_(std::move(logNamer)), takePicture_(std::move(takePicture)) {}
+
+void RunLog::useFixedFiles(std::filesystem::path log, std::filesystem::path picture) {
+    fixedLog_ = std::move(log);
+    fixedPicture_ = std::move(picture);
+}
+
+std::string RunLog::toJson(const JournalEntry& entry) {
+    return "{\"t\":" + std::to_string(entry.t) + ",\"line\":" + std::to_string(entry.line) +
+           ",\"command\":" + jsonString(entry.command) +
+           ",\"outcome\":" + jsonString(entry.outcome) +
+           ",\"waited_ms\":" + std::to_string(entry.waitedMs) + "}";
+}
+
+void RunLog::runStarted(const std::string&) {
+    log_ = fixedLog_.empty() ? (logNamer_ ? logNamer_() : std::filesystem::path()) : fixedLog_;
+    picture_.clear();
+    lastFailure_.clear();
+    writable_ = !log_.empty();
+    if (!writable_)
+        return;
+    // Each run starts its file afresh.
+    std::ofstream file(log_, std::ios::binary | std::ios::trunc);
+    writable_ = static_cast<bool>(file);
+}
+
+void RunLog::lineDone(const JournalEntry& entry) {
+    append(toJson(entry));
+}
+
+std::string RunLog::runFailed(const JournalEntry& entry) {
+    append(toJson(entry));
+    lastFailure_ = "Zeile " + std::to_string(entry.line) + ": " + entry.command + ": " +
+                   entry.outcome;
+    std::filesystem::path picture = fixedPicture_;
+    if (picture.empty() && !log_.empty())
+        picture = std::filesystem::path(log_).replace_extension(".png");
+    if (picture.empty() || !takePicture_ || !takePicture_(picture))
+        return {};
+    picture_ = picture;
+    const std::string note = " (Bild der Seite: " + picture.string() + ")";
+    lastFailure_ += note;
+    return note;
+}
+
+void RunLog::runEnded() {
+    writable_ = false;
+}
+
+void RunLog::append(const std::string& line) {
+    if (!writable_)
+        return;
+    std::ofstream file(log_, std::ios::binary | std::ios::app);
+    file << line << '\n';
+    file.flush();
+    writable_ = static_cast<bool>(file);
+}
+
+} // namespace klickrun

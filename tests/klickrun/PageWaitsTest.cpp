@@ -1,0 +1,312 @@
+#include "EngineFixture.h"
+#include "klickrun/script/PageWaits.h"
+#include "klickrun/script/PageError.h"
+#include "klickrun/script/WaitBoundsText.h"
+
+#include "common/ConversionError.h"
+
+#include <map>
+
+namespace klickrun::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A page whose scripts build it after load: it is busy until `busyUntil`,
+// changes its document until `changingUntil`, and its forms and elements
+// appear (or become usable) at the times given.
+class BuildingPage : public DryRunHost {
+public:
+    milliseconds busyUntil{0};
+    milliseconds changingUntil{0};
+    std::map<std::string, milliseconds> formAppears;
+    std::map<std::string, milliseconds> elementUsable;
+    bool navigatingAfterClick = false;
+    int activityCalls = 0;
+    bool activityFails = false;
+    bool documentQueryFails = false;
+
+    bool hasDocument() const override {
+        if (documentQueryFails)
+            throw PageError("the page did not answer in 5 s");
+        return DryRunHost::hasDocument();
+    }
+
+    PageActivity activity() const override {
+        ++const_cast<BuildingPage*>(this)->activityCalls;
+        if (activityFails)
+            throw PageError("the page did not answer");
+        PageActivity activity;
+        activity.navigating = navigatingAfterClick;
+        activity.openRequests = now() < busyUntil ? 1 : 0;
+        activity.quietMs = now() < changingUntil ? 0 : (now() - changingUntil).count();
+        return activity;
+    }
+    ElementReadiness setFormElementsWhenReady(const std::string& frame, const std::string& form,
+                                              const std::string& element,
+                                              const std::string& value) override {
+        if (const auto at = formAppears.find(form); at != formAppears.end() && now() < at->second)
+            return ElementReadiness::NoForm;
+        if (const auto at = elementUsable.find(element);
+            at != elementUsable.end() && now() < at->second)
+            return ElementReadiness::NotUsable;
+        return DryRunHost::setFormElementsWhenReady(frame, form, element, value);
+    }
+    bool setFormElements(const std::string& frame, const std::string& form,
+                         const std::string& element, const std::string& value) override {
+        if (const auto at = formAppears.find(form); at != formAppears.end() && now() < at->second)
+            return false;
+        return DryRunHost::setFormElements(frame, form, element, value);
+    }
+};
+
+// The journal the window and the headless run write, kept in memory.
+struct RecordingJournal : RunJournal {
+    std::vector<JournalEntry> lines;
+    std::vector<JournalEntry> failures;
+    int started = 0;
+    int ended = 0;
+    void runStarted(const std::string&) override { ++started; }
+    void lineDone(const JournalEntry& entry) override { lines.push_back(entry); }
+    std::string runFailed(const JournalEntry& entry) override {
+        failures.push_back(entry);
+        return " (Bild der Seite: fehler.png)";
+    }
+    void runEnded() override { ++ended; }
+};
+
+class PageWaitsTest : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    BuildingPage page;
+    RecordingJournal journal;
+    Interpreter engine{page.host(), settings()};
+
+    EngineSettings settings() {
+        EngineSettings engineSettings{',', folder.path()};
+        engineSettings.waits = WaitBounds::programDefaults();
+        return engineSettings;
+    }
+    void start(const Lines& lines) {
+        engine.setJournal(&journal);
+        ScriptFile::write(folder / "Skript.qks", lines);
+        engine.startFromCommandLine(folder / "Skript.qks");
+    }
+    TickResult tick() {
+        page.advance(milliseconds(engine.timer().intervalMs));
+        return engine.Timer1Timer();
+    }
+    // Ticks until the first line is consumed or `limit` passed; the statuses seen on the way.
+    std::vector<std::string> tickUntilFrontChanges(milliseconds limit = milliseconds(30000)) {
+        std::vector<std::string> statuses;
+        const auto before = engine.Scriptzeilen().size();
+        const milliseconds end = page.now() + limit;
+        while (page.now() < end && engine.Scriptzeilen().size() == before && engine.runActive()) {
+            if (tick() == TickResult::Stopped)
+                break;
+            statuses.push_back(page.statusText);
+        }
+        return statuses;
+    }
+    bool logged(const std::string& entry) const {
+        return std::find(page.log.begin(), page.log.end(), entry) != page.log.end();
+    }
+};
+
+TEST_F(PageWaitsTest, FormAddedLateIsFilledOnceItIsThere) {
+    page.formAppears["login"] = milliseconds(2500);
+    start({"FORM:login,email,anna@example.org", "QUIT"});
+    const auto statuses = tickUntilFrontChanges();
+    EXPECT_TRUE(logged("form login,email,anna@example.org"));
+    EXPECT_GE(page.now(), milliseconds(2500));
+    EXPECT_LT(page.now(), milliseconds(2600)) << "polls come every few ticks, not every second";
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "wartet auf Formular login, 0,5 s"),
+              statuses.end());
+    ASSERT_EQ(journal.lines.size(), 1u);
+    EXPECT_EQ(journal.lines[0].outcome, "waited");
+    EXPECT_EQ(journal.lines[0].line, 1);
+    EXPECT_GE(journal.lines[0].waitedMs, 1400);
+}
+
+TEST_F(PageWaitsTest, FormThatNeverComesFailsAfterTheBoundSayingHowLongItWaited) {
+    page.formAppears["login"] = milliseconds(1'000'000);
+    start({"FORM:login,email,x", "QUIT"});
+    tickUntilFrontChanges();
+    EXPECT_FALSE(logged("form login,email,x"));
+    EXPECT_TRUE(logged("error Kann Formular login nicht finden (10,0 s gewartet) (Bild der Seite: "
+                       "fehler.png)"))
+        << ::testing::PrintToString(page.log);
+    EXPECT_EQ(engine.Scriptzeilen().front(), "FORM:login,email,x") << "the line stays first";
+    ASSERT_EQ(journal.failures.size(), 1u);
+    EXPECT_EQ(journal.failures[0].line, 1);
+}
+
+TEST_F(PageWaitsTest, MissingIndexGoesOnAfterTheBoundWithTheWaitedTime) {
+    page.elementCount = 5;
+    start({"INDEX:INDEX,12,CLICK", "SETTEXT1=weiter"});
+    tickUntilFrontChanges();
+    EXPECT_EQ(page.statusText, "Fehler Script: Index => 12 => CLICK (10,0 s gewartet)");
+    EXPECT_EQ(engine.Scriptzeilen().front(), "SETTEXT1=weiter");
+    EXPECT_EQ(journal.lines.back().outcome, "not found");
+}
+
+TEST_F(PageWaitsTest, ButtonEnabledLateIsClickedWhenUsable) {
+    page.elementUsable["jouer"] = milliseconds(1500);
+    start({"FORM:grille,jouer,CLICK"});
+    const auto statuses = tickUntilFrontChanges();
+    EXPECT_TRUE(logged("form grille,jouer,CLICK"));
+    EXPECT_GE(page.now(), milliseconds(1500));
+    EXPECT_NE(std::find_if(statuses.begin(), statuses.end(),
+                           [](const std::string& s) {
+                               return s.starts_with(
+                                   "wartet auf Element jouer (gesperrt oder verborgen), ");
+                           }),
+              statuses.end());
+}
+
+TEST_F(PageWaitsTest, PageLinesWaitUntilThePageHasSettled) {
+    page.busyUntil = milliseconds(1200);
+    page.changingUntil = milliseconds(1500);
+    start({"SUCHETEXT1:Willkommen", "<", ">"});
+    const auto statuses = tickUntilFrontChanges();
+    // Quiet for 300 ms after the last change.
+    EXPECT_GE(page.now(), milliseconds(1800));
+    EXPECT_LT(page.now(), milliseconds(1900));
+    EXPECT_NE(std::find_if(statuses.begin(), statuses.end(),
+                           [](const std::string& s) { return s.starts_with("wartet auf Seite, "); }),
+              statuses.end());
+}
+
+TEST_F(PageWaitsTest, PageThatNeverSettlesRunsTheLineAfterTheSettleBound) {
+    page.changingUntil = milliseconds(1'000'000);
+    start({"SUCHETEXT1:Willkommen", "<", ">"});
+    tickUntilFrontChanges();
+    // The first tick of a run comes after a second; the bound counts from there.
+    EXPECT_GE(page.now(), milliseconds(11000));
+    EXPECT_LT(page.now(), milliseconds(11200));
+    EXPECT_EQ(journal.lines.back().outcome, "waited");
+}
+
+TEST_F(PageWaitsTest, SwitchesAndVariablesDoNotAskThePage) {
+    page.changingUntil = milliseconds(1'000'000);
+    start({"TIMERTEMPO:50", "SETTEXT1=a", "SETZAHL1=2", "READYOFF"});
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_EQ(page.activityCalls, 0);
+    EXPECT_TRUE(engine.Scriptzeilen().empty());
+}
+
+TEST_F(PageWaitsTest, BoundsOfZeroBehaveAsWithoutWaiting) {
+    page.formAppears["login"] = milliseconds(1'000'000);
+    page.changingUntil = milliseconds(1'000'000);
+    start({"WARTEGRENZE:0,0,0", "FORM:login,email,x"});
+    tick();
+    EXPECT_EQ(tick(), TickResult::Stopped);
+    EXPECT_TRUE(logged("error Kann Formular login nicht finden (Bild der Seite: fehler.png)"))
+        << ::testing::PrintToString(page.log);
+}
+
+TEST_F(PageWaitsTest, ClickThatIsAboutToNavigateIsWaitedForEvenWithTheWaitsOff) {
+    page.navigatingAfterClick = true;
+    start({"WARTEGRENZE:0;0;0", "SUCHETEXT1:Willkommen", "<", ">"});
+    tick();
+    EXPECT_EQ(tick(), TickResult::Waiting);
+    // The browser reports the navigation: the run pauses for the page.
+    engine.onBeforeNavigate();
+    EXPECT_FALSE(engine.timer().enabled);
+    page.navigatingAfterClick = false;
+    engine.onDocumentComplete();
+    EXPECT_EQ(tick(), TickResult::Executed);
+}
+
+TEST_F(PageWaitsTest, ReadyOffRunsOnWhilePagesLoadWhenTheSettleWaitIsOff) {
+    page.navigatingAfterClick = true;
+    start({"WARTEGRENZE:0;0;0", "READYOFF", "SUCHETEXT1:Willkommen", "<", ">"});
+    tick();
+    tick();
+    EXPECT_EQ(tick(), TickResult::Executed);
+}
+
+TEST_F(PageWaitsTest, StopEndsAWaitAtOnce) {
+    page.formAppears["login"] = milliseconds(1'000'000);
+    start({"FORM:login,email,x"});
+    tick();
+    EXPECT_EQ(tick(), TickResult::Waiting);
+    engine.stop();
+    EXPECT_FALSE(engine.timer().enabled);
+    EXPECT_FALSE(engine.runActive());
+    EXPECT_EQ(journal.ended, 1);
+}
+
+TEST_F(PageWaitsTest, PageFailureOutsideACommandEndsTheRunInsteadOfLeavingItStanding) {
+    start({"SUCHETEXT1:Willkommen", "<", ">"});
+    page.documentQueryFails = true;
+    EXPECT_EQ(tick(), TickResult::Failed);
+    EXPECT_FALSE(engine.runActive());
+    EXPECT_FALSE(engine.timer().enabled);
+    EXPECT_TRUE(page.statusText.starts_with("Script angehalten in Zeile 1 (SUCHETEXT1:Willkommen): "))
+        << page.statusText;
+}
+
+TEST_F(PageWaitsTest, PageThatCannotSayHowItIsCountsAsSettled) {
+    page.activityFails = true;
+    start({"SUCHETEXT1:Willkommen", "<", ">"});
+    tick();
+    EXPECT_EQ(engine.Scriptzeilen().size(), 0u);
+}
+
+TEST_F(PageWaitsTest, LogMasksThePortalPasswordAndNumbersTheLines) {
+    start({"SETTEXT2=geheim", "SETTEXT1=x[TEXT2]y", "http://127.0.0.1:1/login?p=[TEXT2]"});
+    for (int i = 0; i < 4; ++i)
+        tick();
+    ASSERT_EQ(journal.lines.size(), 3u);
+    EXPECT_EQ(journal.lines[0].command, "SETTEXT2=***");
+    EXPECT_EQ(journal.lines[1].command, "SETTEXT1=x***y");
+    EXPECT_EQ(journal.lines[2].command, "http://127.0.0.1:1/login?p=***");
+    EXPECT_EQ(journal.lines[2].outcome, "navigated");
+    EXPECT_EQ(journal.lines[2].line, 3);
+}
+
+TEST_F(PageWaitsTest, AbortRunNamesTheLineAndEndsTheRun) {
+    start({"SETTEXT1=a", "SUCHETEXT1:Willkommen", "<", ">"});
+    tick();
+    const std::string message = engine.abortRun("Der Seitenprozess wurde beendet");
+    EXPECT_EQ(message, "Script angehalten in Zeile 2 (SUCHETEXT1:Willkommen): Der Seitenprozess "
+                       "wurde beendet (Bild der Seite: fehler.png)");
+    EXPECT_FALSE(engine.runActive());
+    EXPECT_FALSE(engine.timer().enabled);
+    EXPECT_EQ(engine.abortRun("again"), "") << "no run, nothing to stop";
+}
+
+TEST(WaitBoundsText, ReadsThreeBoundsInSeconds) {
+    struct Case {
+        const char* text;
+        long long settle, element, page;
+    };
+    const Case cases[] = {
+        {"2,5, 10, 120", 2500, 10000, 120000}, {"2.5,10,120", 2500, 10000, 120000},
+        {"2,5;10;120", 2500, 10000, 120000},   {"0,0,0", 0, 0, 0},
+        {"1,5,2,0,3,25", 1500, 2000, 3250},    {" 1 ; 2 ; 3 ", 1000, 2000, 3000},
+    };
+    for (const Case& c : cases) {
+        const WaitBounds bounds = WaitBoundsText::parse(c.text, WaitBounds{});
+        EXPECT_EQ(bounds.settle.count(), c.settle) << c.text;
+        EXPECT_EQ(bounds.element.count(), c.element) << c.text;
+        EXPECT_EQ(bounds.pageLoad.count(), c.page) << c.text;
+    }
+    for (const char* bad : {"", "1,2", "1;2;3;4", "a,b,c", "-1,2,3", "1e9,1,1", "1,2,nan"})
+        EXPECT_THROW(WaitBoundsText::parse(bad, WaitBounds{}), quellmar::ConversionError) << bad;
+}
+
+TEST_F(PageWaitsTest, WartegrenzeChangesTheBoundsForTheRestOfTheRunOnly) {
+    start({"WARTEGRENZE:1;2;3"});
+    tick();
+    EXPECT_EQ(engine.state().waits.settle, milliseconds(1000));
+    EXPECT_EQ(engine.state().waits.pageLoad, milliseconds(3000));
+    tick();
+    start({"SETTEXT1=a"});
+    EXPECT_EQ(engine.state().waits, WaitBounds::programDefaults());
+}
+
+} // namespace
+} // namespace klickrun::testing

@@ -1,0 +1,169 @@
+#include "common/TextFile.h"
+#include "support/StaticSiteServer.h"
+#include "support/TempFolder.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+#include <sys/stat.h>
+
+// klickrun-cli run: a script in the real browser with no window and no
+// display, against the local test site that this process serves.
+class HeadlessRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scriptThatReachesQuitExitsZeroAndLogsEveryLine();
+    void runStoppedOnAnErrorExitsOneWithOneLineAndAPicture();
+    void usageErrorsExitTwo_data();
+    void usageErrorsExitTwo();
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Result run(const QStringList& arguments);
+    std::filesystem::path passwordFile(mode_t mode);
+    static QList<QJsonObject> logRecords(const std::filesystem::path& log);
+
+    testsupport::StaticSiteServer site_{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
+    testsupport::TempFolder folder_;
+    static constexpr const char* kPassword = "Geh31m!pw";
+};
+
+HeadlessRunTest::Result HeadlessRunTest::run(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No desktop at all, as under cron.
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder_ / "config").string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((folder_ / "data").string()));
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(KLICKRUN_CLI, QStringList{"run"} + arguments);
+    if (!cli.waitForStarted())
+        return {};
+    // The site is served by this process: its events must run while the run works.
+    QDeadlineTimer deadline(120000);
+    while (cli.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    if (cli.state() != QProcess::NotRunning) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    Result result;
+    result.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    result.out = QString::fromUtf8(cli.readAllStandardOutput());
+    result.err = QString::fromUtf8(cli.readAllStandardError());
+    return result;
+}
+
+std::filesystem::path HeadlessRunTest::passwordFile(mode_t mode) {
+    const std::filesystem::path file = folder_ / ("passwort-" + std::to_string(mode));
+    quellmar::TextFile::writeLines(file, {kPassword});
+    ::chmod(file.c_str(), mode);
+    return file;
+}
+
+QList<QJsonObject> HeadlessRunTest::logRecords(const std::filesystem::path& log) {
+    QFile file(QString::fromStdString(log.string()));
+    QList<QJsonObject> records;
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            records << QJsonDocument::fromJson(line).object();
+    return records;
+}
+
+void HeadlessRunTest::scriptThatReachesQuitExitsZeroAndLogsEveryLine() {
+    const std::filesystem::path script = folder_ / "anmelden.qks";
+    const std::filesystem::path log = folder_ / "lauf.jsonl";
+    quellmar::TextFile::writeLines(
+        script, {site_.url("login.html").toStdString(), "FORM:login,user,[TEXT1]",
+                 "FORM:login,password,[TEXT2]", "FORM:login,send,CLICK",
+                 "SUCHEZAHL1:Kontostand", "<b>", "</b>", "MELDUNG:Stand [ZAHL1] für [TEXT2]",
+                 "QUIT"});
+    const Result result =
+        run({QString::fromStdString(script.string()), "--text1", "anna", "--text2-file",
+             QString::fromStdString(passwordFile(0600).string()), "--log",
+             QString::fromStdString(log.string())});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    QVERIFY(site_.paths.contains("/welcome.html"));
+    QCOMPARE(result.out.trimmed(), QString("Stand 1234,56 für ***"));
+
+    const QList<QJsonObject> records = logRecords(log);
+    QCOMPARE(records.size(), 7);
+    QCOMPARE(records[0]["line"].toInt(), 1);
+    QCOMPARE(records[0]["outcome"].toString(), QString("navigated"));
+    QCOMPARE(records[2]["command"].toString(), QString("FORM:login,password,***"));
+    QCOMPARE(records[4]["line"].toInt(), 5);
+    QCOMPARE(records.last()["command"].toString(), QString("QUIT"));
+    for (const QJsonObject& record : records) {
+        QVERIFY(record.contains("t") && record.contains("waited_ms"));
+        QVERIFY(record["t"].toInteger() >= 0);
+    }
+    QFile raw(QString::fromStdString(log.string()));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray everything = raw.readAll() + result.out.toUtf8() + result.err.toUtf8();
+    QVERIFY2(!everything.contains(kPassword), "the password reached the log or the terminal");
+}
+
+void HeadlessRunTest::runStoppedOnAnErrorExitsOneWithOneLineAndAPicture() {
+    const std::filesystem::path script = folder_ / "fehlt.qks";
+    const std::filesystem::path picture = folder_ / "fehler.png";
+    quellmar::TextFile::writeLines(script, {"WARTEGRENZE:1;0,5;30",
+                                            site_.url("login.html").toStdString(),
+                                            "FORM:abmelden,user,[TEXT2]", "QUIT"});
+    const Result result =
+        run({QString::fromStdString(script.string()), "--text2-file",
+             QString::fromStdString(passwordFile(0600).string()), "--picture",
+             QString::fromStdString(picture.string()), "--log",
+             QString::fromStdString((folder_ / "fehlt.jsonl").string())});
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = result.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("klickrun-cli: Zeile 3: FORM:abmelden,user,***: Kann Formular "
+                                 "abmelden nicht finden (0,"),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains("gewartet) (Bild der Seite: " + QString::fromStdString(picture.string())),
+             qPrintable(lines[0]));
+    QFile png(QString::fromStdString(picture.string()));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(png.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QVERIFY(!result.err.contains(kPassword));
+}
+
+void HeadlessRunTest::usageErrorsExitTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    const QString script = QString::fromStdString((folder_ / "leer.qks").string());
+    quellmar::TextFile::writeLines(folder_ / "leer.qks", {"QUIT"});
+    QTest::newRow("no script") << QStringList{} << "run needs exactly one script";
+    QTest::newRow("two scripts") << QStringList{script, script} << "run needs exactly one script";
+    QTest::newRow("unknown option") << QStringList{script, "--text2", "x"}
+                                    << "run does not know the option --text2";
+    QTest::newRow("missing script") << QStringList{script + ".fehlt"} << "no script file";
+    QTest::newRow("password file others can read")
+        << QStringList{script, "--text2-file", QString::fromStdString(passwordFile(0644).string())}
+        << "chmod 600";
+}
+
+void HeadlessRunTest::usageErrorsExitTwo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(says), qPrintable(result.err));
+}
+
+QTEST_GUILESS_MAIN(HeadlessRunTest)
+#include "HeadlessRunTest.moc"

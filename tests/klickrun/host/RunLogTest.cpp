@@ -1,0 +1,79 @@
+#include "klickrun/host/RunLog.h"
+#include "klickrun/host/RunLogFolder.h"
+#include "support/TempFolder.h"
+
+#include "common/TextFile.h"
+
+#include <gtest/gtest.h>
+
+namespace klickrun {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RunLog, WritesOneJsonObjectPerLineWithEverythingEscaped) {
+    JournalEntry entry{1234, 7, "SETTEXT1=\"a\\b\"\n\tc\x01", "ok", 250};
+    EXPECT_EQ(RunLog::toJson(entry),
+              R"({"t":1234,"line":7,"command":"SETTEXT1=\"a\\b\"\n\tc\u0001","outcome":"ok","waited_ms":250})");
+}
+
+TEST(RunLog, AFailureIsLoggedAndItsPictureGoesBesideTheLog) {
+    testsupport::TempFolder folder;
+    std::filesystem::path pictured;
+    RunLog log([&] { return folder / "run-1.jsonl"; },
+               [&](const std::filesystem::path& file) {
+                   pictured = file;
+                   return true;
+               });
+    log.runStarted("s.qks");
+    log.lineDone({10, 1, "http://127.0.0.1/", "navigated", 0});
+    const std::string note = log.runFailed({20, 2, "FORM:x,y,z", "Kann Formular x nicht finden", 0});
+    log.runEnded();
+    EXPECT_EQ(pictured, folder / "run-1.png");
+    EXPECT_EQ(note, " (Bild der Seite: " + (folder / "run-1.png").string() + ")");
+    EXPECT_EQ(log.lastFailure(), "Zeile 2: FORM:x,y,z: Kann Formular x nicht finden" + note);
+    const auto lines = quellmar::TextFile::readLines(folder / "run-1.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("\"outcome\":\"Kann Formular x nicht finden\""), std::string::npos);
+}
+
+TEST(RunLog, ALogThatCannotBeWrittenDoesNotStopTheRun) {
+    testsupport::TempFolder folder;
+    RunLog log([&] { return folder / "fehlt" / "run.jsonl"; }, {});
+    log.runStarted("s.qks");
+    EXPECT_NO_THROW(log.lineDone({1, 1, "QUIT", "ok", 0}));
+    EXPECT_EQ(log.runFailed({1, 1, "QUIT", "x", 0}), "") << "no picture without a place for it";
+}
+
+TEST(RunLogFolder, KeepsTheNewestRunsWithTheirPictures) {
+    testsupport::TempFolder folder;
+    RunLogFolder logs(folder / "Logs");
+    const auto start = std::chrono::system_clock::now();
+    std::vector<std::filesystem::path> made;
+    for (int run = 0; run < RunLogFolder::kRunsKept + 5; ++run) {
+        made.push_back(logs.nextLog(start + std::chrono::seconds(run)));
+        quellmar::TextFile::writeLines(made.back(), {"{}"});
+        quellmar::TextFile::writeLines(std::filesystem::path(made.back()).replace_extension(".png"),
+                                       {"png"});
+    }
+    logs.nextLog(start + 1h);
+    int left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "Logs"))
+        left += entry.path().extension() == ".jsonl";
+    EXPECT_EQ(left, RunLogFolder::kRunsKept - 1) << "with the new run's log, 20 remain";
+    EXPECT_FALSE(std::filesystem::exists(made.front()));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(made.front()).replace_extension(".png")));
+    EXPECT_EQ(logs.newestLog(), made.back());
+}
+
+TEST(RunLogFolder, TwoRunsInTheSameMillisecondGetTheirOwnFiles) {
+    testsupport::TempFolder folder;
+    RunLogFolder logs(folder.path());
+    const auto now = std::chrono::system_clock::now();
+    const auto first = logs.nextLog(now);
+    quellmar::TextFile::writeLines(first, {"{}"});
+    EXPECT_NE(logs.nextLog(now), first);
+}
+
+} // namespace
+} // namespace klickrun
