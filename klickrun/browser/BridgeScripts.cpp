@@ -31,6 +31,7 @@ var K = {
   // Every element in source order, each open shadow root's content right
   // after its host (nested roots too), so components' forms and fields are
   // addressed as if they stood in the document. Closed roots stay closed.
+  // Without open roots the answer is the live collection itself, not an array.
   allOf: function (root) {
     var own = root.getElementsByTagName ? root.getElementsByTagName('*') : root.querySelectorAll('*');
     var all = null;
@@ -55,6 +56,7 @@ var K = {
   // The document's forms, the ones inside open shadow roots in their place.
   formsOf: function (doc) {
     var all = K.allOf(doc);
+    if (!Array.isArray(all)) return doc.forms;
     var forms = [], shadowed = false;
     for (var i = 0; i < all.length; ++i) {
       if (!K.isHtml(all[i], 'form')) continue;
@@ -67,6 +69,7 @@ var K = {
   // shadow root (the window's frames collection leaves those out), else null.
   shadowedFrameHolders: function () {
     var all = K.allOf(document);
+    if (!Array.isArray(all)) return null;
     var holders = [], shadowed = false;
     for (var i = 0; i < all.length; ++i) {
       if (!K.isHtml(all[i], 'iframe') && !K.isHtml(all[i], 'frame')) continue;

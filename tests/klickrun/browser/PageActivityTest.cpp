@@ -43,6 +43,7 @@ private slots:
     void requestsCountUntilTheyEnd();
     void loginByFetchIsBusyWithoutNavigatingThenSettles();
     void tickerNeverStaysStill();
+    void formClickIsNavigatingUntilTheNewPage_data();
     void formClickIsNavigatingUntilTheNewPage();
     void pageNotesANavigationAboutToStart_data();
     void pageNotesANavigationAboutToStart();
@@ -192,13 +193,26 @@ void PageActivityTest::tickerNeverStaysStill() {
 
 // Every look at the page between the click and the new page's completion
 // finds it navigating, also while the server takes its time.
+// A CLICK runs the page's submit event; SUBMIT sends the form without one,
+// so only the browser's report and the grace before it cover that.
+void PageActivityTest::formClickIsNavigatingUntilTheNewPage_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("click") << "send"
+                           << "CLICK";
+    QTest::newRow("submit") << "user"
+                            << "SUBMIT";
+}
+
 void PageActivityTest::formClickIsNavigatingUntilTheNewPage() {
+    QFETCH(QString, element);
+    QFETCH(QString, action);
     BrowserFixture browser;
     QVERIFY(browser.load("login.html"));
     QVERIFY(settles(browser));
     browser.evaluate("document.forms.login.action = 'slow/welcome.html'; true");
     browser.web.setFormElements("", "login", "user", "anna");
-    browser.web.setFormElements("", "login", "send", "CLICK");
+    browser.web.setFormElements("", "login", element.toStdString(), action.toStdString());
     QElapsedTimer watched;
     watched.start();
     int looks = 0;
