@@ -4,11 +4,15 @@
 #include "klickrun/browser/WebPage.h"
 #include "support/StaticSiteServer.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 
 // One browser for a whole benchmark run, built as the program builds it,
 // over the local test site on 127.0.0.1.
@@ -52,3 +56,28 @@ private:
     klickrun::BrowserPage* page_ = shownPage();
     klickrun::WebPage web_{&view_};
 };
+
+// The main of a browser benchmark: the browser runs offscreen; `prepare`
+// opens what the benchmarks need and says whether that worked, else the run
+// ends with `failure`. The benchmarks find the browser in `shared`.
+inline int runBrowserBenchmarks(int argc, char** argv, BenchBrowser*& shared,
+                                const std::function<bool(BenchBrowser&)>& prepare,
+                                const char* failure) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As root the browser runs only without its sandbox.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchBrowser browser;
+    if (!prepare(browser)) {
+        std::fprintf(stderr, "%s\n", failure);
+        return 1;
+    }
+    shared = &browser;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared = nullptr;
+    return 0;
+}

@@ -3,9 +3,7 @@
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -129,20 +127,6 @@ BENCHMARK(BM_PageCommandsInTheBrowser)->UseRealTime()->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As root the browser runs only without its sandbox.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BenchBrowser theBrowser;
-    if (!openLoginPageWithBalance(theBrowser)) {
-        std::fprintf(stderr, "the login page of the local test site did not load\n");
-        return 1;
-    }
-    browser = &theBrowser;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBrowserBenchmarks(argc, argv, browser, openLoginPageWithBalance,
+                                "the login page of the local test site did not load");
 }

@@ -1,10 +1,8 @@
 #include "BenchBrowser.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 // What the waits before a page line cost on a page of more than 5,000
 // elements: the settle check (one look at the page's own report) next to
@@ -96,20 +94,6 @@ bool openLargeSettledPage(BenchBrowser& theBrowser) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As root the browser runs only without its sandbox.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BenchBrowser theBrowser;
-    if (!openLargeSettledPage(theBrowser)) {
-        std::fprintf(stderr, "the page of 5,000 elements of the local test site did not settle\n");
-        return 1;
-    }
-    browser = &theBrowser;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBrowserBenchmarks(argc, argv, browser, openLargeSettledPage,
+                                "the page of 5,000 elements of the local test site did not settle");
 }

@@ -1,5 +1,4 @@
 #include "BrowserFixture.h"
-#include "klickrun/script/PageError.h"
 
 #include <QtTest>
 #include <functional>
@@ -54,7 +53,7 @@ private slots:
     void usability_data();
     void usability();
     void submitWaitsForAUsableElement();
-    void missingFrameIsNoFrameAndAForeignFrameStillAnError();
+    void missingFrameIsNoFrame();
     void framesByNameAndPosition();
 };
 
@@ -161,27 +160,13 @@ void ElementReadinessTest::submitWaitsForAUsableElement() {
     QCOMPARE(browser.page->url().path(), QString("/welcome.html"));
 }
 
-void ElementReadinessTest::missingFrameIsNoFrameAndAForeignFrameStillAnError() {
+void ElementReadinessTest::missingFrameIsNoFrame() {
     BrowserFixture browser;
     QVERIFY(browser.load("frameset.html"));
     for (const std::string frame : {"nowhere", "2"}) {
         QCOMPARE(nameOf(browser.web.setFormElementsWhenReady(frame, "0", "user", "x")), "NoFrame");
         QCOMPARE(nameOf(browser.web.setIndexedElementWhenReady(frame, 0, "x")), "NoFrame");
     }
-
-    testsupport::StaticSiteServer other(QUELLMAR_TEST_DATA_DIR "/klickrun-site");
-    QVERIFY(browser.load("foreign-frame.html?other=" + other.url("login.html")));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        browser.evaluate("document.body.getAttribute('data-frame-loaded') === 'yes'").toBool(),
-        BrowserFixture::kLoadWaitMs);
-    try {
-        browser.web.setFormElementsWhenReady("foreign", "login", "user", "x");
-        QFAIL("no error for a frame of another origin");
-    } catch (const klickrun::PageError& error) {
-        QVERIFY2(QString(error.what()).contains("another origin"), error.what());
-    }
-    QVERIFY_THROWS_EXCEPTION(klickrun::PageError,
-                             browser.web.setIndexedElementWhenReady("foreign", 0, "x"));
 }
 
 void ElementReadinessTest::framesByNameAndPosition() {

@@ -47,6 +47,7 @@ private slots:
     void formClickIsNavigatingUntilTheNewPage();
     void pageNotesANavigationAboutToStart_data();
     void pageNotesANavigationAboutToStart();
+    void portalBuiltByScriptsThroughTheWaits();
     void tamperingPageCannotBreakTheReading();
     void answersOfThePageAreReadDefensively_data();
     void answersOfThePageAreReadDefensively();
@@ -266,6 +267,43 @@ void PageActivityTest::pageNotesANavigationAboutToStart() {
     // A note lasts a second at most: a navigation that never began holds nothing up.
     QTest::qWait(1200);
     QVERIFY(!browser.web.activity().navigating);
+}
+
+// The lines a script for such a portal runs, each after the page settled
+// and its element was ready: log in by fetch, read the greeting, fill the
+// grid that comes later.
+void PageActivityTest::portalBuiltByScriptsThroughTheWaits() {
+    BrowserFixture browser;
+    QVERIFY(browser.load("portal-connexion.html"));
+    const auto setWhenReady = [&](const char* form, const char* element, const char* value) {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            if (settles(browser) &&
+                browser.web.setFormElementsWhenReady("", form, element, value) ==
+                    klickrun::ElementReadiness::Ready)
+                return true;
+            QTest::qWait(50);
+        } while (waited.elapsed() < kSettleWaitMs);
+        return false;
+    };
+    QVERIFY(setWhenReady("login", "email", "camille@exemple.fr"));
+    QVERIFY(setWhenReady("login", "motdepasse", "geheim"));
+    QVERIFY(setWhenReady("login", "valider", "CLICK"));
+    QVERIFY(settles(browser));
+    QVERIFY(
+        QString::fromStdString(browser.web.bodyInnerHtml()).contains("Bienvenue <b>Camille</b>"));
+    QCOMPARE(browser.page->url().path(), QString("/portal-connexion.html"));
+
+    QVERIFY(browser.load("late-grid.html"));
+    QVERIFY(setWhenReady("grille", "r1_n1", "7"));
+    QVERIFY(setWhenReady("grille", "r1_c", "3"));
+    QSignalSpy finished(browser.page, &QWebEnginePage::loadFinished);
+    QVERIFY(setWhenReady("grille", "jouer", "CLICK"));
+    QVERIFY(finished.wait(BrowserFixture::kLoadWaitMs));
+    QVERIFY2(browser.page->url().query().startsWith("r1_n1=7&"),
+             qPrintable(browser.page->url().query()));
+    QVERIFY(browser.page->url().query().contains("r1_c=3&"));
 }
 
 void PageActivityTest::tamperingPageCannotBreakTheReading() {

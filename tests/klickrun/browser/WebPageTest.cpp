@@ -325,6 +325,11 @@ void WebPageTest::frameOfAnotherOriginIsAPageError() {
         QVERIFY2(QString(error.what()).contains("another origin"), error.what());
     }
     QVERIFY_THROWS_EXCEPTION(klickrun::PageError, browser.web.setIndexedElement("0", 0, "x"));
+    // Waiting would not make it readable.
+    QVERIFY_THROWS_EXCEPTION(klickrun::PageError,
+                             browser.web.setFormElementsWhenReady("foreign", "login", "user", "x"));
+    QVERIFY_THROWS_EXCEPTION(klickrun::PageError,
+                             browser.web.setIndexedElementWhenReady("0", 0, "x"));
 }
 
 void WebPageTest::allElementsInSourceOrder() {
