@@ -166,11 +166,12 @@ var K = {
       return element.getAttribute('name') === name || element.getAttribute('id') === name;
     });
   },
-  // ControlSetzen on a found form; answers how many file fields still need the clipboard.
-  applyToForm: function (doc, form, name, value) {
+  // ControlSetzen on a found form and its elements of the name; answers
+  // how many file fields still need the clipboard.
+  applyToForm: function (doc, form, named, value) {
     if (value.toUpperCase() === 'SUBMIT') K.submitForm(doc, form);
     var files = 0;
-    K.namedIn(form, name).forEach(function (element) {
+    named.forEach(function (element) {
       try {
         if (K.applyAction(element, value, true)) ++files;
       } catch (e) {}
@@ -257,7 +258,7 @@ QString setFormElements(const QString& frame, const QString& form, const QString
   var doc = K.targetDocument(a[0]);
   var form = K.findForm(doc, a[1]);
   if (!form) return { found: false, files: 0 };
-  return { found: true, files: K.applyToForm(doc, form, a[2], a[3]) };
+  return { found: true, files: K.applyToForm(doc, form, K.namedIn(form, a[2]), a[3]) };
 })JS",
                     {frame, form, element, value});
 }
@@ -286,7 +287,7 @@ QString setFormElementsWhenReady(const QString& frame, const QString& form, cons
   var named = K.namedIn(form, a[2]);
   if (named.length === 0) return { readiness: 'NoElement' };
   if (K.needsUsable(a[3]) && !named.every(K.isUsable)) return { readiness: 'NotUsable' };
-  return { readiness: 'Ready', files: K.applyToForm(doc, form, a[2], a[3]) };
+  return { readiness: 'Ready', files: K.applyToForm(doc, form, named, a[3]) };
 })JS",
                     {frame, form, element, value});
 }
