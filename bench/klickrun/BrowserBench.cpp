@@ -1,17 +1,9 @@
+#include "BenchBrowser.h"
 #include "klickrun/app/DryRunHost.h"
-#include "klickrun/browser/BrowserPage.h"
-#include "klickrun/browser/WebPage.h"
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
-#include "support/StaticSiteServer.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,7 +22,6 @@ using klickrun::Interpreter;
 using klickrun::TickResult;
 
 constexpr std::size_t kScriptLines = 200;
-constexpr int kLoadWaitMs = 15000;
 
 // In the login page's document, element 8 is the user field and 10 the
 // password field. Every line that runs is a page command: the branch lines
@@ -66,51 +57,18 @@ std::vector<std::string> pageCommandScript() {
     return lines;
 }
 
-// One browser for the whole run, built as the program builds it, over the
-// local test site on 127.0.0.1. The login page gets the welcome page's
-// balance line, so the searches find what a script reads after logging in.
-class Browser {
-public:
-    Browser() {
-        view_.setPage(page_);
-        view_.resize(800, 600);
-        view_.show();
-    }
+// The login page gets the welcome page's balance line, so the searches
+// find what a script reads after logging in.
+bool openLoginPageWithBalance(BenchBrowser& browser) {
+    if (!browser.load("login.html"))
+        return false;
+    browser.web().execScript("document.body.insertAdjacentHTML('beforeend', "
+                             "'<p>Kontostand: <b>1.234,56</b> EUR</p>')",
+                             "javascript");
+    return browser.web().bodyInnerHtml().find("Kontostand") != std::string::npos;
+}
 
-    bool openLoginPageWithBalance() {
-        if (!load(QUrl(site_.url("login.html"))))
-            return false;
-        web_.execScript("document.body.insertAdjacentHTML('beforeend', "
-                        "'<p>Kontostand: <b>1.234,56</b> EUR</p>')",
-                        "javascript");
-        return web_.bodyInnerHtml().find("Kontostand") != std::string::npos;
-    }
-
-    klickrun::WebPage& web() { return web_; }
-
-private:
-    bool load(const QUrl& url) {
-        QEventLoop loop;
-        bool loaded = false;
-        QObject::connect(page_, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-            loaded = ok;
-            loop.quit();
-        });
-        QTimer::singleShot(kLoadWaitMs, &loop, &QEventLoop::quit);
-        page_->load(url);
-        loop.exec();
-        return loaded;
-    }
-
-    testsupport::StaticSiteServer site_{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
-    // Off the record; the view (and with it the page) goes before the profile.
-    QWebEngineProfile profile_;
-    QWebEngineView view_;
-    klickrun::BrowserPage* page_ = new klickrun::BrowserPage(&profile_, &view_);
-    klickrun::WebPage web_{&view_};
-};
-
-Browser* browser = nullptr;
+BenchBrowser* browser = nullptr;
 
 // The values the searches read, so a run that missed the page does not pass for fast.
 bool readTheBalance(Interpreter& engine, const klickrun::DryRunHost& others) {
@@ -169,20 +127,6 @@ BENCHMARK(BM_PageCommandsInTheBrowser)->UseRealTime()->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As root the browser runs only without its sandbox.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Browser theBrowser;
-    if (!theBrowser.openLoginPageWithBalance()) {
-        std::fprintf(stderr, "the login page of the local test site did not load\n");
-        return 1;
-    }
-    browser = &theBrowser;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBrowserBenchmarks(argc, argv, browser, openLoginPageWithBalance,
+                                "the login page of the local test site did not load");
 }

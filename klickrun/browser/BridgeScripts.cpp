@@ -28,7 +28,56 @@ var K = {
     var value = element[name];
     return typeof value === 'string' ? value : K.attribute(element, name);
   },
-  allOf: function (doc) { return doc.getElementsByTagName('*'); },
+  // Every element in source order, each open shadow root's content right
+  // after its host (nested roots too), so components' forms and fields are
+  // addressed as if they stood in the document. Closed roots stay closed.
+  // Without open roots the answer is the live collection itself, not an array.
+  allOf: function (root) {
+    var own = root.getElementsByTagName ? root.getElementsByTagName('*') : root.querySelectorAll('*');
+    var all = null;
+    for (var i = 0; i < own.length; ++i) {
+      var shadow = own[i].shadowRoot;
+      if (!shadow) {
+        if (all) all.push(own[i]);
+        continue;
+      }
+      if (!all) all = Array.prototype.slice.call(own, 0, i);
+      all.push(own[i]);
+      Array.prototype.push.apply(all, K.allOf(shadow));
+    }
+    return all || own;
+  },
+  isHtml: function (element, localName) {
+    return element.localName === localName && element.namespaceURI === 'http://www.w3.org/1999/xhtml';
+  },
+  inShadowTree: function (element) {
+    return element.getRootNode() !== element.ownerDocument;
+  },
+  // The document's forms, the ones inside open shadow roots in their place.
+  formsOf: function (doc) {
+    var all = K.allOf(doc);
+    if (!Array.isArray(all)) return doc.forms;
+    var forms = [], shadowed = false;
+    for (var i = 0; i < all.length; ++i) {
+      if (!K.isHtml(all[i], 'form')) continue;
+      forms.push(all[i]);
+      if (K.inShadowTree(all[i])) shadowed = true;
+    }
+    return shadowed ? forms : doc.forms;
+  },
+  // The iframe and frame elements of the top document when some stand in a
+  // shadow root (the window's frames collection leaves those out), else null.
+  shadowedFrameHolders: function () {
+    var all = K.allOf(document);
+    if (!Array.isArray(all)) return null;
+    var holders = [], shadowed = false;
+    for (var i = 0; i < all.length; ++i) {
+      if (!K.isHtml(all[i], 'iframe') && !K.isHtml(all[i], 'frame')) continue;
+      holders.push(all[i]);
+      if (K.inShadowTree(all[i])) shadowed = true;
+    }
+    return shadowed ? holders : null;
+  },
   isChildWindow: function (candidate) {
     for (var i = 0; i < window.frames.length; ++i)
       if (window.frames[i] === candidate) return true;
@@ -38,19 +87,23 @@ var K = {
     var named = null;
     try { named = window.frames[frame]; } catch (e) {}
     if (named && K.isChildWindow(named)) return named;
-    var holders = document.querySelectorAll('iframe, frame');
+    var shadowed = K.shadowedFrameHolders();
+    var holders = shadowed || document.querySelectorAll('iframe, frame');
     for (var i = 0; i < holders.length; ++i)
       if (holders[i].getAttribute('name') === frame || holders[i].getAttribute('id') === frame)
         return holders[i].contentWindow;
     if (K.isInteger(frame)) {
       var position = parseInt(frame, 10);
+      if (shadowed) return position >= 0 && position < shadowed.length ? shadowed[position].contentWindow : null;
       if (position >= 0 && position < window.frames.length) return window.frames[position];
     }
     return null;
   },
-  targetDocument: function (frame) {
+  // null when the frame is missing and `missingIsNull`, for callers that wait for it.
+  targetDocument: function (frame, missingIsNull) {
     if (frame === '') return document;
     var win = K.frameWindow(frame);
+    if (!win && missingIsNull) return null;
     if (!win) K.fail('the page has no frame "' + frame + '"');
     var doc = null;
     try { doc = win.document; } catch (e) {}
@@ -58,12 +111,13 @@ var K = {
     return doc;
   },
   findForm: function (doc, form) {
+    var forms = K.formsOf(doc);
     if (K.isInteger(form)) {
-      var byPosition = doc.forms[parseInt(form, 10)];
+      var byPosition = forms[parseInt(form, 10)];
       if (byPosition) return byPosition;
     }
-    for (var i = 0; i < doc.forms.length; ++i) {
-      var candidate = doc.forms[i];
+    for (var i = 0; i < forms.length; ++i) {
+      var candidate = forms[i];
       if (candidate.getAttribute('name') === form || candidate.getAttribute('id') === form)
         return candidate;
     }
@@ -99,6 +153,48 @@ var K = {
     K.fire(element, 'input');
     K.fire(element, 'change');
     return false;
+  },
+  // The form's own submit method, not form.submit: a field named "submit"
+  // hides it. submit() sends the form as the page's submit button would
+  // without running its submit handlers.
+  submitForm: function (doc, form) {
+    var view = doc.defaultView;
+    (view ? view.HTMLFormElement : HTMLFormElement).prototype.submit.call(form);
+  },
+  namedIn: function (form, name) {
+    return Array.prototype.filter.call(K.allOf(form), function (element) {
+      return element.getAttribute('name') === name || element.getAttribute('id') === name;
+    });
+  },
+  // ControlSetzen on a found form and its elements of the name; answers
+  // how many file fields still need the clipboard.
+  applyToForm: function (doc, form, named, value) {
+    if (value.toUpperCase() === 'SUBMIT') K.submitForm(doc, form);
+    var files = 0;
+    named.forEach(function (element) {
+      try {
+        if (K.applyAction(element, value, true)) ++files;
+      } catch (e) {}
+    });
+    return files;
+  },
+  // Focus and a change event do no harm to an element the user cannot reach;
+  // a click, a submit and a value wait until it can be used.
+  needsUsable: function (value) {
+    var word = value.trim().toUpperCase();
+    return word !== 'ONCHANGE' && word !== 'SETFOCUS';
+  },
+  // Disabled (itself or by its fieldset) or not rendered (no box, or
+  // invisible) is not usable. A hidden input is never shown by design.
+  isUsable: function (element) {
+    if (element.localName === 'input' && String(element.type).toLowerCase() === 'hidden') return true;
+    var disabled = false;
+    try { disabled = element.matches(':disabled'); } catch (e) { disabled = element.disabled === true; }
+    if (disabled) return false;
+    if (element.getClientRects().length === 0) return false;
+    var view = element.ownerDocument.defaultView;
+    var visibility = view ? view.getComputedStyle(element).visibility : 'visible';
+    return visibility !== 'hidden' && visibility !== 'collapse';
   },
   describe: function (element, index) {
     var innerText = typeof element.innerText === 'string' ? element.innerText
@@ -158,26 +254,11 @@ QString scrollBy(int dx, int dy) {
 
 QString setFormElements(const QString& frame, const QString& form, const QString& element,
                         const QString& value) {
-    // The form's own submit method, not form.submit: a field named "submit"
-    // hides it. submit() sends the form as the page's submit button would
-    // without running its submit handlers.
     return isolated(R"JS(function (K, a) {
   var doc = K.targetDocument(a[0]);
   var form = K.findForm(doc, a[1]);
   if (!form) return { found: false, files: 0 };
-  if (a[3].toUpperCase() === 'SUBMIT') {
-    var view = doc.defaultView;
-    (view ? view.HTMLFormElement : HTMLFormElement).prototype.submit.call(form);
-  }
-  var elements = Array.prototype.slice.call(form.getElementsByTagName('*'));
-  var files = 0;
-  elements.forEach(function (element) {
-    if (element.getAttribute('name') !== a[2] && element.getAttribute('id') !== a[2]) return;
-    try {
-      if (K.applyAction(element, a[3], true)) ++files;
-    } catch (e) {}
-  });
-  return { found: true, files: files };
+  return { found: true, files: K.applyToForm(doc, form, K.namedIn(form, a[2]), a[3]) };
 })JS",
                     {frame, form, element, value});
 }
@@ -191,6 +272,37 @@ QString setIndexedElement(const QString& frame, int index, const QString& value)
     return { found: true, file: K.applyAction(element, a[2], false) };
   } catch (e) {
     return { found: false, file: false };
+  }
+})JS",
+                    {frame, index, value});
+}
+
+QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
+                                 const QString& value) {
+    return isolated(R"JS(function (K, a) {
+  var doc = K.targetDocument(a[0], true);
+  if (!doc) return { readiness: 'NoFrame' };
+  var form = K.findForm(doc, a[1]);
+  if (!form) return { readiness: 'NoForm' };
+  var named = K.namedIn(form, a[2]);
+  if (named.length === 0) return { readiness: 'NoElement' };
+  if (K.needsUsable(a[3]) && !named.every(K.isUsable)) return { readiness: 'NotUsable' };
+  return { readiness: 'Ready', files: K.applyToForm(doc, form, named, a[3]) };
+})JS",
+                    {frame, form, element, value});
+}
+
+QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value) {
+    return isolated(R"JS(function (K, a) {
+  var doc = K.targetDocument(a[0], true);
+  if (!doc) return { readiness: 'NoFrame' };
+  var element = a[1] >= 0 ? K.allOf(doc)[a[1]] : null;
+  if (!element) return { readiness: 'NoElement' };
+  if (K.needsUsable(a[2]) && !K.isUsable(element)) return { readiness: 'NotUsable' };
+  try {
+    return { readiness: 'Ready', file: K.applyAction(element, a[2], false) };
+  } catch (e) {
+    return { readiness: 'NoElement' };
   }
 })JS",
                     {frame, index, value});
@@ -221,7 +333,7 @@ QString formElements(const QString& frame, const QString& form) {
     return isolated(R"JS(function (K, a) {
   var form = K.findForm(K.targetDocument(a[0]), a[1]);
   if (!form) return { found: false, fields: [] };
-  var all = form.getElementsByTagName('*');
+  var all = K.allOf(form);
   var fields = [];
   for (var i = 0; i < all.length; ++i) {
     var tag = all[i].tagName.toUpperCase();
@@ -236,6 +348,12 @@ QString elementAt(int x, int y) {
     return isolated(R"JS(function (K, a) {
   var element = document.elementFromPoint(a[0], a[1]);
   if (!element) return { found: false };
+  // Into open shadow roots, down to the element that is really there.
+  while (element.shadowRoot) {
+    var inner = element.shadowRoot.elementFromPoint(a[0], a[1]);
+    if (!inner || inner === element) break;
+    element = inner;
+  }
   var index = Array.prototype.indexOf.call(K.allOf(document), element);
   return { found: true, element: K.describe(element, index) };
 })JS",
@@ -255,6 +373,176 @@ QString runInPageWorld(const QString& code) {
   }
 })(%1[0]))JS")
         .arg(json({code}));
+}
+
+QString activityMonitorProperty() {
+    return QStringLiteral("__klickrunActivity");
+}
+
+QString activityMonitor() {
+    // Everything the monitor needs is taken before the page's own scripts
+    // run, so a page that replaces Date or setTimeout later does not blind
+    // it. A request's end counts as a change: the page builds its answer
+    // into the document a moment later. Submit events do not leave a
+    // shadow root, so each root gets the listener too.
+    return QStringLiteral(R"JS((function (name) {
+  'use strict';
+  if (Object.prototype.hasOwnProperty.call(document, name)) return;
+  var now = Date.now.bind(Date);
+  var later = window.setTimeout.bind(window);
+  var openRequests = 0, lastChange = now(), navigatingUntil = 0, noteNumber = 0;
+  var touch = function () { lastChange = now(); };
+  var observer = new MutationObserver(touch);
+  var observe = function (root) {
+    try {
+      observer.observe(root, { childList: true, subtree: true, attributes: true, characterData: true });
+    } catch (e) {}
+  };
+  var request = function () {
+    ++openRequests;
+    touch();
+    var ended = false;
+    return function () {
+      if (ended) return;
+      ended = true;
+      --openRequests;
+      touch();
+    };
+  };
+  var noteNavigation = function (event) {
+    var mine = ++noteNumber;
+    navigatingUntil = now() + 1000;
+    later(function () {
+      if (event.defaultPrevented && noteNumber === mine) navigatingUntil = 0;
+    }, 0);
+  };
+  var noteSubmit = function (event) {
+    var form = event.target;
+    var method = form && form.getAttribute ? String(form.getAttribute('method') || '') : '';
+    if (method.toLowerCase() !== 'dialog') noteNavigation(event);
+  };
+  var followsLink = function (event) {
+    var path = event.composedPath ? event.composedPath() : [event.target];
+    for (var i = 0; i < path.length; ++i) {
+      var node = path[i];
+      if (!node || (node.localName !== 'a' && node.localName !== 'area')) continue;
+      if (!node.hasAttribute('href') || node.hasAttribute('download')) return false;
+      var href = node.getAttribute('href').trim();
+      if (href.charAt(0) === '#' || /^javascript:/i.test(href)) return false;
+      var target = String(node.href);
+      return !(target.indexOf('#') >= 0 && target.split('#')[0] === location.href.split('#')[0]);
+    }
+    return false;
+  };
+
+  observe(document);
+  window.addEventListener('submit', noteSubmit, true);
+  window.addEventListener('click', function (event) {
+    if (followsLink(event)) noteNavigation(event);
+  }, true);
+  window.addEventListener('pagehide', function () { navigatingUntil = 0; }, true);
+
+  var nativeAttachShadow = Element.prototype.attachShadow;
+  if (typeof nativeAttachShadow === 'function')
+    Element.prototype.attachShadow = function attachShadow() {
+      var root = nativeAttachShadow.apply(this, arguments);
+      observe(root);
+      root.addEventListener('submit', noteSubmit, true);
+      return root;
+    };
+
+  var nativeFetch = window.fetch;
+  if (typeof nativeFetch === 'function')
+    window.fetch = function fetch() {
+      var end = request();
+      try {
+        var answer = nativeFetch.apply(this, arguments);
+        answer.then(end, end);
+        return answer;
+      } catch (e) {
+        end();
+        throw e;
+      }
+    };
+
+  var Xhr = window.XMLHttpRequest;
+  if (typeof Xhr === 'function') {
+    var nativeOpen = Xhr.prototype.open, nativeSend = Xhr.prototype.send;
+    var running = new WeakMap(), synchronous = new WeakMap();
+    // open() on a request under way ends it without any event.
+    Xhr.prototype.open = function open() {
+      var end = running.get(this);
+      if (end) {
+        running.delete(this);
+        end();
+      }
+      synchronous.set(this, arguments.length > 2 && !arguments[2]);
+      return nativeOpen.apply(this, arguments);
+    };
+    Xhr.prototype.send = function send() {
+      var xhr = this, end = request();
+      var finish = function () {
+        if (running.get(xhr) === end) running.delete(xhr);
+        end();
+      };
+      running.set(xhr, end);
+      xhr.addEventListener('loadend', finish, { once: true });
+      var result;
+      try {
+        result = nativeSend.apply(this, arguments);
+      } catch (e) {
+        finish();
+        throw e;
+      }
+      if (synchronous.get(xhr)) finish();
+      return result;
+    };
+  }
+
+  Object.defineProperty(document, name, {
+    value: Object.freeze({
+      read: function () { return [openRequests, now() - lastChange, navigatingUntil > now()]; }
+    })
+  });
+})(%1);)JS")
+        .arg(json({activityMonitorProperty()}).mid(1).chopped(1));
+}
+
+QString activityReading() {
+    // Only operators and the monitor's own function: nothing the page may
+    // have replaced is called, and every value is checked before use.
+    return QStringLiteral(R"JS((function (name) {
+  var open = 0, quiet = null, navigating = false, visited = 0;
+  var visit = function (win, depth) {
+    if (depth > 10 || ++visited > 500) return;
+    var answer = null;
+    try { answer = win.document[name].read(); } catch (e) {}
+    if (answer) {
+      var requests = answer[0], quietMs = answer[1];
+      if (typeof requests === 'number' && requests > 0) open += requests;
+      if (typeof quietMs === 'number' && quietMs === quietMs) {
+        if (quietMs < 0) quietMs = 0;
+        if (quiet === null || quietMs < quiet) quiet = quietMs;
+      }
+      if (answer[2] === true) navigating = true;
+    }
+    var count = 0;
+    try { count = win.frames.length; } catch (e) {}
+    if (!(count > 0)) return;
+    for (var i = 0; i < count && i < 100; ++i) {
+      var child = null;
+      try { child = win.frames[i]; } catch (e) {}
+      if (child && child !== win) visit(child, depth + 1);
+    }
+  };
+  try {
+    visit(window, 0);
+    return [open, quiet, navigating];
+  } catch (e) {
+    return null;
+  }
+})(%1))JS")
+        .arg(json({activityMonitorProperty()}).mid(1).chopped(1));
 }
 
 QString completionPoll(const QString& token, bool mark) {

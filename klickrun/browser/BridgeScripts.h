@@ -20,6 +20,13 @@ QString setFormElements(const QString& frame, const QString& form, const QString
                         const QString& value);
 // { found, file }
 QString setIndexedElement(const QString& frame, int index, const QString& value);
+// The same, acting only on a usable target: { readiness } with "Ready",
+// "NoFrame", "NoForm", "NoElement" or "NotUsable"; with "Ready" also files
+// (the form) or file (the index) as above. A frame of another origin is
+// still an error.
+QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
+                                 const QString& value);
+QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value);
 // true when the top document has an item `item` (position, or name/id) and it took the focus.
 QString focusTopDocumentItem(const QString& item);
 
@@ -34,6 +41,19 @@ QString elementAt(int x, int y);
 // { value: true }, { error: "..." } or { evalRefused: true } when the page's
 // content security policy forbids evaluating text.
 QString runInPageWorld(const QString& code);
+
+// Installed once on the page's scripts, run at the creation of every
+// document of every frame in the page's own world: it counts the page's
+// open fetch and XMLHttpRequest calls, notes the time of the last change of
+// the document and notes a form sent or a link followed by the page's
+// user, and offers them as the frozen, read-only window property
+// `activityMonitorProperty()`.
+QString activityMonitor();
+QString activityMonitorProperty();
+// Page's own world: [ open requests, quiet milliseconds or null, navigating ]
+// over the top document and every same-origin frame; the page may have
+// tampered with anything, so the answer is only a hint.
+QString activityReading();
 
 // Completion watch, isolated world: { fresh, allComplete } over the top
 // document and every same-origin frame document. `mark` stamps every

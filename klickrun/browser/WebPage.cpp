@@ -1,5 +1,6 @@
 #include "klickrun/browser/WebPage.h"
 
+#include "klickrun/browser/ActivityAnswer.h"
 #include "klickrun/browser/BridgeScripts.h"
 #include "klickrun/script/PageError.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace klickrun {
 namespace {
@@ -52,6 +54,23 @@ std::string frameLabel(const std::string& frame) {
     return frame.empty() ? std::string("the page") : "frame \"" + frame + "\"";
 }
 
+std::optional<ElementReadiness> readiness(const QString& name) {
+    static const std::pair<const char*, ElementReadiness> kNames[] = {
+        {"Ready", ElementReadiness::Ready},         {"NoFrame", ElementReadiness::NoFrame},
+        {"NoForm", ElementReadiness::NoForm},       {"NoElement", ElementReadiness::NoElement},
+        {"NotUsable", ElementReadiness::NotUsable},
+    };
+    for (const auto& [text, value] : kNames)
+        if (name == QLatin1String(text))
+            return value;
+    return std::nullopt;
+}
+
+bool startsNavigation(const std::string& value) {
+    const QString word = qt(value).trimmed().toUpper();
+    return word == "CLICK" || word == "SUBMIT";
+}
+
 bool isJavaScript(const std::string& language) {
     const QString name = qt(language).trimmed().toLower();
     return name == "javascript" || name == "jscript";
@@ -60,7 +79,9 @@ bool isJavaScript(const std::string& language) {
 } // namespace
 
 WebPage::WebPage(QWebEngineView* view, QObject* parent)
-    : QObject(parent), view_(view), runner_(view) {}
+    : QObject(parent), view_(view), runner_(view) {
+    installActivityMonitor();
+}
 
 QVariant WebPage::isolated(const QString& program, const std::string& what) const {
     return runner_.call(program, QWebEngineScript::ApplicationWorld, what);
@@ -124,6 +145,7 @@ bool WebPage::setFormElements(const std::string& frame, const std::string& form,
             .toMap();
     if (!reply.value("found").toBool())
         return false;
+    noteBridgeAction(value);
     for (int file = reply.value("files").toInt(); file > 0; --file)
         fillFileField(qt(element), qt(value), false);
     return true;
@@ -136,6 +158,7 @@ bool WebPage::setIndexedElement(const std::string& frame, int index, const std::
             .toMap();
     if (!reply.value("found").toBool())
         return false;
+    noteBridgeAction(value);
     if (reply.value("file").toBool())
         fillFileField(QString::number(index), qt(value), true);
     return true;
@@ -202,6 +225,94 @@ std::optional<PageElement> WebPage::elementAt(int x, int y) const {
     if (!reply.value("found").toBool())
         return std::nullopt;
     return toElement(reply.value("element"));
+}
+
+} // namespace klickrun
+
+namespace klickrun {
+
+// Element waits: the readiness programs act only on a usable target.
+
+ElementReadiness WebPage::setFormElementsWhenReady(const std::string& frame,
+                                                   const std::string& form,
+                                                   const std::string& element,
+                                                   const std::string& value) {
+    const QVariantMap reply =
+        isolated(
+            bridge_scripts::setFormElementsWhenReady(qt(frame), qt(form), qt(element), qt(value)),
+            "setting \"" + element + "\" of form \"" + form + "\" in " + frameLabel(frame))
+            .toMap();
+    const ElementReadiness result = readinessOf(reply, "form \"" + form + "\"");
+    if (result != ElementReadiness::Ready)
+        return result;
+    noteBridgeAction(value);
+    for (int file = reply.value("files").toInt(); file > 0; --file)
+        fillFileField(qt(element), qt(value), false);
+    return result;
+}
+
+ElementReadiness WebPage::setIndexedElementWhenReady(const std::string& frame, int index,
+                                                     const std::string& value) {
+    const QVariantMap reply =
+        isolated(bridge_scripts::setIndexedElementWhenReady(qt(frame), index, qt(value)),
+                 "setting element " + std::to_string(index) + " in " + frameLabel(frame))
+            .toMap();
+    const ElementReadiness result = readinessOf(reply, "element " + std::to_string(index));
+    if (result != ElementReadiness::Ready)
+        return result;
+    noteBridgeAction(value);
+    if (reply.value("file").toBool())
+        fillFileField(QString::number(index), qt(value), true);
+    return result;
+}
+
+ElementReadiness WebPage::readinessOf(const QVariantMap& reply, const std::string& what) {
+    const std::optional<ElementReadiness> result = readiness(reply.value("readiness").toString());
+    if (!result)
+        throw PageError("the page gave no answer whether " + what + " is ready");
+    return *result;
+}
+
+void WebPage::noteBridgeAction(const std::string& value) {
+    if (startsNavigation(value))
+        lastBridgeNavigation_ = std::chrono::steady_clock::now();
+}
+
+// Page activity: the monitor lives in the page's own world, where it sees
+// the page's requests; the bridge itself stays in its isolated world.
+
+void WebPage::installActivityMonitor() const {
+    QWebEngineScriptCollection& scripts = runner_.page()->scripts();
+    const QString name = bridge_scripts::activityMonitorProperty();
+    if (!scripts.find(name).isEmpty())
+        return;
+    QWebEngineScript monitor;
+    monitor.setName(name);
+    monitor.setSourceCode(bridge_scripts::activityMonitor());
+    monitor.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    monitor.setWorldId(QWebEngineScript::MainWorld);
+    monitor.setRunsOnSubFrames(true);
+    scripts.insert(monitor);
+}
+
+PageActivity WebPage::activity() const {
+    // A page set on the view later gets its monitor for its next document.
+    installActivityMonitor();
+    PageActivity activity = pageReportedActivity();
+    const bool graceRuns =
+        lastBridgeNavigation_ &&
+        std::chrono::steady_clock::now() - *lastBridgeNavigation_ < kBridgeNavigationGrace;
+    activity.navigating =
+        activity.navigating || graceRuns || (navigationProbe_ && navigationProbe_());
+    return activity;
+}
+
+PageActivity WebPage::pageReportedActivity() const {
+    if (runner_.page()->url().isEmpty())
+        return {};
+    return ActivityAnswer::read(runner_.answer(bridge_scripts::activityReading(),
+                                               QWebEngineScript::MainWorld,
+                                               "asking the page what it is doing"));
 }
 
 } // namespace klickrun

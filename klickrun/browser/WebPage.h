@@ -23,6 +23,13 @@ namespace klickrun {
 class WebPage : public QObject, public Page {
     Q_OBJECT
 public:
+    // After a CLICK or SUBMIT of the bridge, the browser may report the
+    // navigation it starts a moment later; until then the page counts as
+    // navigating.
+    static constexpr std::chrono::milliseconds kBridgeNavigationGrace{100};
+
+    // Installs the page-activity monitor on the view's page, so a view
+    // should have its page before the bridge is made.
     explicit WebPage(QWebEngineView* view, QObject* parent = nullptr);
 
     void setAnswerTimeout(std::chrono::milliseconds timeout) { runner_.setTimeout(timeout); }
@@ -31,8 +38,6 @@ public:
     // until a new page loads.
     void processEnded(const std::string& reason) { runner_.processEnded(reason); }
     void processRestarted() { runner_.processRestarted(); }
-    // Tells whether a navigation runs, as the owner of the navigation watch knows.
-    void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
 
     // A page has been loaded: any address but about:blank, or about:blank
     // with something in its body.
@@ -47,6 +52,17 @@ public:
     bool setFormElements(const std::string& frame, const std::string& form,
                          const std::string& element, const std::string& value) override;
     bool setIndexedElement(const std::string& frame, int index, const std::string& value) override;
+    ElementReadiness setFormElementsWhenReady(const std::string& frame, const std::string& form,
+                                              const std::string& element,
+                                              const std::string& value) override;
+    ElementReadiness setIndexedElementWhenReady(const std::string& frame, int index,
+                                                const std::string& value) override;
+    // The page's report (requests, changes, a form sent or a link followed
+    // in any same-origin frame) together with the browser's: the
+    // navigation probe and the grace after the bridge's own CLICK or SUBMIT.
+    PageActivity activity() const override;
+    // Says whether the browser has a navigation under way (the completion watch).
+    void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
     // The program answers elementInfoRequested: it knows the cursor and the layout.
     void serveElementInfo() override;
 
@@ -62,7 +78,8 @@ public:
     // The same without waiting: `answer` is called later with the element, or
     // with nothing when there is none or the page failed. For the hover
     // display, which must never hold the window up.
-    void lookUpElementAt(int x, int y, std::function<void(std::optional<PageElement>)> answer) const;
+    void lookUpElementAt(int x, int y,
+                         std::function<void(std::optional<PageElement>)> answer) const;
 
 signals:
     // The program shows the address in its address box.
@@ -73,10 +90,15 @@ private:
     QVariant isolated(const QString& program, const std::string& what) const;
     void fillFileField(const QString& topDocumentItem, const QString& value, bool cutFirst);
     void pause(std::chrono::milliseconds duration);
+    void installActivityMonitor() const;
+    PageActivity pageReportedActivity() const;
+    void noteBridgeAction(const std::string& value);
+    static ElementReadiness readinessOf(const QVariantMap& reply, const std::string& what);
 
     QWebEngineView* view_;
     ScriptRunner runner_;
     std::function<bool()> navigationProbe_;
+    std::optional<std::chrono::steady_clock::time_point> lastBridgeNavigation_;
 };
 
 } // namespace klickrun

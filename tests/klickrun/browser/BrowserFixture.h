@@ -33,18 +33,26 @@ struct BrowserFixture {
     StaticSiteServer site{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
     std::unique_ptr<QWebEngineProfile> profile = std::make_unique<QWebEngineProfile>();
     std::unique_ptr<QWebEngineView> view = std::make_unique<QWebEngineView>();
-    klickrun::BrowserPage* page = new klickrun::BrowserPage(profile.get(), view.get());
+    // The bridge installs its page-activity monitor on the view's page, so
+    // the page is set before the bridge is made.
+    klickrun::BrowserPage* page = shownPage();
     klickrun::WebPage web{view.get()};
     klickrun::PageCompletion completion{page};
 
     BrowserFixture() {
-        view->setPage(page);
+        web.setNavigationProbe([this] { return completion.isWatching(); });
         view->resize(800, 600);
         view->show();
     }
     ~BrowserFixture() {
         // The page goes before its profile.
         view.reset();
+    }
+
+    klickrun::BrowserPage* shownPage() {
+        auto* shown = new klickrun::BrowserPage(profile.get(), view.get());
+        view->setPage(shown);
+        return shown;
     }
 
     // Loads a file of the site and waits for the main frame's load.

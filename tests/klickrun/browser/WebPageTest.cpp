@@ -121,7 +121,10 @@ void WebPageTest::formAddressingSetsValuesAndRunsThePagesHandler() {
     QVERIFY2(browser.log().split('\n').contains(logged), qPrintable(browser.log()));
 }
 
+// Each action by form and by index, through the plain methods and the
+// ones that wait for a usable element: a Ready answer applies it alike.
 void WebPageTest::actions_data() {
+    QTest::addColumn<bool>("whenReady");
     QTest::addColumn<bool>("byIndex");
     QTest::addColumn<QString>("selector"); // the element, for index addressing
     QTest::addColumn<QString>("element");  // its name, for form addressing
@@ -129,48 +132,54 @@ void WebPageTest::actions_data() {
     QTest::addColumn<QString>("check"); // true when the action did its work
     QTest::addColumn<QString>("logged");
 
-    for (bool byIndex : {false, true}) {
-        const char* way = byIndex ? "index: " : "form: ";
-        QTest::newRow(qPrintable(QString(way) + "onchange"))
-            << byIndex << "#city"
+    for (bool whenReady : {false, true})
+        for (bool byIndex : {false, true}) {
+            const QString way =
+                QString(whenReady ? "when ready, " : "") + (byIndex ? "index: " : "form: ");
+            QTest::newRow(qPrintable(way + "onchange"))
+                << whenReady << byIndex << "#city"
+                << "city"
+                << "ONCHANGE"
+                << "document.getElementById('city').value === ''"
+                << "city=";
+            QTest::newRow(qPrintable(way + "checked")) << whenReady << byIndex << "[name=agree]"
+                                                       << "agree"
+                                                       << "checked"
+                                                       << "document.forms[1].agree.checked"
+                                                       << "agree=true";
+            QTest::newRow(qPrintable(way + "setfocus"))
+                << whenReady << byIndex << "[name=remark]"
+                << "remark"
+                << " SetFocus "
+                << "document.activeElement.name === 'remark'"
+                << "";
+            QTest::newRow(qPrintable(way + "click"))
+                << whenReady << byIndex << "[name=press]"
+                << "press"
+                << "Click"
+                << "document.getElementById('log').textContent === 'pressed'"
+                << "pressed";
+        }
+    // Form addressing compares CLICK untrimmed: with a blank it is a value.
+    for (bool whenReady : {false, true}) {
+        const QString way = whenReady ? "when ready, " : "";
+        QTest::newRow(qPrintable(way + "form: blank before click is a value"))
+            << whenReady << false << "#city"
             << "city"
-            << "ONCHANGE"
-            << "document.getElementById('city').value === ''"
-            << "city=";
-        QTest::newRow(qPrintable(QString(way) + "checked")) << byIndex << "[name=agree]"
-                                                            << "agree"
-                                                            << "checked"
-                                                            << "document.forms[1].agree.checked"
-                                                            << "agree=true";
-        QTest::newRow(qPrintable(QString(way) + "setfocus"))
-            << byIndex << "[name=remark]"
-            << "remark"
-            << " SetFocus "
-            << "document.activeElement.name === 'remark'"
-            << "";
-        QTest::newRow(qPrintable(QString(way) + "click"))
-            << byIndex << "[name=press]"
+            << " click"
+            << "document.getElementById('city').value === ' click'"
+            << "city= click";
+        QTest::newRow(qPrintable(way + "index: blank before click still clicks"))
+            << whenReady << true << "[name=press]"
             << "press"
-            << "Click"
+            << " click"
             << "document.getElementById('log').textContent === 'pressed'"
             << "pressed";
     }
-    // Form addressing compares CLICK untrimmed: with a blank it is a value.
-    QTest::newRow("form: blank before click is a value")
-        << false << "#city"
-        << "city"
-        << " click"
-        << "document.getElementById('city').value === ' click'"
-        << "city= click";
-    QTest::newRow("index: blank before click still clicks")
-        << true << "[name=press]"
-        << "press"
-        << " click"
-        << "document.getElementById('log').textContent === 'pressed'"
-        << "pressed";
 }
 
 void WebPageTest::actions() {
+    QFETCH(bool, whenReady);
     QFETCH(bool, byIndex);
     QFETCH(QString, selector);
     QFETCH(QString, element);
@@ -180,11 +189,16 @@ void WebPageTest::actions() {
     BrowserFixture browser;
     QVERIFY(browser.load("fields.html"));
 
-    const bool applied = byIndex ? browser.web.setIndexedElement("", browser.indexOf("", selector),
-                                                                 action.toStdString())
-                                 : browser.web.setFormElements("", "fields", element.toStdString(),
-                                                               action.toStdString());
-    QVERIFY(applied);
+    const int index = browser.indexOf("", selector);
+    const std::string field = element.toStdString();
+    const std::string value = action.toStdString();
+    if (whenReady)
+        QVERIFY(klickrun::ElementReadiness::Ready ==
+                (byIndex ? browser.web.setIndexedElementWhenReady("", index, value)
+                         : browser.web.setFormElementsWhenReady("", "fields", field, value)));
+    else
+        QVERIFY(byIndex ? browser.web.setIndexedElement("", index, value)
+                        : browser.web.setFormElements("", "fields", field, value));
     QVERIFY2(browser.evaluate(check).toBool(), qPrintable(check));
     if (!logged.isEmpty())
         QVERIFY2(browser.log().split('\n').contains(logged), qPrintable(browser.log()));
@@ -311,6 +325,11 @@ void WebPageTest::frameOfAnotherOriginIsAPageError() {
         QVERIFY2(QString(error.what()).contains("another origin"), error.what());
     }
     QVERIFY_THROWS_EXCEPTION(klickrun::PageError, browser.web.setIndexedElement("0", 0, "x"));
+    // Waiting would not make it readable.
+    QVERIFY_THROWS_EXCEPTION(klickrun::PageError,
+                             browser.web.setFormElementsWhenReady("foreign", "login", "user", "x"));
+    QVERIFY_THROWS_EXCEPTION(klickrun::PageError,
+                             browser.web.setIndexedElementWhenReady("0", 0, "x"));
 }
 
 void WebPageTest::allElementsInSourceOrder() {
