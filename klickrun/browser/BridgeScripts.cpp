@@ -43,7 +43,8 @@ var K = {
       }
       if (!all) all = Array.prototype.slice.call(own, 0, i);
       all.push(own[i]);
-      Array.prototype.push.apply(all, K.allOf(shadow));
+      var inside = K.allOf(shadow);
+      for (var j = 0; j < inside.length; ++j) all.push(inside[j]);
     }
     return all || own;
   },
