@@ -61,6 +61,12 @@ void Interpreter::startTest() {
 
 void Interpreter::stop() {
     run_.state.timer.enabled = false;
+    // A stopped wait must not go on saying that it waits.
+    const LineWait& wait = run_.state.lineWait;
+    if (run_.state.runActive && wait.active &&
+        ((wait.settling && !wait.settleDone) || wait.elementWaiting))
+        run_.host.publisher.status("Script gestoppt");
+    run_.state.lineWait = LineWait{};
     finishJournal();
     setRunActive(false);
     // Restores the script as it was before a test run, whatever run was stopped.

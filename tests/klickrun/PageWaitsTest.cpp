@@ -235,6 +235,7 @@ TEST_F(PageWaitsTest, StopEndsAWaitAtOnce) {
     engine.stop();
     EXPECT_FALSE(engine.timer().enabled);
     EXPECT_FALSE(engine.runActive());
+    EXPECT_EQ(page.statusText, "Script gestoppt");
     EXPECT_EQ(journal.ended, 1);
 }
 
