@@ -14,9 +14,11 @@
 namespace testsupport {
 
 // Serves the files of one folder on 127.0.0.1 in the test's own thread.
-// Two path prefixes change the answer: "/slow/<file>" answers after
+// Path prefixes change the answer: "/slow/<file>" answers after
 // `slowDelayMs`, "/hold/<anything>" never answers (a page that never
-// finishes loading). Every requested path is kept in `paths`.
+// finishes loading), "/trickle/<anything>" sends its head and then one byte
+// of its body every 100 ms for ever, "/cut/<file>" sends half the file and
+// closes the connection. Every requested path is kept in `paths`.
 class StaticSiteServer {
 public:
     explicit StaticSiteServer(const QString& folder) : folder_(folder) {
@@ -50,6 +52,16 @@ private:
         paths << path;
         if (path.startsWith("/hold/"))
             return;
+        if (path.startsWith("/trickle/"))
+            return trickle(socket);
+        if (path.startsWith("/cut/")) {
+            const QByteArray answer = fileAnswer(path.mid(4));
+            socket->write(answer.left(answer.indexOf("\r\n\r\n") + 4 +
+                                      (answer.size() - answer.indexOf("\r\n\r\n")) / 2));
+            socket->flush();
+            socket->abort();
+            return;
+        }
         const bool slow = path.startsWith("/slow/");
         const QByteArray answer = fileAnswer(slow ? path.mid(5) : path);
         if (!slow) {
@@ -61,6 +73,13 @@ private:
             if (guarded)
                 send(guarded, answer);
         });
+    }
+
+    static void trickle(QTcpSocket* socket) {
+        socket->write(head(200, "OK", 100'000'000) + "<html><body><p>");
+        auto* drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("."); });
+        drip->start(100);
     }
 
     QByteArray fileAnswer(const QString& path) const {

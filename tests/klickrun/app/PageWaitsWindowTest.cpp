@@ -18,6 +18,8 @@ private slots:
     void stoppButtonEndsAWaitAtOnce();
     void resultOfAFormClickIsReadEvenAtTimertempoZeroWithTheWaitsOff();
     void killedPageProcessEndsTheRunAndTheWindowGoesOn();
+    void bodyThatTricklesForEverStopsAtThePageLoadBound();
+    void bodyCutOffMidwayLetsTheRunGoOn();
 
 private:
     static QList<QJsonObject> logRecords(const testsupport::MainFormFixture& f);
@@ -132,6 +134,25 @@ void PageWaitsWindowTest::killedPageProcessEndsTheRunAndTheWindowGoesOn() {
     f.runLines({f.site.url("login.html"), "FORM:login,user,wieder"});
     QVERIFY(f.waitForRunEnd());
     QVERIFY(f.window->statusText().isEmpty() || !f.window->statusText().startsWith("Script angehalten"));
+}
+
+void PageWaitsWindowTest::bodyThatTricklesForEverStopsAtThePageLoadBound() {
+    testsupport::MainFormFixture f;
+    const QString address = f.site.url("trickle/ziehung.html");
+    f.runLines({"WARTEGRENZE:0;0;2", address, "SETTEXT1=nie"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string());
+    QVERIFY2(f.window->statusText().startsWith("Script angehalten in Zeile 2 (" + address +
+                                               "): Seite " + address +
+                                               " nicht innerhalb von 2,0 s geladen"),
+             qPrintable(f.window->statusText()));
+}
+
+void PageWaitsWindowTest::bodyCutOffMidwayLetsTheRunGoOn() {
+    testsupport::MainFormFixture f;
+    f.runLines({"WARTEGRENZE:1;1;20", f.site.url("cut/welcome.html"), "SETTEXT1=weiter"});
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
 }
 
 QTEST_MAIN(PageWaitsWindowTest)
