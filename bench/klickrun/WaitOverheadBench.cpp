@@ -1,0 +1,158 @@
+#include "klickrun/app/DryRunHost.h"
+#include "klickrun/app/SteadyClock.h"
+#include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/RunDriver.h"
+#include "klickrun/script/ScriptFile.h"
+#include "support/StaticSiteServer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What the waits cost on a page that does not change: a 200-line script of
+// page commands runs through the program's run driver (real ticks at
+// TIMERTEMPO:0, the real clock) once with the waits off and once with the
+// program's bounds. The difference should stay within the quiet interval
+// (300 ms, paid once after the page loads) plus 50 ms; compare the two
+// times of one run.
+
+namespace {
+
+constexpr std::size_t kScriptLines = 200;
+constexpr int kRunBoundMs = 120000;
+
+// Every line runs on the page: the branch lines of SUCHE: are page commands too.
+const std::vector<std::string> kBlock = {
+    "FORM:0,user,abc",        "INDEX:INDEX,8,xyz",   "SUCHE:Anmeldung",
+    "FORM:login,user,x",      "FORM:login,user,y",   "SUCHETEXT1:Anmeldung",
+    "<",                      ">",                   "FORM:loginForm,user,Max",
+    "INDEX:INDEX,10,geheim",
+};
+
+std::vector<std::string> script(const QString& page, const std::string& bounds) {
+    std::vector<std::string> lines{"TIMERTEMPO:0"};
+    if (!bounds.empty())
+        lines.push_back("WARTEGRENZE:" + bounds);
+    lines.push_back(page.toStdString());
+    while (lines.size() < kScriptLines)
+        lines.insert(lines.end(), kBlock.begin(), kBlock.end());
+    lines.resize(kScriptLines);
+    return lines;
+}
+
+class Runner {
+public:
+    Runner() {
+        page_ = new klickrun::BrowserPage(&profile_, &view_);
+        view_.setPage(page_);
+        view_.resize(800, 600);
+        view_.show();
+        klickrun::EngineSettings engine;
+        engine.waits = klickrun::WaitBounds::programDefaults();
+        driver_ = std::make_unique<klickrun::RunDriver>(klickrun::RunDriver::Parts{
+            &view_, page_, others_, others_, clock_, others_, others_, engine});
+    }
+
+    // Milliseconds the script took, or a negative number when it did not end.
+    double run(const std::string& bounds) {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / "klickrun_wait_overhead.qks";
+        klickrun::ScriptFile::write(file, script(site_.url("login.html"), bounds));
+        QEventLoop loop;
+        bool ended = false;
+        QObject::connect(driver_.get(), &klickrun::RunDriver::tickDone, &loop,
+                         [&](klickrun::TickResult result) {
+                             if (result == klickrun::TickResult::Ended) {
+                                 ended = true;
+                                 loop.quit();
+                             } else if (result == klickrun::TickResult::Stopped ||
+                                        result == klickrun::TickResult::Failed) {
+                                 loop.quit();
+                             }
+                         });
+        QTimer::singleShot(kRunBoundMs, &loop, &QEventLoop::quit);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        driver_->interpreter().startFromScheduler(file);
+        driver_->armTimer();
+        loop.exec();
+        QObject::disconnect(driver_.get(), nullptr, &loop, nullptr);
+        if (!ended) {
+            const auto& lines = driver_->interpreter().Scriptzeilen();
+            std::fprintf(stderr, "stopped at \"%s\": %s | %s\n",
+                         lines.empty() ? "" : lines.front().c_str(), others_.statusText.c_str(),
+                         others_.log.empty() ? "" : others_.log.back().c_str());
+        }
+        return ended ? static_cast<double>(elapsed.elapsed()) : -1.0;
+    }
+
+private:
+    testsupport::StaticSiteServer site_{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
+    QWebEngineProfile profile_;
+    QWebEngineView view_;
+    klickrun::BrowserPage* page_ = nullptr;
+    klickrun::DryRunHost others_;
+    klickrun::SteadyClock clock_;
+    std::unique_ptr<klickrun::RunDriver> driver_;
+};
+
+Runner* runner = nullptr;
+
+void runScript(benchmark::State& state, const std::string& bounds) {
+    for (auto _ : state) {
+        const double ms = runner->run(bounds);
+        if (ms < 0) {
+            state.SkipWithError("the script did not run to its end");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["lines"] = kScriptLines;
+}
+
+void BM_ScriptWithWaitsOff(benchmark::State& state) {
+    runScript(state, "0;0;0");
+}
+void BM_ScriptWithSettleWaitOnly(benchmark::State& state) {
+    runScript(state, "10;0;120");
+}
+void BM_ScriptWithElementWaitOnly(benchmark::State& state) {
+    runScript(state, "0;10;120");
+}
+void BM_ScriptWithWaits(benchmark::State& state) {
+    runScript(state, "");
+}
+
+BENCHMARK(BM_ScriptWithWaitsOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScriptWithSettleWaitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScriptWithElementWaitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScriptWithWaits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As root the browser runs only without its sandbox.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Runner shared;
+    // The first run starts the page's process and fills the caches: it counts for neither side.
+    if (shared.run("0;0;0") < 0)
+        return 1;
+    runner = &shared;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    runner = nullptr;
+    return 0;
+}
