@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/secrets/HandOverReceipt.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +34,11 @@ public:
     // take() of the file named by kVariable, which is then removed from the
     // environment so that programs started later do not look for it.
     static std::optional<std::string> takeFromEnvironment();
+    // As take(), saying why a file is refused (in the program's own words,
+    // naming the file), so the receiver can tell its user.
+    static HandOverReceipt receive(const std::filesystem::path& file);
+    // As takeFromEnvironment(); NotOffered when the variable is not set.
+    static HandOverReceipt receiveFromEnvironment();
 };
 
 } // namespace quellmar
