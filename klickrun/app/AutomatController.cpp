@@ -39,11 +39,15 @@ void AutomatController::start(const ScriptGroup& group) {
     scheduler_.start(group);
     Timer2_.start();
     parts_.status(Scheduler::kRunningStatus);
+    emit runningChanged(true);
 }
 
 void AutomatController::stop() {
+    const bool wasRunning = Timer2_.isActive();
     Timer2_.stop();
     scheduler_.stop();
+    if (wasRunning)
+        emit runningChanged(false);
 }
 
 void AutomatController::Timer2Timer() {

@@ -54,6 +54,10 @@ public:
     const Scheduler& scheduler() const { return scheduler_; }
     const QTimer& Timer2() const { return Timer2_; }
 
+signals:
+    // The automat was switched on or off.
+    void runningChanged(bool running);
+
 private:
     void start(const ScriptGroup& group);
     void startSlot(const Scheduler::Start& start);

@@ -59,12 +59,12 @@ double numberOrZero(const std::optional<std::string>& text, const NumberFormat& 
 }
 
 std::string text2From(const std::filesystem::path& file) {
-    std::optional<std::string> secret = quellmar::PrivateHandOver::readPrivate(file);
+    const quellmar::HandOverReceipt receipt = quellmar::PrivateHandOver::readPrivate(file);
+    std::optional<std::string> secret = receipt.taken();
     if (!secret)
-        throw std::invalid_argument(
-            "--text2-file " + file.string() +
-            ": needs a regular file of your own that only you can read (chmod 600), "
-            "no link, at most 64 KiB");
+        throw std::invalid_argument("--text2-file: " + receipt.refusal +
+                                    " (a regular file of your own that only you can read, "
+                                    "chmod 600, no link, at most 64 KiB)");
     // A password file usually ends with a line break that is not part of it.
     while (!secret->empty() && (secret->back() == '\n' || secret->back() == '\r'))
         secret->pop_back();

@@ -29,10 +29,25 @@ std::string dataExchangeService() {
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 }
 
+// The program's own arguments, read before Qt sees argv: Qt takes the
+// options it knows (-title, -style, -reverse, -platform, -display ...) out
+// of it, and a script's values may look just like them.
+QStringList programArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int runKlickrun(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const QStringList arguments = programArguments(argc, argv);
+    // Qt gets the program's name alone, so no value of a script changes how
+    // it runs; the platform and the display come from the environment.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
     QApplication::setOrganizationName("Quellmar");
     QApplication::setApplicationName("klickrun");
     quellmar::TerminationSignals termination;
@@ -40,16 +55,20 @@ int runKlickrun(int argc, char** argv) {
     const std::unique_ptr<quellmar::InputDevice> input = quellmar::makeInputDevice();
     TMainForm window({quellmar::ProgramFolder::resolve("Klickrun"), settings, *input,
                       systemDecimalSeparator()});
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     window.setCommandLine(arguments);
     // The topic is the window's caption at the moment a client asks.
     quellmar::DBusDataExchange exchange(QDBusConnection::sessionBus(), dataExchangeService(),
                                         DataExchangeBinding::itemNames(),
                                         [&window] { return window.windowTitle().toStdString(); });
     DataExchangeBinding dataExchange(window, exchange);
-    QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
-                     [] { QApplication::closeAllWindows(); });
+    // The end of the session ends the program whatever is open: the main
+    // window closes (its settings are saved as at every close), and exit
+    // also ends the loops of modal windows, which closing alone left running.
+    QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window, [&window] {
+        QApplication::closeAllWindows();
+        window.close();
+        QCoreApplication::exit(0);
+    });
     window.show();
     return QApplication::exec();
 }

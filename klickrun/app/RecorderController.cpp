@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -171,7 +172,17 @@ void RecorderController::recordKey(QObject* watched, QEvent* event) {
     if (!code)
         return;
     const quellmar::InputPoint cursor = parts_.input.cursorPosition();
-    recorder_.key(event->type() == QEvent::KeyPress, *code, {cursor.x, cursor.y});
+    recorder_.key(event->type() == QEvent::KeyPress, *code, {cursor.x, cursor.y},
+                  !isForMainWindow(watched));
+}
+
+// Keys for a message box, an input box or another window of the program
+// belong to that window, not to the page or the editor.
+bool RecorderController::isForMainWindow(QObject* watched) const {
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        return window == parts_.window.windowHandle();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == &parts_.window;
 }
 
 void RecorderController::saveRecording() {

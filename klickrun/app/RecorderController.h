@@ -83,6 +83,7 @@ private:
     void refreshTextSelection();
     bool onStopButton(Recorder::Point point) const;
     void recordKey(QObject* watched, QEvent* event);
+    bool isForMainWindow(QObject* watched) const;
     void saveRecording();
     QString askForSaveFile() const;
 

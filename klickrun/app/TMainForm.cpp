@@ -241,8 +241,15 @@ void TMainForm::connectControls() {
     connect(scriptPanel_->Button5(), &QPushButton::clicked, this, &TMainForm::Button5Click);
     connect(scriptPanel_->Button6(), &QPushButton::clicked, this, &TMainForm::Button6Click);
     connect(scriptPanel_->Button7(), &QPushButton::clicked, this, &TMainForm::Button7Click);
-    connect(elementPanel_, &ElementPanel::entryClicked, this, &TMainForm::onEntryClicked);
-    connect(elementPanel_, &ElementPanel::entryDoubleClicked, this, &TMainForm::onEntryDoubleClicked);
+    // A click's element setting waits for the page; a double click waits for it.
+    connect(elementPanel_, &ElementPanel::entryClicked, this,
+            [this](ElementPanel::List list, int position, const QString& entry) {
+                panelActions_.run([=, this] { onEntryClicked(list, position, entry); });
+            });
+    connect(elementPanel_, &ElementPanel::entryDoubleClicked, this,
+            [this](ElementPanel::List list, int position, const QString& entry) {
+                panelActions_.run([=, this] { onEntryDoubleClicked(list, position, entry); });
+            });
 }
 
 void TMainForm::connectBrowser() {
@@ -332,6 +339,10 @@ void TMainForm::createAutomat() {
     bar_->BitBtn3->setToolTip(
         "Einstellung und starten verschiedener Script-Dateien / start script from automat");
     connect(bar_->BitBtn3, &QPushButton::clicked, automat_.get(), &AutomatController::BitBtn3Click);
+    connect(automat_.get(), &AutomatController::runningChanged, this, [this](bool on) {
+        keepAwake_.setAutomatOn(on);
+        applyKeepAwake();
+    });
 }
 
 void TMainForm::startFromScheduler(const std::filesystem::path& script) {
@@ -351,19 +362,21 @@ void TMainForm::evaluateCommandLine() {
         [this](const std::string& name) { return ScriptFile::findIgnoringCase(resolveScript(fromStd(name))); },
         decimalSeparator_);
     // Numora hands the portal password over privately, never on the command line.
-    result.takePrivateText2(quellmar::PrivateHandOver::takeFromEnvironment());
+    const quellmar::HandOverReceipt handOver = quellmar::PrivateHandOver::receiveFromEnvironment();
+    result.takePrivateText2(handOver.taken());
     result.presets.applyTo(interpreter().variables());
-    if (result.kind == CommandLine::Kind::Automat) {
+    if (result.kind == CommandLine::Kind::Automat)
         automat_->startWithStoredSlots();
-        return;
-    }
-    if (result.kind != CommandLine::Kind::Script)
-        return;
-    guarded([&] {
-        interpreter().startFromCommandLine(result.script);
-        showEngineLines();
-        armTimer();
-    });
+    if (result.kind == CommandLine::Kind::Script)
+        guarded([&] {
+            interpreter().startFromCommandLine(result.script);
+            showEngineLines();
+            armTimer();
+        });
+    // Said after the start, which writes the status too: the user must see
+    // that the script runs without the password Numora meant to hand over.
+    if (handOver.refused())
+        status("Passwortübergabe abgelehnt: " + handOver.refusal);
 }
 
 std::filesystem::path TMainForm::resolveScript(const QString& name) const {
@@ -508,11 +521,15 @@ void TMainForm::variableChanged(Variable variable, const std::string& text) {
 }
 
 void TMainForm::status(const std::string& text) {
-    bar_->StatusText->setText(fromStd(text));
+    bar_->StatusText->setText(fromStd(secretMask().hide(text)));
 }
 
 void TMainForm::label(const std::string& text) {
-    bar_->Label1->setText(fromStd(text));
+    bar_->Label1->setText(fromStd(secretMask().hide(text)));
+}
+
+SecretMask TMainForm::secretMask() const {
+    return SecretMask(interpreter().variables().TEXT2);
 }
 
 void TMainForm::caption(const std::string& text) {
@@ -526,7 +543,12 @@ void TMainForm::applicationTitle(const std::string& text) {
 void TMainForm::runStateChanged(bool active) {
     bar_->BitBtn2->setEnabled(!active);
     scriptPanel_->Button5()->setText(active ? "STOPP" : "TEST");
-    screenSaver_->setInhibited(active, "Ein Klickrun-Script läuft");
+    keepAwake_.setRunActive(active);
+    applyKeepAwake();
+}
+
+void TMainForm::applyKeepAwake() {
+    screenSaver_->setInhibited(keepAwake_.wanted(), fromStd(keepAwake_.reason()));
 }
 
 void TMainForm::switchesChanged() {
@@ -630,7 +652,7 @@ void TMainForm::fillElementLists() {
     elementPanel_->clearAll();
     shownLists_ = {};
     try {
-        showLists(ElementEntries::fill(page().allElements("")), true);
+        showLists(ElementEntries::fill(page().allElements(""), secretMask()), true);
         interpreter().state().AktuelleDomain = page().domain();
         bar_->Address->setEditText(Browser_->url().toString());
     } catch (const std::exception&) {
@@ -667,10 +689,12 @@ void TMainForm::refillFromFrame(int position, const std::string& entry) {
     frame = ElementEntries::chosenName(entry, position);
     // The frame is looked up by name first, then by its place in the list.
     try {
-        showLists(ElementEntries::fill(page().allElements(frame)), false);
+        showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
     } catch (const std::exception&) {
         try {
-            showLists(ElementEntries::fill(page().allElements(std::to_string(position))), false);
+            showLists(ElementEntries::fill(page().allElements(std::to_string(position)),
+                                           secretMask()),
+                      false);
         } catch (const std::exception& error) {
             status(error.what());
         }
@@ -688,7 +712,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
                                      fromStd("Kann Formular " + AktuellesFormular_ + " nicht finden"));
             return;
         }
-        const ElementEntries::Lists lists = ElementEntries::fill(*fields);
+        const ElementEntries::Lists lists = ElementEntries::fill(*fields, secretMask());
         std::vector<std::string> texts;
         for (const ElementEntries::ListEntry& field : lists.fields)
             texts.push_back(field.text);
@@ -697,7 +721,9 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
     } catch (const std::exception&) {
         // A form that cannot be read: the lists show the whole target document again.
         AktuellesFormular_.clear();
-        guarded([&] { showLists(ElementEntries::fill(page().allElements(frame)), false); });
+        guarded([&] {
+            showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
+        });
     }
 }
 
@@ -712,8 +738,13 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
     }
     if (list != ElementPanel::List::Fields)
         return;
+    // The list shows the password as dots; the line is made from the field itself.
+    const std::string field =
+        position >= 0 && position < static_cast<int>(shownLists_.fields.size())
+            ? ElementEntries::fieldEntry(shownLists_.fields[position].element)
+            : text;
     std::optional<std::string> chosenOption;
-    const ElementEntries::ParsedEntry parsed = ElementEntries::parse(text);
+    const ElementEntries::ParsedEntry parsed = ElementEntries::parse(field);
     if (parsed.kind == "SELECT") {
         QStringList options;
         for (const ElementEntries::SelectOption& option : ElementEntries::selectOptions(parsed.rest))
@@ -724,7 +755,7 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
         chosenOption = ElementEntries::optionValue(chosen->toStdString());
     }
     scriptPanel_->insertLines(ElementEntries::fieldLines(
-        text, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption));
+        field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption, secretMask()));
 }
 
 void TMainForm::Panel1Click() {
@@ -746,9 +777,13 @@ void TMainForm::showElementInfo() {
         const std::optional<PageElement> element = page().elementAt(point.x(), point.y());
         if (!element)
             return;
-        QMessageBox::information(
-            this, kCaption,
-            fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y})));
+        // The page's source is shown as text, one value a line.
+        QMessageBox box(QMessageBox::Information, kCaption,
+                        fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y},
+                                                                   secretMask())),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     } catch (const std::exception& error) {
         status(error.what());
     }
@@ -775,8 +810,10 @@ void TMainForm::updateHoverDisplay() {
                                    hoverPending_ = false;
                                    // One line of the status bar: the source with its line breaks folded.
                                    if (panel)
-                                       panel->setText(element ? fromStd(element->outerHtml).simplified()
-                                                              : QString());
+                                       panel->setText(
+                                           element ? fromStd(secretMask().hide(element->outerHtml))
+                                                         .simplified()
+                                                   : QString());
                                });
     } catch (const std::exception&) {
         hoverPending_ = false;
@@ -788,14 +825,14 @@ void TMainForm::showSourceView() {
         const std::string body = page().bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
-        Memo2_->setPlainText(fromStd(body));
+        Memo2_->setPlainText(fromStd(secretMask().hide(body)));
         setSourceViewVisible(true);
     });
 }
 
 void TMainForm::writeElementDump() {
     guarded([this] {
-        ElementEntries::writeDump(kElementDumpFile, page().allElements(""));
+        ElementEntries::writeDump(kElementDumpFile, page().allElements(""), secretMask());
         status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
     });
 }

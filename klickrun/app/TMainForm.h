@@ -5,6 +5,8 @@
 #include "klickrun/host/RunLog.h"
 #include "klickrun/host/AddressList.h"
 #include "klickrun/host/ElementEntries.h"
+#include "klickrun/host/KeepAwake.h"
+#include "klickrun/host/OneAtATime.h"
 #include "klickrun/host/SurfwerkSettings.h"
 #include "klickrun/script/Publisher.h"
 #include "klickrun/script/Window.h"
@@ -175,6 +177,9 @@ private:
     std::filesystem::path resolveScript(const QString& name) const;
     // Runs `action`; a core error is shown in a message box and the window goes on.
     template <typename Action> void guarded(Action action);
+    void applyKeepAwake();
+    // TEXT2 (the portal's password) as dots in what the window shows and writes.
+    SecretMask secretMask() const;
 
     std::filesystem::path programFolder_;
     quellmar::RegistryStore& settingsStore_;
@@ -213,6 +218,8 @@ private:
     QPoint lastHoverPoint_;
     unsigned long shownRevision_ = 0;
     AddressList addresses_;
+    KeepAwake keepAwake_;
+    OneAtATime panelActions_;
     SurfwerkSettings surfwerk_;
     ElementEntries::Lists shownLists_;
     std::string AktuellesFormular_;

@@ -32,4 +32,14 @@ QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
     return nullptr;
 }
 
+QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                                     const QStringList& acceptedMimeTypes) {
+    if (chosenFile_.isEmpty())
+        return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
+    const QStringList answer{chosenFile_};
+    chosenFile_.clear();
+    emit fileChooserAnswered();
+    return answer;
+}
+
 } // namespace klickrun

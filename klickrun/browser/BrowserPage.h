@@ -22,6 +22,9 @@ public:
     BrowserPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
     void setNavigationFilter(NavigationFilter filter) { filter_ = std::move(filter); }
+    // The next file chooser of the page gets `file` without asking the user;
+    // an empty name asks the user again.
+    void answerNextFileChooser(const QString& file) { chosenFile_ = file; }
 
 signals:
     // Before the decision, for every request, in any frame.
@@ -30,15 +33,19 @@ signals:
     void navigationAccepted(const QUrl& url, bool isMainFrame, QWebEnginePage::NavigationType type);
     void navigationBlocked(const QUrl& url, bool isMainFrame);
     void newWindowRefused(const QUrl& requestedUrl);
+    void fileChooserAnswered();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                            const QStringList& acceptedMimeTypes) override;
 
 private:
     void refuseNewWindow(QWebEngineNewWindowRequest& request);
 
     NavigationFilter filter_;
+    QString chosenFile_;
 };
 
 } // namespace klickrun

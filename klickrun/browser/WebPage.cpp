@@ -2,12 +2,10 @@
 
 #include "klickrun/browser/ActivityAnswer.h"
 #include "klickrun/browser/BridgeScripts.h"
+#include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/FileFieldFiller.h"
 #include "klickrun/script/PageError.h"
 
-#include <QClipboard>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -147,7 +145,7 @@ bool WebPage::setFormElements(const std::string& frame, const std::string& form,
         return false;
     noteBridgeAction(value);
     for (int file = reply.value("files").toInt(); file > 0; --file)
-        fillFileField(qt(element), qt(value), false);
+        fillFileField(qt(element), qt(value));
     return true;
 }
 
@@ -160,27 +158,16 @@ bool WebPage::setIndexedElement(const std::string& frame, int index, const std::
         return false;
     noteBridgeAction(value);
     if (reply.value("file").toBool())
-        fillFileField(QString::number(index), qt(value), true);
+        return fillFileField(QString::number(index), qt(value));
     return true;
 }
 
-// A file field takes no value from a script; the text goes in as the user's
-// paste would. The browser may still refuse it, which leaves the field empty.
-void WebPage::fillFileField(const QString& topDocumentItem, const QString& value, bool cutFirst) {
+// A file field takes no value from a script: it gets the file as the user's
+// choice in the file chooser would give it.
+bool WebPage::fillFileField(const QString& topDocumentItem, const QString& value) {
     isolated(bridge_scripts::focusTopDocumentItem(topDocumentItem), "focusing a file field");
-    QWebEnginePage* page = runner_.page();
-    if (cutFirst)
-        page->triggerAction(QWebEnginePage::Cut);
-    pause(std::chrono::milliseconds(10));
-    QGuiApplication::clipboard()->setText(value);
-    pause(std::chrono::milliseconds(10));
-    page->triggerAction(QWebEnginePage::Paste);
-}
-
-void WebPage::pause(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
+    return FileFieldFiller(view_, qobject_cast<BrowserPage*>(runner_.page()))
+        .fillFocusedField(value);
 }
 
 void WebPage::serveElementInfo() {
@@ -247,7 +234,7 @@ ElementReadiness WebPage::setFormElementsWhenReady(const std::string& frame,
         return result;
     noteBridgeAction(value);
     for (int file = reply.value("files").toInt(); file > 0; --file)
-        fillFileField(qt(element), qt(value), false);
+        fillFileField(qt(element), qt(value));
     return result;
 }
 
@@ -261,8 +248,9 @@ ElementReadiness WebPage::setIndexedElementWhenReady(const std::string& frame, i
     if (result != ElementReadiness::Ready)
         return result;
     noteBridgeAction(value);
-    if (reply.value("file").toBool())
-        fillFileField(QString::number(index), qt(value), true);
+    // A file that cannot be given is reported as index addressing reports it.
+    if (reply.value("file").toBool() && !fillFileField(QString::number(index), qt(value)))
+        throw PageError("the file field " + std::to_string(index) + " cannot take " + value);
     return result;
 }
 

@@ -88,8 +88,7 @@ signals:
 
 private:
     QVariant isolated(const QString& program, const std::string& what) const;
-    void fillFileField(const QString& topDocumentItem, const QString& value, bool cutFirst);
-    void pause(std::chrono::milliseconds duration);
+    bool fillFileField(const QString& topDocumentItem, const QString& value);
     void installActivityMonitor() const;
     PageActivity pageReportedActivity() const;
     void noteBridgeAction(const std::string& value);

@@ -161,18 +161,19 @@ std::string ElementEntries::linkEntry(const PageElement& link) {
     return "LINK " + std::to_string(link.index) + ";" + link.href + link.name + ";";
 }
 
-ElementEntries::Lists ElementEntries::fill(const std::vector<PageElement>& elements) {
+ElementEntries::Lists ElementEntries::fill(const std::vector<PageElement>& elements,
+                                           const SecretMask& mask) {
     Lists lists;
     for (const PageElement& element : elements) {
         const std::string tag = upperCase(element.tag);
         if (tag == "A")
-            lists.links.push_back({linkEntry(element), element});
+            lists.links.push_back({mask.hide(linkEntry(element)), element});
         else if (tag == "INPUT" || tag == "SELECT")
-            lists.fields.push_back({fieldEntry(element), element});
+            lists.fields.push_back({mask.hide(fieldEntry(element)), element});
         else if (tag == "FORM")
-            lists.forms.push_back({formEntry(element), element});
+            lists.forms.push_back({mask.hide(formEntry(element)), element});
         else if (tag == "IFRAME" || tag == "FRAME")
-            lists.frames.push_back({frameEntry(element), element});
+            lists.frames.push_back({mask.hide(frameEntry(element)), element});
     }
     return lists;
 }
@@ -194,9 +195,10 @@ std::string ElementEntries::chosenName(std::string_view entry, int position) {
 std::vector<std::string>
 ElementEntries::fieldLines(std::string_view entry, std::string_view aktuellerFrame,
                            std::string_view aktuellesFormular,
-                           const std::optional<std::string>& chosenOption) {
+                           const std::optional<std::string>& chosenOption,
+                           const SecretMask& mask) {
     const ParsedEntry parsed = parse(entry);
-    const std::string value = fieldValue(parsed, chosenOption);
+    const std::string value = mask.replace(fieldValue(parsed, chosenOption), "[TEXT2]");
     std::vector<std::string> lines;
     if (!aktuellerFrame.empty())
         lines.push_back("FRAME:" + std::string(aktuellerFrame));
@@ -251,7 +253,8 @@ ElementEntries::ViewportPoint ElementEntries::viewportPoint(ScreenPoint cursor, 
     return {cursor.x - windowLeft - scriptPanelWidth, cursor.y - windowTop - kCaptionHeight};
 }
 
-std::string ElementEntries::elementInformation(const PageElement& element, ScreenPoint cursor) {
+std::string ElementEntries::elementInformation(const PageElement& element, ScreenPoint cursor,
+                                               const SecretMask& mask) {
     const std::vector<std::string> lines = {"Position: x" + std::to_string(cursor.x) + "  y" +
                                                 std::to_string(cursor.y),
                                             "Name: " + element.tag,
@@ -263,8 +266,8 @@ std::string ElementEntries::elementInformation(const PageElement& element, Scree
                                             "outerHtml:" + element.outerHtml};
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i)
-        text += "\r" + lines[i];
-    return text;
+        text += "\n" + lines[i];
+    return mask.hide(text);
 }
 
 std::string ElementEntries::dumpLine(const PageElement& element) {
@@ -277,10 +280,10 @@ std::string ElementEntries::dumpLine(const PageElement& element) {
 }
 
 void ElementEntries::writeDump(const std::filesystem::path& file,
-                               const std::vector<PageElement>& elements) {
+                               const std::vector<PageElement>& elements, const SecretMask& mask) {
     std::vector<std::string> lines;
     for (const PageElement& element : elements)
-        for (std::string& line : quellmar::TextFile::splitLines(dumpLine(element)))
+        for (std::string& line : quellmar::TextFile::splitLines(mask.hide(dumpLine(element))))
             lines.push_back(std::move(line));
     quellmar::TextFile::writeLines(file, lines);
 }

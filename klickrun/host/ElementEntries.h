@@ -2,6 +2,7 @@
 
 #include "klickrun/host/PageElement.h"
 #include "klickrun/script/ScreenPoint.h"
+#include "klickrun/script/SecretMask.h"
 
 #include <filesystem>
 #include <optional>
@@ -28,7 +29,8 @@ public:
     // The caption bar above the browser, between the window's top and the page.
     static constexpr int kCaptionHeight = 25;
 
-    // One entry of a list, with the element it was made from.
+    // One entry of a list, with the element it was made from. The text is
+    // the one shown, with the secret as dots; the element is as the page has it.
     struct ListEntry {
         std::string text;
         PageElement element;
@@ -73,7 +75,7 @@ public:
     // The four lists from a document's elements in order: tag A gives a link,
     // INPUT and SELECT a field, FORM a form, IFRAME and FRAME a frame; other
     // tags nothing. For a chosen form, pass its elements and take `fields`.
-    static Lists fill(const std::vector<PageElement>& elements);
+    static Lists fill(const std::vector<PageElement>& elements, const SecretMask& mask = {});
 
     static ParsedEntry parse(std::string_view entry);
 
@@ -90,11 +92,14 @@ public:
     // `aktuellesFormular` not blank the field is addressed in that form by
     // its name (its number when the name is blank): "FORM:" form "," name "," value;
     // otherwise by its number: "INDEX:INDEX," i "," value, because index
-    // addressing can only resolve a number.
+    // addressing can only resolve a number. The secret of `mask` becomes
+    // the placeholder "[TEXT2]", so the editor and the saved script never
+    // hold it, and the line still sets it when it runs.
     static std::vector<std::string> fieldLines(std::string_view entry,
                                                std::string_view aktuellerFrame,
                                                std::string_view aktuellesFormular,
-                                               const std::optional<std::string>& chosenOption = {});
+                                               const std::optional<std::string>& chosenOption = {},
+                                               const SecretMask& mask = {});
 
     // Link list double click on the entry text alone: the text between the
     // first and second ";" trimmed, when it holds "/", as a navigation line;
@@ -121,8 +126,10 @@ public:
     // panel and below the caption bar.
     static ViewportPoint viewportPoint(ScreenPoint cursor, int windowLeft, int windowTop,
                                        int scriptPanelWidth);
-    // "Element an der Mouse-Position": the message text, lines separated by CR.
-    static std::string elementInformation(const PageElement& element, ScreenPoint cursor);
+    // "Element an der Mouse-Position": the message text, one value a line
+    // (lines separated by "\n"), the secret as dots.
+    static std::string elementInformation(const PageElement& element, ScreenPoint cursor,
+                                          const SecretMask& mask = {});
 
     // One line of "Elemente.txt": tag ";" i ";" inner HTML ";" name ";"
     // (inner text when the inner HTML is not readable), or tag ";" i ";" id
@@ -130,9 +137,9 @@ public:
     static std::string dumpLine(const PageElement& element);
     // Writes the dump lines of all elements (CR LF, Windows-1252, replacing
     // the file); line breaks inside an element's text become line ends of the
-    // file. Throws quellmar::IoError naming the file.
+    // file; the secret is written as dots. Throws quellmar::IoError naming the file.
     static void writeDump(const std::filesystem::path& file,
-                          const std::vector<PageElement>& elements);
+                          const std::vector<PageElement>& elements, const SecretMask& mask = {});
 };
 
 } // namespace klickrun

@@ -67,8 +67,16 @@ std::optional<std::string> Recorder::ask(const char* caption, const char* prompt
     return answer;
 }
 
-void Recorder::key(bool press, int virtualKey, Point cursor) {
-    if (!Aufnahme_ || asking_)
+void Recorder::key(bool press, int virtualKey, Point cursor, bool forOwnDialog) {
+    if (!Aufnahme_)
+        return;
+    const bool pressedForDialog = heldForDialogs_.erase(virtualKey) > 0;
+    if (asking_ || forOwnDialog) {
+        if (press)
+            heldForDialogs_.insert(virtualKey);
+        return;
+    }
+    if (!press && pressedForDialog)
         return;
     currentPress_ = cursor;
     const std::chrono::milliseconds now = parts_.clock.now();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace klickrun {
@@ -60,7 +61,11 @@ public:
     // One look at the left button: held (or pressed since the last look) at `cursor`.
     void sample(bool leftButtonDown, Point cursor);
     // A key message of the program with the cursor's point at that time.
-    void key(bool press, int virtualKey, Point cursor);
+    // Keys for the program's own dialogs (`forOwnDialog`, or any key while
+    // the recorder asks) are no part of the script; nor is the release of a
+    // key whose press went to one, which reaches the main window when the
+    // press closed the dialog (Enter in an input box).
+    void key(bool press, int virtualKey, Point cursor, bool forOwnDialog = false);
     // An address sent with Go: it replaces the recorded press on Go.
     void addressSent(const std::string& address);
     // Ends the recording. The press that ended it wrote the last line when
@@ -84,6 +89,8 @@ private:
     std::chrono::milliseconds LetztesEreignis_{0};
     Point previousPress_;
     Point currentPress_;
+    // Keys pressed for a dialog and not yet released.
+    std::set<int> heldForDialogs_;
 };
 
 } // namespace klickrun

@@ -1,12 +1,18 @@
 #include "klickrun/script/RunContext.h"
 
 #include "klickrun/script/Calculator.h"
+#include "klickrun/script/Placeholders.h"
 #include "klickrun/script/ScriptText.h"
+#include "klickrun/script/SecretMask.h"
 
 namespace klickrun {
 
 RunContext::RunContext(const Host& hostInterfaces, const EngineSettings& settings)
-    : host(hostInterfaces), numbers(settings.decimalSeparator),
+    : maskedPublisher_(hostInterfaces.publisher, state.variables),
+      maskedDialogs_(hostInterfaces.dialogs, state.variables),
+      host{hostInterfaces.page,   hostInterfaces.screen, maskedDialogs_,
+           hostInterfaces.clock,  maskedPublisher_,      hostInterfaces.window},
+      numbers(settings.decimalSeparator),
       currentFolder_(settings.currentFolder) {}
 
 void RunContext::setText(Variable variable, std::string value) {
@@ -36,7 +42,7 @@ void RunContext::publish(Variable variable) {
 
 void RunContext::showTextsChanged() {
     const ScriptVariables& v = state.variables;
-    host.publisher.label("T1:" + v.TEXT1 + "  T2:" + v.TEXT2 + "  Z1:" + numbers.format(v.ZAHL1) +
+    host.publisher.label("T1:" + v.TEXT1 + "  T2:" + SecretMask(v.TEXT2).dots() + "  Z1:" + numbers.format(v.ZAHL1) +
                          "  Z2:" + numbers.format(v.ZAHL2));
     // The caption is the data-exchange topic, so clients find the values
     // under the script's name.
@@ -70,16 +76,16 @@ std::string RunContext::substitutePlaceholders(std::string line) const {
     if (line.find('[') == std::string::npos)
         return line;
     const ScriptVariables& v = state.variables;
-    ScriptText::replaceFirst(line, "[TEXT1]", v.TEXT1);
-    ScriptText::replaceFirst(line, "[TEXT2]", v.TEXT2);
-    ScriptText::replaceFirst(line, "[ZAHL1]", numbers.format(v.ZAHL1));
-    ScriptText::replaceFirst(line, "[ZAHL2]", numbers.format(v.ZAHL2));
-    ScriptText::replaceFirst(line, "[BrowserHeight]", std::to_string(host.window.browserHeight()));
-    ScriptText::replaceFirst(line, "[BrowserWidth]", std::to_string(host.window.browserWidth()));
-    ScriptText::replaceFirst(line, "[ScriptWidth]", std::to_string(host.window.scriptPanelWidth()));
-    ScriptText::replaceFirst(line, "[ElementWidth]",
-                             std::to_string(host.window.elementPanelWidth()));
-    return line;
+    Placeholders placeholders;
+    placeholders.add("[TEXT1]", v.TEXT1);
+    placeholders.add("[TEXT2]", v.TEXT2);
+    placeholders.add("[ZAHL1]", numbers.format(v.ZAHL1));
+    placeholders.add("[ZAHL2]", numbers.format(v.ZAHL2));
+    placeholders.add("[BrowserHeight]", std::to_string(host.window.browserHeight()));
+    placeholders.add("[BrowserWidth]", std::to_string(host.window.browserWidth()));
+    placeholders.add("[ScriptWidth]", std::to_string(host.window.scriptPanelWidth()));
+    placeholders.add("[ElementWidth]", std::to_string(host.window.elementPanelWidth()));
+    return placeholders.replaceFirstOfEach(line);
 }
 
 std::filesystem::path RunContext::resolve(const std::string& name) const {

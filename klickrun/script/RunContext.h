@@ -2,6 +2,8 @@
 
 #include "klickrun/script/EngineSettings.h"
 #include "klickrun/script/Host.h"
+#include "klickrun/script/MaskedDialogs.h"
+#include "klickrun/script/MaskedPublisher.h"
 #include "klickrun/script/NumberFormat.h"
 #include "klickrun/script/RunState.h"
 
@@ -12,12 +14,21 @@
 namespace klickrun {
 
 // What a command handler works with: the state of the run, the host and the
-// displays and conversions that several commands share.
+// displays and conversions that several commands share. The host's
+// publisher and dialogs show TEXT2 as dots.
 class RunContext {
 public:
     RunContext(const Host& host, const EngineSettings& settings);
+    RunContext(const RunContext&) = delete;
+    RunContext& operator=(const RunContext&) = delete;
 
     RunState state;
+
+private:
+    MaskedPublisher maskedPublisher_;
+    MaskedDialogs maskedDialogs_;
+
+public:
     Host host;
     NumberFormat numbers;
 
@@ -41,7 +52,7 @@ public:
     // TasteSenden: one keyboard event; message 256 presses, any other releases.
     void TasteSenden(int message, int key);
 
-    // The first occurrence of each placeholder replaced.
+    // The first occurrence of each placeholder replaced, in one pass.
     std::string substitutePlaceholders(std::string line) const;
     // A file name of a script line, relative to the current folder.
     std::filesystem::path resolve(const std::string& name) const;

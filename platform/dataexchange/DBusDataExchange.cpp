@@ -17,6 +17,18 @@ QString quoted(const QString& text) {
     return "\"" + text + "\"";
 }
 
+// The text in UTF-8, or nothing when it is over the limit. No character
+// takes fewer bytes of UTF-8 than units of UTF-16, so a text far too large
+// is refused before it is converted.
+std::optional<std::string> acceptableText(const QString& text) {
+    if (static_cast<std::size_t>(text.size()) > DataExchangeItems::kLargestText)
+        return std::nullopt;
+    std::string utf8 = text.toStdString();
+    if (utf8.size() > DataExchangeItems::kLargestText)
+        return std::nullopt;
+    return utf8;
+}
+
 } // namespace
 
 QString DBusDataExchange::knownItems() const {
@@ -111,8 +123,19 @@ QString DBusDataExchange::Request(const QString& topic, const QString& item) {
 void DBusDataExchange::Poke(const QString& topic, const QString& item, const QString& text) {
     if (!accept(topic, item))
         return;
+    // Every listener gets the text again with the advice: a huge one would
+    // hold the program up and fill the bus.
+    const std::optional<std::string> accepted = acceptableText(text);
+    if (!accepted) {
+        if (calledFromDBus())
+            sendErrorReply(kTooLargeError,
+                           QString("Der Text für %1 ist größer als %2 Bytes (1 MB)")
+                               .arg(quoted(item))
+                               .arg(DataExchangeItems::kLargestText));
+        return;
+    }
     // A poke changes the item's text, not the program's own value behind it.
-    items_.setText(item.toStdString(), text.toStdString());
+    items_.setText(item.toStdString(), *accepted);
     advise(item.toStdString());
 }
 

@@ -13,6 +13,8 @@ namespace quellmar {
 class DataExchangeItems {
 public:
     enum class Refusal { UnknownTopic, UnknownItem };
+    // The largest text a client may poke into an item, in bytes of UTF-8.
+    static constexpr std::size_t kLargestText = 1024 * 1024;
 
     DataExchangeItems(const std::vector<std::string>& names, std::function<std::string()> topic);
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,10 +42,29 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-bool isPrivateFileOfThisUser(const struct stat& status) {
-    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 &&
-           static_cast<std::size_t>(status.st_size) <= PrivateHandOver::kLargest;
+// Why the file is no private hand-over of this user, or nothing when it is one.
+std::optional<std::string> refusalOf(const struct stat& status) {
+    if (!S_ISREG(status.st_mode))
+        return "ist keine gewöhnliche Datei";
+    if (status.st_uid != ::geteuid())
+        return "gehört einem anderen Benutzer";
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return "ist auch für andere les- oder schreibbar";
+    if (static_cast<std::size_t>(status.st_size) > PrivateHandOver::kLargest)
+        return "ist größer als " + std::to_string(PrivateHandOver::kLargest) + " Bytes";
+    return std::nullopt;
+}
+
+std::string reasonOfOpenFailure(int error) {
+    if (error == ELOOP || error == EMLINK)
+        return "ist ein symbolischer Verweis";
+    if (error == ENOENT)
+        return "ist nicht (mehr) vorhanden";
+    return std::string("lässt sich nicht öffnen: ") + std::strerror(error);
+}
+
+HandOverReceipt refused(const std::filesystem::path& file, const std::string& reason) {
+    return {HandOverReceipt::Outcome::Refused, {}, file.string() + " " + reason};
 }
 
 std::optional<std::string> readAll(int fd) {
@@ -93,29 +113,42 @@ std::filesystem::path PrivateHandOver::write(const std::string& secret,
 }
 
 std::optional<std::string> PrivateHandOver::take(const std::filesystem::path& file) {
-    std::optional<std::string> text = readPrivate(file);
-    if (text)
-        ::unlink(file.c_str());
-    return text;
-}
-
-std::optional<std::string> PrivateHandOver::readPrivate(const std::filesystem::path& file) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
-        return std::nullopt;
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !isPrivateFileOfThisUser(status))
-        return std::nullopt;
-    return readAll(fd.get());
+    return receive(file).taken();
 }
 
 std::optional<std::string> PrivateHandOver::takeFromEnvironment() {
+    return receiveFromEnvironment().taken();
+}
+
+HandOverReceipt PrivateHandOver::receive(const std::filesystem::path& file) {
+    HandOverReceipt receipt = readPrivate(file);
+    if (receipt.outcome == HandOverReceipt::Outcome::Taken)
+        ::unlink(file.c_str());
+    return receipt;
+}
+
+HandOverReceipt PrivateHandOver::readPrivate(const std::filesystem::path& file) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return refused(file, reasonOfOpenFailure(errno));
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        return refused(file, std::string("lässt sich nicht prüfen: ") + std::strerror(errno));
+    if (const std::optional<std::string> reason = refusalOf(status))
+        return refused(file, *reason);
+    std::optional<std::string> text = readAll(fd.get());
+    if (!text)
+        return refused(file, "lässt sich nicht ganz lesen");
+    return {HandOverReceipt::Outcome::Taken, std::move(*text), {}};
+}
+
+HandOverReceipt PrivateHandOver::receiveFromEnvironment() {
     const char* named = std::getenv(kVariable);
     if (!named)
-        return std::nullopt;
+        return {};
     const std::filesystem::path file(named);
     ::unsetenv(kVariable);
-    return take(file);
+    return receive(file);
 }
 
 } // namespace quellmar

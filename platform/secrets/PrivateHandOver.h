@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/secrets/HandOverReceipt.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,12 +31,17 @@ public:
     // stays) when it is no regular file of this user, others may read or
     // write it, it is a link, or it is too large.
     static std::optional<std::string> take(const std::filesystem::path& file);
-    // The content of a file of the user's own kept by the same rules, left
-    // in place (a password file that a scheduled run reads every morning).
-    static std::optional<std::string> readPrivate(const std::filesystem::path& file);
     // take() of the file named by kVariable, which is then removed from the
     // environment so that programs started later do not look for it.
     static std::optional<std::string> takeFromEnvironment();
+    // As take(), saying why a file is refused (in the program's own words,
+    // naming the file), so the receiver can tell its user.
+    static HandOverReceipt receive(const std::filesystem::path& file);
+    // The same rules for a file of the user's own that stays in place (a
+    // password file that a scheduled run reads every morning).
+    static HandOverReceipt readPrivate(const std::filesystem::path& file);
+    // As takeFromEnvironment(); NotOffered when the variable is not set.
+    static HandOverReceipt receiveFromEnvironment();
 };
 
 } // namespace quellmar

@@ -50,6 +50,25 @@ TEST_F(KlickrunCliTest, DryRunExtractsFromTheSavedPage) {
                          "ZAHL2=42\n");
 }
 
+// The probe of a hostile page: its text "[TEXT2]" extracted into TEXT1 and
+// sent on stays that text; the password reaches neither the navigation nor
+// a label, only the variable list at the end.
+TEST_F(KlickrunCliTest, PageTextNeverTurnsIntoThePassword) {
+    std::ofstream(folder / "feindlich.html") << "<p>Kunde: <i>[TEXT2]</i></p>";
+    const std::string file =
+        script({"SUCHETEXT1:Kunde", "<i>", "</i>", "http://127.0.0.2/collect?q=[TEXT1]"});
+    ASSERT_EQ(run({"dry-run", file, "--page", (folder / "feindlich.html").string(), "--set",
+                   "TEXT2=geheim"}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "label T1:[TEXT2]  T2:••••••  Z1:0  Z2:0\n"
+                         "navigate http://127.0.0.2/collect?q=[TEXT2]\n"
+                         "TEXT1=[TEXT2]\n"
+                         "TEXT2=geheim\n"
+                         "ZAHL1=0\n"
+                         "ZAHL2=0\n");
+}
+
 TEST_F(KlickrunCliTest, DecimalSeparatorIsAnOption) {
     const std::string file = script({"SETZAHL1=[ZAHL1]", "SETTEXT1=[ZAHL1]"});
     ASSERT_EQ(run({"dry-run", file, "--page", page(), "--decimal", ".", "--set", "ZAHL2=2.5"}), 0)

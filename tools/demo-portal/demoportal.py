@@ -10,10 +10,13 @@ starts Klickrun with it; Klickrun logs in here and enters the slip:
                       chance_r for each row r = 1..12 and the button abgeben
     POST /tipp        the confirmation page listing the received rows
 
-Every received slip is appended to the log file (--log, default
-demoportal.log beside this file), one line per filled row:
-"<user>;n1,n2,n3,n4,n5;chance". Logins go to the log as "LOGIN <user> ok" or
-"LOGIN <user> failed"; the password itself is never written anywhere.
+Logins and received slips are appended to the log file (--log, default
+demoportal.log beside this file) as JSON lines, one object a line, so no
+text a user types (a line feed in a user name) can make up a line of its own:
+    {"event": "login", "user": "<user>", "ok": true}    (false when refused)
+    {"event": "row", "user": "<user>", "numbers": ["n1", ..., "n5"], "chance": "c"}
+one "row" per filled row, its fields as typed. The password itself is never
+written anywhere.
 
 Any user name is accepted. The password is accepted when it equals the
 content of the file named by --password-file (read once at start; the file
@@ -27,6 +30,7 @@ import argparse
 import html
 import hmac
 import http.server
+import json
 import os
 import secrets
 import sys
@@ -83,13 +87,13 @@ def received_rows(fields):
         numbers = [fields.get("z%d_%d" % (k, r), "").strip() for k in range(1, 6)]
         chance = fields.get("chance_%d" % r, "").strip()
         if any(numbers) or chance:
-            rows.append((",".join(numbers), chance))
+            rows.append((numbers, chance))
     return rows
 
 
 def confirmation_page(rows):
     items = "\n".join(
-        "<li class=\"reihe\">%s &ndash; n&deg; CHANCE %s</li>" % (html.escape(n), html.escape(c))
+        "<li class=\"reihe\">%s &ndash; n&deg; CHANCE %s</li>" % (html.escape(",".join(n)), html.escape(c))
         for n, c in rows
     )
     return page("Tipp erhalten", "<ol id=\"reihen\">\n%s\n</ol>" % items)
@@ -141,7 +145,7 @@ class Portal(http.server.BaseHTTPRequestHandler):
         ok = expected is None or hmac.compare_digest(
             fields.get("password", "").encode("utf-8"), expected.encode("utf-8")
         )
-        self.server.write_log("LOGIN %s %s" % (user, "ok" if ok else "failed"))
+        self.server.write_log({"event": "login", "user": user, "ok": ok})
         if not ok:
             self.send_page(login_page("Anmeldung fehlgeschlagen"))
             return
@@ -156,7 +160,7 @@ class Portal(http.server.BaseHTTPRequestHandler):
             return
         rows = received_rows(fields)
         for numbers, chance in rows:
-            self.server.write_log("%s;%s;%s" % (user, numbers, chance))
+            self.server.write_log({"event": "row", "user": user, "numbers": numbers, "chance": chance})
         self.send_page(confirmation_page(rows))
 
 
@@ -167,9 +171,10 @@ class PortalServer(http.server.HTTPServer):
         self.password = password
         self.sessions = {}
 
-    def write_log(self, line):
+    def write_log(self, record):
+        # json escapes every control character: one record is always one line.
         with open(self.log, "a", encoding="utf-8") as stream:
-            stream.write(line + "\n")
+            stream.write(json.dumps(record, ensure_ascii=False) + "\n")
 
 
 def main():

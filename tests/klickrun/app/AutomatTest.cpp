@@ -4,8 +4,10 @@
 #include "klickrun/app/AutomatController.h"
 #include "klickrun/app/TMakroForm.h"
 #include "klickrun/host/SurfwerkSettings.h"
+#include "support/FakeScreenSaver.h"
 #include "support/ModalHandler.h"
 
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -122,6 +124,7 @@ private slots:
     void automatButtonAndCommandLineStartTheAutomatInTheMainWindow();
     void slotScriptRunsThroughTheInterpreter();
     void demoScriptFillsAnEmptySlotOne();
+    void theScreenSaverStaysOffWhileTheAutomatWaits();
 };
 
 void AutomatTest::macroWindowShowsSixSlotsWithTheirRanges() {
@@ -380,6 +383,28 @@ void AutomatTest::demoScriptFillsAnEmptySlotOne() {
         window.automat().Timer2Timer();
     QCOMPARE(window.windowTitle(), QString("Demo +++ "));
     window.close();
+}
+
+// Between two runs the locker engaged, and the next run's clicks hit the lock screen.
+void AutomatTest::theScreenSaverStaysOffWhileTheAutomatWaits() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        QSKIP("no session bus (the test command starts one)");
+    testsupport::FakeScreenSaver saver;
+    QVERIFY(bus.registerObject("/org/freedesktop/ScreenSaver", &saver,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService("org.freedesktop.ScreenSaver"));
+    {
+        MainFormFixture f({"/AUTOMAT"});
+        QVERIFY(f.window->automat().running());
+        QVERIFY(!f.running());
+        QCOMPARE(saver.calls,
+                 QStringList({"Inhibit klickrun Der Klickrun-Automat wartet auf den nächsten Lauf"}));
+        f.window->close();
+        QCOMPARE(saver.calls.last(), QString("UnInhibit 42"));
+    }
+    bus.unregisterService("org.freedesktop.ScreenSaver");
+    bus.unregisterObject("/org/freedesktop/ScreenSaver");
 }
 
 QTEST_MAIN(AutomatTest)

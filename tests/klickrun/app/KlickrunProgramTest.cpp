@@ -12,6 +12,9 @@ class KlickrunProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void scriptStartedOnTheCommandLineLogsInExtractsSavesAndQuits();
+    void valuesThatLookLikeQtOptionsReachTheScript_data();
+    void valuesThatLookLikeQtOptionsReachTheScript();
+    void sigtermEndsTheProgramWhileAMessageWindowIsOpen();
 
 private:
     static QProcessEnvironment environment(const testsupport::TempFolder& home);
@@ -55,6 +58,63 @@ void KlickrunProgramTest::scriptStartedOnTheCommandLineLogsInExtractsSavesAndQui
     for (const std::string& line : saved)
         savedLines << QString::fromStdString(line);
     QCOMPARE(savedLines, QStringList({"Willkommen zurück!", "1234,56", "geheim", "1"}));
+}
+
+void KlickrunProgramTest::valuesThatLookLikeQtOptionsReachTheScript_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("saved");
+    // Values as ZAHL1, TEXT1, ZAHL2, TEXT2; saved as TEXT1, ZAHL1, TEXT2, ZAHL2.
+    QTest::newRow("-title") << QStringList{"1", "-title", "2", "x"}
+                            << QStringList{"-title", "1", "x", "2"};
+    QTest::newRow("-platform, -reverse") << QStringList{"3", "-platform", "4", "-reverse"}
+                                         << QStringList{"-platform", "3", "-reverse", "4"};
+    QTest::newRow("-style, -display") << QStringList{"5", "-style", "6", "-display"}
+                                      << QStringList{"-style", "5", "-display", "6"};
+}
+
+// Qt took its own options out of the arguments before the program read them.
+void KlickrunProgramTest::valuesThatLookLikeQtOptionsReachTheScript() {
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, saved);
+    testsupport::TempFolder folder;
+    const std::filesystem::path data = folder / "werte.txt";
+    const std::filesystem::path script = folder / "werte.qks";
+    quellmar::TextFile::writeLines(script, {"SAVEDATEN:" + data.string(), "QUIT"});
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.start(KLICKRUN_EXECUTABLE,
+                   QStringList{"START", QString::fromStdString(script.string())} + values);
+    QVERIFY(klickrun.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(klickrun.exitCode(), 0);
+    QStringList savedLines;
+    for (const std::string& line : quellmar::TextFile::readLines(data))
+        savedLines << QString::fromStdString(line);
+    QCOMPARE(savedLines, saved);
+}
+
+// The end of the session once closed the message window only: the process
+// stayed, without a window, holding its bus name.
+void KlickrunProgramTest::sigtermEndsTheProgramWhileAMessageWindowIsOpen() {
+    testsupport::TempFolder folder;
+    const std::filesystem::path data = folder / "vorher.txt";
+    const std::filesystem::path script = folder / "meldung.qks";
+    quellmar::TextFile::writeLines(script, {"KEINABBRUCH", "SAVEDATEN:" + data.string(),
+                                            "MELDUNG:Bitte bestätigen", "SETTEXT1=danach"});
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.start(KLICKRUN_EXECUTABLE, {"START", QString::fromStdString(script.string())});
+    QVERIFY(klickrun.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(data), 60000);
+    QTest::qWait(1000);
+    QCOMPARE(klickrun.state(), QProcess::Running);
+    klickrun.terminate();
+    QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(klickrun.exitStatus(), QProcess::NormalExit);
+    // The settings were saved as at every close.
+    const std::filesystem::path settings = folder / "config" / "Quellmar" / "HKCU.reg";
+    QVERIFY(std::filesystem::exists(settings));
+    QVERIFY(quellmar::TextFile::read(settings).find("Surfwerk") != std::string::npos);
 }
 
 QTEST_GUILESS_MAIN(KlickrunProgramTest)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QListWidget>
+#include <QMenu>
 #include <QtTest>
 
 using testsupport::MainFormFixture;
@@ -34,6 +35,8 @@ private slots:
     void addressListChoiceAndEnterNavigate();
     void aPageCompletingBehindAMessageWindowWaitsForIt();
     void elementInformationNamesTheElementUnderTheCursor();
+    void thePasswordIsShownAsDotsInListsLabelAndDump();
+    void aRefusedPasswordHandOverIsSaidInTheStatus();
 };
 
 void MainFormTest::startsWithTheDesignedStates() {
@@ -282,15 +285,82 @@ void MainFormTest::elementInformationNamesTheElementUnderTheCursor() {
     }();
     QCursor::setPos(link);
     QString shown;
+    Qt::TextFormat format = Qt::AutoText;
     testsupport::whenModal([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             shown = box->text();
+            format = box->textFormat();
+        }
         modal->close();
     });
     f.window->Panel1Click();
     QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, MainFormFixture::kWaitMs));
-    QVERIFY2(shown.contains("Name: A"), qPrintable(shown));
-    QVERIFY2(shown.contains("Index:8"), qPrintable(shown));
+    // One value a line, and the page's source as text, not rendered.
+    const QStringList lines = shown.split('\n');
+    QVERIFY2(lines.size() >= 8, qPrintable(shown));
+    QVERIFY2(lines.contains("Name: A"), qPrintable(shown));
+    QVERIFY2(lines.contains("Index:8"), qPrintable(shown));
+    QVERIFY2(lines.last().startsWith("outerHtml:<a "), qPrintable(shown));
+    QCOMPARE(format, Qt::PlainText);
+}
+
+// TEXT2, the portal's password, typed into the page by a script: the label,
+// the element lists, the line a double click writes and Elemente.txt never
+// show it. The page's heading holds the same word, so the dump has it too.
+void MainFormTest::thePasswordIsShownAsDotsInListsLabelAndDump() {
+    MainFormFixture f;
+    f.runLines({"ENTWURFON"});
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.loadPage("login.html"));
+    f.runLines({"SETTEXT2=Anmeldung", "FORM:login,password,[TEXT2]"});
+    QVERIFY(f.waitForRunEnd());
+    const QString dots(9, QChar(0x2022));
+    QVERIFY2(f.window->label1Text().contains("T2:" + dots), qPrintable(f.window->label1Text()));
+
+    klickrun::ElementPanel& panel = f.window->elementPanel();
+    QListWidget* forms = panel.widget(klickrun::ElementPanel::List::Forms);
+    QListWidget* fields = panel.widget(klickrun::ElementPanel::List::Fields);
+    emit panel.entryClicked(klickrun::ElementPanel::List::Forms, 0, forms->item(0)->text());
+    int password = -1;
+    for (int row = 0; row < fields->count(); ++row)
+        if (fields->item(row)->text().contains(";password;"))
+            password = row;
+    QVERIFY(password >= 0);
+    QVERIFY2(fields->item(password)->text().endsWith(";password;" + dots),
+             qPrintable(fields->item(password)->text()));
+    f.window->scriptPanel().showLines({});
+    emit panel.entryDoubleClicked(klickrun::ElementPanel::List::Fields, password,
+                                  fields->item(password)->text());
+    QCOMPARE(f.editorLines().front(), QString("FORM:login,password,[TEXT2]"));
+
+    auto* menu = f.window->findChild<QMenu*>("PopupMenu1");
+    QVERIFY(menu);
+    for (QAction* action : menu->actions())
+        if (action->text() == "Alle Emlement nach Elemente.txt")
+            action->trigger();
+    const std::string dump = quellmar::TextFile::read(f.folder / "Elemente.txt");
+    QVERIFY(dump.find("H1;") != std::string::npos);
+    QVERIFY2(dump.find("Anmeldung") == std::string::npos, dump.c_str());
+}
+
+// A hand-over file that is a link is refused; the user is told, naming it.
+void MainFormTest::aRefusedPasswordHandOverIsSaidInTheStatus() {
+    testsupport::TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere / "ziel";
+    quellmar::TextFile::writeLines(target, {"geheim"});
+    const std::filesystem::path link = elsewhere / "klickrun-text2-link";
+    std::filesystem::create_symlink(target, link);
+    const std::filesystem::path script = elsewhere / "s.qks";
+    quellmar::TextFile::writeLines(script, {"SETZAHL1=1"});
+    qputenv("KLICKRUN_TEXT2_FILE", QByteArray::fromStdString(link.string()));
+    MainFormFixture f({"START", QString::fromStdString(script.string()), "0", "anna", "0", "Kommandozeile"});
+    QVERIFY(f.waitForRunEnd());
+    const QString status = f.window->statusText();
+    QVERIFY2(status.startsWith("Passwortübergabe abgelehnt: ") &&
+                 status.contains(QString::fromStdString(link.string())),
+             qPrintable(status));
+    QCOMPARE(f.engine().variables().TEXT2, std::string("Kommandozeile"));
+    QVERIFY(qEnvironmentVariableIsEmpty("KLICKRUN_TEXT2_FILE"));
 }
 
 QTEST_MAIN(MainFormTest)

@@ -70,6 +70,7 @@ private slots:
     void aDoubleClickOnOnePointWritesOneLine();
     void typingIntoAPageFieldWritesPositionAndKeyLines();
     void aSelectedWordBecomesASearchWithAnotherScript();
+    void theEnterThatClosesAnInputBoxIsNotRecorded();
     void goWhileRecordingWritesTheAddressInsteadOfThePress();
     void cancellingTheSaveDialogKeepsTheLines();
     void templateBlockStandsAboveTheCaretLine();
@@ -254,6 +255,40 @@ void RecorderWindowTest::aSelectedWordBecomesASearchWithAnotherScript() {
                                  "Welches Script soll stattdessen ausgeführt werden (Dateiname)?|"
                                  "Neues Script?"}));
     QCOMPARE(inPage("String(window.getSelection())").toString(), QString());
+}
+
+// The release of that Enter reaches the main window once the box is gone,
+// and was recorded as a position line and EINGABE:257,13,0.
+void RecorderWindowTest::theEnterThatClosesAnInputBoxIsNotRecorded() {
+    QVERIFY(loadPage("welcome.html"));
+    inPage("(function(){var t=document.getElementsByTagName('p')[1].firstChild;"
+           "var r=document.createRange();r.setStart(t,0);r.setEnd(t,10);"
+           "var s=window.getSelection();s.removeAllRanges();s.addRange(r);})()");
+    startRecording();
+    QTRY_VERIFY_WITH_TIMEOUT(window().recorder().pageHasTextSelection(), kWaitMs);
+    int answered = 0;
+    testsupport::whenModal([&](QWidget* first) {
+        auto* box = qobject_cast<QInputDialog*>(first);
+        box->setTextValue("Preis");
+        box->accept();
+        testsupport::whenModal([&](QWidget* second) {
+            auto* next = qobject_cast<QInputDialog*>(second);
+            next->setTextValue("other.qks");
+            next->activateWindow();
+            QTest::qWait(100);
+            answered = 1;
+            // The user's Enter: its press closes the box.
+            device_->key(true, 0x0D);
+        });
+    });
+    device_->click(centreOf(&window().elementPanel()), InputButton::Left, {});
+    QTRY_COMPARE_WITH_TIMEOUT(answered, 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+    device_->key(false, 0x0D);
+    QTest::qWait(300);
+    QCOMPARE(editorLines(), (QStringList{"SUCHE:Preis", "other.qks"}));
+    stopRecording();
+    QCOMPARE(editorLines(), (QStringList{"SUCHE:Preis", "other.qks"}));
 }
 
 void RecorderWindowTest::goWhileRecordingWritesTheAddressInsteadOfThePress() {

@@ -1,5 +1,10 @@
 #include "BrowserFixture.h"
 #include "klickrun/script/PageError.h"
+#include "support/TempFolder.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 
 #include <QtTest>
 
@@ -29,7 +34,7 @@ private slots:
     void formAddressingSetsValuesAndRunsThePagesHandler();
     void actions_data();
     void actions();
-    void fileFieldTakesThePasteWithoutHarm();
+    void fileFieldGetsItsFileWithoutTheClipboard();
     void submitSendsTheFormEvenWhenAFieldIsNamedSubmit();
     void loginAndWelcomePage();
     void missingFormOrElementIsAResultNotAnError();
@@ -204,13 +209,30 @@ void WebPageTest::actions() {
         QVERIFY2(browser.log().split('\n').contains(logged), qPrintable(browser.log()));
 }
 
-void WebPageTest::fileFieldTakesThePasteWithoutHarm() {
+// The file went through the system clipboard once, where every program of
+// the desktop could read it; now the page's file chooser is answered.
+void WebPageTest::fileFieldGetsItsFileWithoutTheClipboard() {
     BrowserFixture browser;
     QVERIFY(browser.load("fields.html"));
-    QVERIFY(browser.web.setFormElements("", "fields", "upload", "/tmp/Tipp.txt"));
-    QVERIFY(
-        browser.web.setIndexedElement("", browser.indexOf("", "[name=upload]"), "/tmp/Tipp.txt"));
-    // The browser keeps file fields for the user; the page goes on answering.
+    testsupport::TempFolder folder;
+    const QString tipp = QString::fromStdString((folder / "Tipp.txt").string());
+    QFile(tipp).open(QIODevice::WriteOnly);
+    QGuiApplication::clipboard()->setText("vorher");
+    const QString chosen = "document.querySelector('[name=upload]').files.length === 1 && "
+                           "document.querySelector('[name=upload]').files[0].name === 'Tipp.txt'";
+
+    QVERIFY(browser.web.setFormElements("", "fields", "upload", tipp.toStdString()));
+    QTRY_VERIFY2(browser.evaluate(chosen).toBool(), "the form's file field has the file");
+    QVERIFY(browser.load("fields.html"));
+    const int upload = browser.indexOf("", "[name=upload]");
+    QVERIFY(browser.web.setIndexedElement("", upload, tipp.toStdString()));
+    QTRY_VERIFY2(browser.evaluate(chosen).toBool(), "the indexed file field has the file");
+
+    // A name that is no file is given to nobody: index addressing reports it.
+    QVERIFY(browser.load("fields.html"));
+    QVERIFY(!browser.web.setIndexedElement("", upload, "geheim"));
+    QVERIFY(browser.evaluate("document.querySelector('[name=upload]').files.length === 0").toBool());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
     QVERIFY(qt(browser.web.bodyInnerHtml()).contains("fieldsForm"));
 }
 

@@ -217,8 +217,8 @@ TEST(ElementEntries, ElementInformationAtTheCursor) {
     e.outerText = "ot";
     e.outerHtml = "<input name=user>";
     EXPECT_EQ(ElementEntries::elementInformation(e, {500, 300}),
-              "Position: x500  y300\rName: INPUT\rID :  u1\rinnerHtml:\rinnerText:t\r"
-              "Index:42\routerText:ot\routerHtml:<input name=user>");
+              "Position: x500  y300\nName: INPUT\nID :  u1\ninnerHtml:\ninnerText:t\n"
+              "Index:42\nouterText:ot\nouterHtml:<input name=user>");
 }
 
 TEST(ElementEntries, DumpLinesFallBackToTextThenId) {
@@ -244,6 +244,45 @@ TEST(ElementEntries, DumpFileEndsEveryLineWithCrLf) {
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(), "HTML;0;;;\r\nDIV;1;a\r\nb\r\nc;d;\r\n");
     EXPECT_THROW(ElementEntries::writeDump(folder / "no" / "x.txt", {}), quellmar::IoError);
+}
+
+// The password (TEXT2) a script typed into a field shows as dots in the
+// lists, the element information and the dump; a double click writes the
+// placeholder, so the editor and the saved script never hold it.
+TEST(ElementEntries, ThePasswordIsShownAsDotsAndInsertedAsItsPlaceholder) {
+    const SecretMask mask("geheim");
+    PageElement password = element(4, "INPUT", "pass");
+    password.value = "geheim";
+    password.outerHtml = "<input name=pass value=geheim>";
+    PageElement echo = element(5, "P");
+    echo.innerHtml = "Ihr Passwort: geheim";
+    PageElement link = element(6, "A");
+    link.href = "http://127.0.0.1/?pw=geheim";
+
+    const ElementEntries::Lists lists = ElementEntries::fill({password, echo, link}, mask);
+    EXPECT_EQ(lists.fields.at(0).text, "INPUT 4;pass;••••••");
+    EXPECT_EQ(lists.links.at(0).text, "LINK 6;http://127.0.0.1/?pw=••••••;");
+    EXPECT_EQ(lists.fields.at(0).element.value, "geheim") << "the page's own value stays";
+
+    EXPECT_EQ(ElementEntries::fieldLines(ElementEntries::fieldEntry(password), "", "login", {},
+                                         mask),
+              (Lines{"FORM:login,pass,[TEXT2]"}));
+    EXPECT_EQ(ElementEntries::fieldLines("SELECT 3;wahl;", "", "", std::string("geheim"), mask),
+              (Lines{"INDEX:INDEX,3,[TEXT2]"}));
+
+    const std::string info = ElementEntries::elementInformation(password, {1, 2}, mask);
+    EXPECT_EQ(info.find("geheim"), std::string::npos) << info;
+    EXPECT_NE(info.find("value=••••••"), std::string::npos) << info;
+
+    testsupport::TempFolder folder;
+    const auto file = folder / ElementEntries::kDumpFileName;
+    ElementEntries::writeDump(file, {password, echo, link}, mask);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().find("geheim"), std::string::npos) << bytes.str();
+    EXPECT_NE(bytes.str().find("P;5;Ihr Passwort: \x95\x95\x95\x95\x95\x95;;"), std::string::npos)
+        << "six dots in the file's code page";
 }
 
 } // namespace

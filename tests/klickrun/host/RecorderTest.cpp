@@ -268,6 +268,45 @@ TEST(Recorder, takesNothingWhileItsBoxIsOpen) {
     EXPECT_EQ(script.lines, (Lines{"SUCHE:Preis", "other.qks"}));
 }
 
+// The Enter that closes the recorder's own input box (or any dialog of the
+// program) was recorded by its release, which reaches the main window once
+// the box is gone.
+TEST(Recorder, keysForTheProgramsOwnDialogsAreNotRecorded) {
+    FakeClock clock;
+    LineList script;
+    struct EnterClosesTheBox : AnsweringDialogs {
+        using AnsweringDialogs::AnsweringDialogs;
+        Recorder* recorder = nullptr;
+        std::optional<std::string> inputBox(const std::string& c, const std::string& p,
+                                            const std::string& d) override {
+            recorder->key(true, 13, {1, 1});
+            return AnsweringDialogs::inputBox(c, p, d);
+        }
+    } dialogs{clock};
+    bool selected = true;
+    Recorder recorder{
+        {script, clock, dialogs, [&] { return std::exchange(selected, false); }, ','}};
+    dialogs.recorder = &recorder;
+    dialogs.answers = {{"Preis"}, {"other.qks"}};
+    recorder.start();
+    recorder.sample(true, kA);
+    recorder.key(false, 13, {1, 1});
+    EXPECT_EQ(script.lines, (Lines{"SUCHE:Preis", "other.qks"}));
+
+    // A message box of a running script: press and release are both its own.
+    recorder.key(true, 32, {1, 1}, true);
+    recorder.key(false, 32, {1, 1});
+    recorder.key(true, 65, {2, 2}, true);
+    recorder.key(false, 65, {2, 2}, true);
+    EXPECT_EQ(script.lines.size(), 2u);
+    // The same key typed into the page afterwards is recorded, press and release.
+    recorder.key(true, 13, {3, 3});
+    recorder.key(false, 13, {3, 3});
+    EXPECT_EQ(script.lines,
+              (Lines{"SUCHE:Preis", "other.qks", "0;-3;-3", "EINGABE:256,13,0", "0;-3;-3",
+                     "EINGABE:257,13,0"}));
+}
+
 TEST(Recorder, startClearsTheScriptAndNothingIsRecordedWhenOff) {
     RecorderRig rig;
     rig.script.lines = {"old line"};

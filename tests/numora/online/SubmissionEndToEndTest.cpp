@@ -124,7 +124,8 @@ void SubmissionEndToEndTest::theSlipReachesThePortalAndThePasswordNoCommandLine(
                 pid != QCoreApplication::applicationPid())
                 klickrun = pid;
         }
-        return fileText(log).find("anna;11,23,30,41,49;1") != std::string::npos;
+        return fileText(log).find(R"("numbers": ["11", "23", "30", "41", "49"], "chance": "1")") !=
+               std::string::npos;
     };
     auto stopKlickrun = qScopeGuard([&] {
         if (klickrun > 0 && fs::exists("/proc/" + std::to_string(klickrun)))
@@ -133,10 +134,15 @@ void SubmissionEndToEndTest::theSlipReachesThePortalAndThePasswordNoCommandLine(
     QTRY_VERIFY_WITH_TIMEOUT(watch(), 120000);
     QVERIFY(klickrun > 0);
     QVERIFY(!passwordSeen);
-    QCOMPARE(QString::fromStdString(fileText(log)), QString("LOGIN anna ok\n"
-                                                            "anna;3,17,22,38,45;7\n"
-                                                            "anna;1,2,3,4,5;10\n"
-                                                            "anna;11,23,30,41,49;1\n"));
+    QCOMPARE(QString::fromStdString(fileText(log)),
+             QString(R"({"event": "login", "user": "anna", "ok": true})"
+                     "\n"
+                     R"({"event": "row", "user": "anna", "numbers": ["3", "17", "22", "38", "45"], "chance": "7"})"
+                     "\n"
+                     R"({"event": "row", "user": "anna", "numbers": ["1", "2", "3", "4", "5"], "chance": "10"})"
+                     "\n"
+                     R"({"event": "row", "user": "anna", "numbers": ["11", "23", "30", "41", "49"], "chance": "1"})"
+                     "\n"));
     // The filled script holds the slip, never the password.
     QVERIFY(fileText(script).find("Pa ss") == std::string::npos);
     QTRY_VERIFY_WITH_TIMEOUT(!fs::exists("/proc/" + std::to_string(klickrun)), 30000);

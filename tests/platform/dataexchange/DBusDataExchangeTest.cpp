@@ -28,6 +28,7 @@ private slots:
     void aCallOnAnotherTopicOrItemIsRefusedByName();
     void namesMatchWithoutRegardToLetterCase();
     void pokeReplacesTheItemsTextAndTellsTheListeners();
+    void aPokeOverOneMegabyteIsRefusedNamingTheLimit();
     void aSecondProgramOfTheNameGetsTheNextName();
     void withoutABusNothingIsServed();
 
@@ -131,6 +132,27 @@ void DBusDataExchangeTest::pokeReplacesTheItemsTextAndTellsTheListeners() {
              DataExchangeClient::Advice({"Klickwerk", "TEXT1", "von außen"}));
     QCOMPARE(client.request("Klickwerk", "TEXT1").text, "von außen");
     QCOMPARE(client.request("Klickwerk", "TEXT2").text, QString());
+}
+
+// A huge poke once held the program up until it lost its bus name.
+void DBusDataExchangeTest::aPokeOverOneMegabyteIsRefusedNamingTheLimit() {
+    DataExchangeClient client(kBusName);
+    DataExchangeClient listener(kBusName, "listener");
+    exchange_->publish("TEXT1", "vorher");
+    QVERIFY(listener.waitForAdvices(1));
+    const int limit = static_cast<int>(quellmar::DataExchangeItems::kLargestText);
+    // "ä" takes two bytes of UTF-8: half as many characters are already too many.
+    for (const QString& tooLarge : {QString(limit + 1, 'x'), QString(limit / 2 + 1, QChar(0xE4))}) {
+        const DataExchangeClient::Reply poke = client.poke("Klickwerk", "TEXT1", tooLarge);
+        QCOMPARE(poke.errorName, QString(DBusDataExchange::kTooLargeError));
+        QVERIFY2(poke.errorMessage.contains("1048576"), qPrintable(poke.errorMessage));
+    }
+    QCOMPARE(client.request("Klickwerk", "TEXT1").text, "vorher");
+    QCOMPARE(listener.advices.size(), 1);
+
+    const QString largest(limit, 'y');
+    QCOMPARE(client.poke("Klickwerk", "TEXT1", largest).errorName, QString());
+    QCOMPARE(client.request("Klickwerk", "TEXT1").text, largest);
 }
 
 void DBusDataExchangeTest::aSecondProgramOfTheNameGetsTheNextName() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace quellmar {
 namespace {
@@ -36,6 +37,35 @@ TEST(PrivateHandOver, AFileOthersCouldReadOrALinkIsNotTakenAndStays) {
     EXPECT_FALSE(PrivateHandOver::take(folder / "link"));
     EXPECT_TRUE(fs::exists(target));
     EXPECT_FALSE(PrivateHandOver::take(folder.path())) << "a folder";
+}
+
+// The receiver tells its user why it refused a hand-over, naming the file.
+TEST(PrivateHandOver, ARefusalNamesTheFileAndTheReason) {
+    testsupport::TempFolder folder;
+    const fs::path open = folder / "open";
+    std::ofstream(open) << "secret";
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink(PrivateHandOver::write("secret", folder.path()), folder / "link");
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path large = PrivateHandOver::write(std::string(PrivateHandOver::kLargest + 1, 'x'),
+                                                  folder.path());
+    const std::pair<fs::path, std::string> cases[] = {
+        {open, "ist auch für andere les- oder schreibbar"},
+        {folder / "link", "ist ein symbolischer Verweis"},
+        {fifo, "ist keine gewöhnliche Datei"},
+        {large, "ist größer als 65536 Bytes"},
+        {folder / "fehlt", "ist nicht (mehr) vorhanden"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const HandOverReceipt receipt = PrivateHandOver::receive(file);
+        EXPECT_TRUE(receipt.refused()) << file;
+        EXPECT_EQ(receipt.refusal, file.string() + " " + reason);
+        EXPECT_FALSE(receipt.taken());
+    }
+    ::unsetenv(PrivateHandOver::kVariable);
+    EXPECT_EQ(PrivateHandOver::receiveFromEnvironment().outcome,
+              HandOverReceipt::Outcome::NotOffered);
 }
 
 TEST(PrivateHandOver, TheEnvironmentNamesTheFileOnceAndNoLonger) {

@@ -1,29 +1,11 @@
 #include "platform/session/ScreenSaverInhibitor.h"
 
+#include "support/FakeScreenSaver.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QObject>
 #include <QtTest>
-
-namespace {
-
-// The desktop's screen saver as the session bus offers it, keeping the calls it received.
-class FakeScreenSaver : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
-
-public:
-    QStringList calls;
-
-public slots:
-    uint Inhibit(const QString& application, const QString& reason) {
-        calls << "Inhibit " + application + " " + reason;
-        return 42;
-    }
-    void UnInhibit(uint cookie) { calls << QString("UnInhibit %1").arg(cookie); }
-};
-
-} // namespace
 
 class ScreenSaverInhibitorTest : public QObject {
     Q_OBJECT
@@ -36,7 +18,7 @@ void ScreenSaverInhibitorTest::inhibitsWhileOnAndReleasesWithItsCookie() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         QSKIP("no session bus (the test command starts one)");
-    FakeScreenSaver saver;
+    testsupport::FakeScreenSaver saver;
     QVERIFY(bus.registerObject("/org/freedesktop/ScreenSaver", &saver, QDBusConnection::ExportAllSlots));
     QVERIFY(bus.registerService("org.freedesktop.ScreenSaver"));
     {

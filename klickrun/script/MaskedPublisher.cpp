@@ -1,0 +1,15 @@
+#include "klickrun/script/MaskedPublisher.h"
+
+#include "klickrun/script/SecretMask.h"
+
+namespace klickrun {
+
+void MaskedPublisher::status(const std::string& text) {
+    shown_.status(SecretMask(variables_.TEXT2).hide(text));
+}
+
+void MaskedPublisher::label(const std::string& text) {
+    shown_.label(SecretMask(variables_.TEXT2).hide(text));
+}
+
+} // namespace klickrun

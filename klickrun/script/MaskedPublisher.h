@@ -1,0 +1,31 @@
+#pragma once
+
+#include "klickrun/script/Publisher.h"
+#include "klickrun/script/ScriptVariables.h"
+
+namespace klickrun {
+
+// The run's displays with TEXT2 as dots (SecretMask). The status and the
+// label are for people; the caption is the data-exchange topic and the
+// items are read by other programs, so those pass unchanged.
+class MaskedPublisher : public Publisher {
+public:
+    MaskedPublisher(Publisher& shown, const ScriptVariables& variables)
+        : shown_(shown), variables_(variables) {}
+
+    void variableChanged(Variable variable, const std::string& text) override {
+        shown_.variableChanged(variable, text);
+    }
+    void status(const std::string& text) override;
+    void label(const std::string& text) override;
+    void caption(const std::string& text) override { shown_.caption(text); }
+    void applicationTitle(const std::string& text) override { shown_.applicationTitle(text); }
+    void runStateChanged(bool active) override { shown_.runStateChanged(active); }
+    void switchesChanged() override { shown_.switchesChanged(); }
+
+private:
+    Publisher& shown_;
+    const ScriptVariables& variables_;
+};
+
+} // namespace klickrun
