@@ -529,7 +529,7 @@ void TMainForm::label(const std::string& text) {
 }
 
 SecretMask TMainForm::secretMask() const {
-    return SecretMask(interpreter().variables().TEXT2);
+    return SecretMask(driver_->interpreter().state().variables.TEXT2);
 }
 
 void TMainForm::caption(const std::string& text) {

@@ -15,6 +15,8 @@ struct LineWait {
     bool settleDone = false;
     std::chrono::milliseconds elementSince{0};
     bool elementWaiting = false;
+    // The element wait ran for this line, so its failure says how long.
+    bool elementWaited = false;
     // The element was found, or its bound passed: the line now runs as it is.
     bool elementDone = false;
     // Milliseconds this line has waited so far, for the run log.

@@ -75,6 +75,7 @@ bool PageWaits::keepWaitingForElement(RunContext& run, const std::string& what) 
     const milliseconds now = run.host.clock.now();
     if (!wait.elementWaiting) {
         wait.elementWaiting = true;
+        wait.elementWaited = true;
         wait.elementSince = now;
     }
     const milliseconds waited = now - wait.elementSince;
@@ -98,7 +99,7 @@ void PageWaits::elementWaitEnded(RunContext& run) {
 
 std::string PageWaits::waitedNote(RunContext& run) {
     const LineWait& wait = forFrontLine(run);
-    if (wait.waitedMs <= 0)
+    if (!wait.elementWaited || wait.waitedMs <= 0)
         return {};
     return " (" + seconds(milliseconds(wait.waitedMs)) + " gewartet)";
 }

@@ -98,7 +98,8 @@ void HeadlessRunTest::scriptThatReachesQuitExitsZeroAndLogsEveryLine() {
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
     QVERIFY(site_.paths.contains("/welcome.html"));
-    QCOMPARE(result.out.trimmed(), QString("Stand 1234,56 für ***"));
+    // The message window shows the password as dots, as the window does.
+    QCOMPARE(result.out.trimmed(), QString("Stand 1234,56 für ") + QString(9, QChar(0x2022)));
 
     const QList<QJsonObject> records = logRecords(log);
     QCOMPARE(records.size(), 7);
