@@ -14,10 +14,13 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     std::size_t line() const { return line_; }
+    // What is wrong, without the file and the line.
+    const std::string& reason() const { return reason_; }
 
 private:
     std::filesystem::path file_;
     std::size_t line_;
+    std::string reason_;
 };
 
 } // namespace quellmar

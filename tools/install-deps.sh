@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev
-    qtkeychain-qt6-dev qt6-translations-l10n
+    qtkeychain-qt6-dev qt6-translations-l10n qt6-l10n-tools
     libxtst-dev xvfb xauth dbus libglib2.0-bin libgl1-mesa-dri fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     libzip-dev

@@ -63,6 +63,13 @@ std::string ChanceBaseline::expectedLine(const HitCounts& counts) {
     return line;
 }
 
+std::vector<std::string> ChanceBaseline::comparisonLines(const std::string& what,
+                                                         const HitCounts& counts) {
+    if (total(counts) == 0)
+        return {what + ": nichts gezählt, kein Vergleich mit zufälligen Reihen"};
+    return {meanLine(what, counts), expectedLine(counts)};
+}
+
 std::string ChanceBaseline::decimal(double value, int digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", digits, value);

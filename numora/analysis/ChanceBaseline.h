@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace numora {
 
@@ -25,6 +26,10 @@ public:
     // The rows a random player would expect in each hit class for as many
     // rows as `counts` holds.
     static std::string expectedLine(const HitCounts& counts);
+    // The mean line and the expected line; with nothing counted one line that
+    // says so, since a mean of nothing would read as a poor result.
+    static std::vector<std::string> comparisonLines(const std::string& what,
+                                                    const HitCounts& counts);
 
     // A decimal with a comma and `digits` places.
     static std::string decimal(double value, int digits);

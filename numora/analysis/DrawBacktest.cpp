@@ -203,12 +203,11 @@ std::vector<std::string> DrawBacktest::reportLines(const MessageTable& m, const 
     lines.emplace_back(" ");
     lines.push_back(m.Meldung(kNextTitleLine));
     appendBlock(lines, naechste);
-    lines.push_back(ChanceBaseline::meanLine("Mittlere Treffer je Vergleich mit früheren Ziehungen",
-                                             hitCounts(frueher)));
-    lines.push_back(ChanceBaseline::expectedLine(hitCounts(frueher)));
-    lines.push_back(ChanceBaseline::meanLine(
-        "Mittlere Treffer je Vergleich mit der nächsten Ziehung", hitCounts(naechste)));
-    lines.push_back(ChanceBaseline::expectedLine(hitCounts(naechste)));
+    for (const auto& [what, treffer] :
+         {std::pair{"Mittlere Treffer je Vergleich mit früheren Ziehungen", &frueher},
+          std::pair{"Mittlere Treffer je Vergleich mit der nächsten Ziehung", &naechste}})
+        for (std::string& line : ChanceBaseline::comparisonLines(what, hitCounts(*treffer)))
+            lines.push_back(std::move(line));
     return lines;
 }
 

@@ -134,15 +134,21 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     if (stopRequested_)
         return;
     // The first draw at least a week later, or the newest draw.
-    display.setPickerDay(display.pickerDay() + kDaysPerWeek);
+    const int roundDay = display.pickerDay();
+    display.setPickerDay(roundDay + kDaysPerWeek);
     display.ziehungWaehlen(display.pickerDay());
     window_.drawChanged();
     parts_.Komplettcheck();
     window_.slipChanged();
+    const bool laterDraw = display.pickerDay() != roundDay;
     ++result_.runden;
     for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)
-        for (std::size_t column = 0; column < 3; ++column)
-            result_.summen[hits][column] += parts_.check.Trefferstatistik[hits][column];
+        for (std::size_t column = 0; column < 3; ++column) {
+            const int rows = parts_.check.Trefferstatistik[hits][column];
+            result_.summen[hits][column] += rows;
+            if (laterDraw)
+                result_.verglichen[hits] += rows;
+        }
 }
 
 int ParameterBacktest::expectedRounds(int start) const {
@@ -173,20 +179,19 @@ std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, c
     lines.emplace_back();
     lines.push_back(m.Meldung(kWithoutLine) + " " + m.Meldung(kPowerballLine) + "\t1x " +
                     m.Meldung(kPowerballLine));
-    ChanceBaseline::HitCounts counts{};
     for (std::size_t i = 0; i < kReportedHitClasses; ++i) {
         const auto& sums = result.summen[i];
         lines.push_back(std::to_string(i) + "x\t=> " + std::to_string(sums[0]) + "\t\t=> " +
                         std::to_string(sums[1]));
-        counts[i] = static_cast<long long>(sums[0]) + sums[1] + sums[2];
     }
     // The summary starts with a line feed.
     lines.emplace_back();
     lines.push_back(m.Meldung(kZiehungenLine) + ": " + std::to_string(result.runden) +
                     m.Meldung(kEachLine) + " " + std::to_string(rows) + m.Meldung(kTippLine) +
                     " => " + std::to_string(rows * result.runden) + " " + m.Meldung(kRowsLine));
-    lines.push_back(ChanceBaseline::meanLine("Mittlere Treffer je Reihe", counts));
-    lines.push_back(ChanceBaseline::expectedLine(counts));
+    for (std::string& line :
+         ChanceBaseline::comparisonLines("Mittlere Treffer je Reihe", result.verglichen))
+        lines.push_back(std::move(line));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/analysis/ChanceBaseline.h"
 #include "numora/generator/CalculationParts.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/statistics/StatisticsView.h"
@@ -44,6 +45,11 @@ public:
     struct Result {
         Summen summen{};
         int runden = 0;
+        // The rows by hits of the rounds checked against a later draw: the
+        // round at the newest draw checks its slip against that draw itself,
+        // which the history rules keep out of the slip, and would only drag
+        // the comparison with random rows down.
+        ChanceBaseline::HitCounts verglichen{};
     };
 
     ParameterBacktest(CalculationParts parts, std::filesystem::path programmordner,

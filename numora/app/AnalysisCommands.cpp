@@ -7,6 +7,8 @@
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/generator/RandomGenerator.h"
+#include "numora/shell/Einstellungen.h"
+#include "numora/shell/FensterEinstellungen.h"
 #include "numora/shell/NumoraSession.h"
 
 #include <charconv>
@@ -84,8 +86,10 @@ bool drawFileMissing(const NumoraSession& session, std::ostream& err) {
 } // namespace
 
 AnalysisCommands::AnalysisCommands(std::ostream& out, std::ostream& err,
-                                   std::filesystem::path folder, Clock clock)
-    : out_(out), err_(err), folder_(std::move(folder)), clock_(std::move(clock)) {
+                                   std::filesystem::path folder, quellmar::RegistryStore* settings,
+                                   Clock clock)
+    : out_(out), err_(err), folder_(std::move(folder)), settings_(settings),
+      clock_(std::move(clock)) {
     // The window seeds from a high-resolution counter; so does the command line.
     if (!clock_)
         clock_ = [] {
@@ -102,6 +106,7 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     if (seed && !ParameterBacktest::parseSeed(*seed))
         throw std::invalid_argument("--seed \"" + *seed + "\" is not a 32-bit integer");
     NumoraSession session(folder_);
+    loadSettings(settings_, session);
     for (const std::string& setting : settings)
         setParameter(session.parameters, setting);
     if (drawFileMissing(session, err_))
@@ -127,6 +132,7 @@ int AnalysisCommands::drawtest(std::vector<std::string> args) {
     const int from = dateOption(args);
     noMoreArguments(args);
     NumoraSession session(folder_);
+    loadSettings(settings_, session);
     if (drawFileMissing(session, err_))
         return 1;
     session.AutoPruefung = true;
@@ -137,6 +143,13 @@ int AnalysisCommands::drawtest(std::vector<std::string> args) {
     if (backtest.BitBtn19Click() != DrawBacktest::Outcome::Reported)
         return 1;
     return printReport(backtest.report());
+}
+
+void AnalysisCommands::loadSettings(quellmar::RegistryStore* settings, NumoraSession& session) {
+    if (!settings)
+        return;
+    FensterEinstellungen fenster;
+    EinstellungenLaden(*settings, session, fenster);
 }
 
 int AnalysisCommands::printReport(const std::vector<std::string>& lines) {

@@ -133,14 +133,13 @@ int NumoraCli::run(std::vector<std::string> args) {
             return stats(args);
         if (command == "update")
             return update(args);
+        quellmar::FileRegistryStore settings;
         if (command == "backtest")
-            return AnalysisCommands(out_, err_, folder_).backtest(args);
+            return AnalysisCommands(out_, err_, folder_, &settings).backtest(args);
         if (command == "drawtest")
-            return AnalysisCommands(out_, err_, folder_).drawtest(args);
-        if (command == "tips") {
-            quellmar::FileRegistryStore settings;
+            return AnalysisCommands(out_, err_, folder_, &settings).drawtest(args);
+        if (command == "tips")
             return TipsCommand(out_, folder_, &settings).run(args);
-        }
         err_ << "numora-cli: unknown command \"" << command << "\"\n";
         return usage();
     } catch (const std::invalid_argument& error) {

@@ -7,7 +7,6 @@
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/generator/TippberechnungWindow.h"
-#include "numora/shell/Einstellungen.h"
 #include "numora/shell/NumoraSession.h"
 
 #include <charconv>
@@ -81,10 +80,7 @@ int TipsCommand::run(std::vector<std::string> args) {
         throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
 
     NumoraSession session(folder_);
-    if (settings_) {
-        FensterEinstellungen fenster;
-        EinstellungenLaden(*settings_, session, fenster);
-    }
+    AnalysisCommands::loadSettings(settings_, session);
     // The stored slip's rows stay only where they are locked, which no
     // setting is; the run writes all twelve.
     session.display.setPickerDay(DayCount::today());

@@ -4,7 +4,8 @@ namespace numora {
 
 std::optional<std::string>
 DamagedRecordsMessage::text(const std::filesystem::path& file,
-                            const std::vector<DrawFileReader::Damaged>& damaged) {
+                            const std::vector<DrawFileReader::Damaged>& damaged,
+                            const Wording& wording) {
     if (damaged.empty())
         return std::nullopt;
     std::string numbers;
@@ -12,12 +13,18 @@ DamagedRecordsMessage::text(const std::filesystem::path& file,
         numbers += (i ? ", " : "") + std::to_string(damaged[i].position + 1);
     if (damaged.size() > kNamedRecords)
         numbers += ", …";
-    const bool one = damaged.size() == 1;
-    return "Die Ziehungsdatei " + file.string() + " enthält " +
-           (one ? std::string("einen beschädigten Datensatz")
-                : std::to_string(damaged.size()) + " beschädigte Datensätze") +
-           " (Nr. " + numbers + "). " + (one ? "Er wird" : "Sie werden") +
-           " übergangen; die übrigen Ziehungen werden verwendet.";
+    // Whole sentences for one and for more records: languages bend them differently.
+    if (damaged.size() == 1)
+        return Wording::arg(wording.translate("DamagedRecordsMessage",
+                                              "Die Ziehungsdatei %1 enthält einen beschädigten "
+                                              "Datensatz (Nr. %2). Er wird übergangen; die "
+                                              "übrigen Ziehungen werden verwendet."),
+                            {file.string(), numbers});
+    return Wording::arg(wording.translate("DamagedRecordsMessage",
+                                          "Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze "
+                                          "(Nr. %3). Sie werden übergangen; die übrigen Ziehungen "
+                                          "werden verwendet."),
+                        {file.string(), std::to_string(damaged.size()), numbers});
 }
 
 } // namespace numora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawFileReader.h"
+#include "numora/texts/Wording.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,7 +18,8 @@ public:
     static constexpr std::size_t kNamedRecords = 5;
 
     static std::optional<std::string> text(const std::filesystem::path& file,
-                                           const std::vector<DrawFileReader::Damaged>& damaged);
+                                           const std::vector<DrawFileReader::Damaged>& damaged,
+                                           const Wording& wording = Wording());
 };
 
 } // namespace numora

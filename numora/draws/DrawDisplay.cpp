@@ -111,7 +111,7 @@ DrawDisplay::Outcome DrawDisplay::showNothing() {
     hasCurrent_ = false;
     index_ = 0;
     label29_.clear();
-    label13_.clear();
+    shown_.reset();
     return Outcome::NothingShown;
 }
 
@@ -121,7 +121,11 @@ void DrawDisplay::show(const TZiehung& draw, int index, DrawLineForm form) {
     index_ = index;
     pickerDay_ = draw.day();
     label29_ = drawLine(draw, form);
-    label13_ = crossSumLine(draw, form);
+    shown_ = {draw, form};
+}
+
+std::string DrawDisplay::label13() const {
+    return shown_ ? crossSumLine(shown_->first, shown_->second) : std::string();
 }
 
 } // namespace numora

@@ -3,11 +3,13 @@
 #include "numora/draws/AktuelleZiehung.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawLineForm.h"
+#include "numora/draws/TZiehung.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace numora {
 
@@ -53,7 +55,9 @@ public:
     void setPickerDay(int day) { pickerDay_ = day; }
 
     const std::string& label29() const { return label29_; }
-    const std::string& label13() const { return label13_; }
+    // In the message table's language of the moment, so that a language
+    // chosen later shows at once.
+    std::string label13() const;
 
     // Abbreviated weekday names, Sunday first; the locale's, German by default.
     void setWeekdayNames(const std::array<std::string, 7>& names) { weekdayNames_ = names; }
@@ -72,7 +76,8 @@ private:
     int index_ = 0;
     int pickerDay_ = 39727; // the earliest selectable date, 6 October 2008
     std::string label29_;
-    std::string label13_;
+    // The draw of the labels and its form; none when nothing is shown.
+    std::optional<std::pair<TZiehung, DrawLineForm>> shown_;
     std::array<std::string, 7> weekdayNames_ = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 };
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -38,19 +40,45 @@ template <class Read> Parsed parseSource(Read&& read) {
     }
 }
 
-void store(const DrawFile& drawFile, const std::string& name, const Parsed& parsed,
-           DrawImport::Summary& summary) {
-    DrawImport::Source source;
-    source.name = name;
-    source.refusal = parsed.refusal;
-    if (!source.refused()) {
-        const OperatorHistoryImport::MergeResult merged =
-            OperatorHistoryImport::merge(drawFile, parsed.draws);
-        source.read = parsed.draws.size();
-        source.added = merged.added;
-        source.alreadyStored = merged.replaced;
+// One source to read: a CSV file or an archive's CSV member, or a file
+// refused before anything of it could be read.
+struct Job {
+    std::string name;
+    std::function<Parsed()> read;
+};
+
+void planCsv(const std::filesystem::path& file, std::vector<Job>& jobs) {
+    jobs.push_back({file.string(), [file] {
+                        return parseSource([&] { return OperatorHistoryImport::parseFile(file); });
+                    }});
+}
+
+void planZip(const std::filesystem::path& file, std::vector<Job>& jobs) {
+    std::shared_ptr<ZipArchive> archive;
+    std::vector<std::string> csvMembers;
+    const Parsed opened = parseSource([&] {
+        archive = std::make_shared<ZipArchive>(file);
+        for (const std::string& name : archive->memberNames())
+            if (endsWithNoCase(name, ".csv"))
+                csvMembers.push_back(name);
+        if (csvMembers.empty())
+            throw quellmar::IoError(file, "the archive holds no CSV file");
+        return std::vector<TZiehung>{};
+    });
+    if (!opened.refusal.empty()) {
+        jobs.push_back({file.string(), [opened] { return opened; }});
+        return;
     }
-    summary.sources.push_back(std::move(source));
+    for (const std::string& member : csvMembers) {
+        const std::filesystem::path name = file / member;
+        jobs.push_back({name.string(), [archive, member, name] {
+                            return parseSource([&] {
+                                const std::string text =
+                                    quellmar::TextFile::decode(archive->read(member));
+                                return OperatorHistoryImport::parse(text, name);
+                            });
+                        }});
+    }
 }
 
 template <class Count>
@@ -86,48 +114,38 @@ bool DrawImport::isZip(const std::filesystem::path& file) {
 }
 
 DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
-                                    const std::vector<std::filesystem::path>& files) {
-    Summary summary;
+                                    const std::vector<std::filesystem::path>& files,
+                                    Progress* progress) {
+    std::vector<Job> jobs;
     for (const std::filesystem::path& file : files) {
         if (isZip(file))
-            importZip(drawFile, file, summary);
+            planZip(file, jobs);
         else
-            importCsv(drawFile, file, summary);
+            planCsv(file, jobs);
+    }
+    Summary summary;
+    summary.planned = jobs.size();
+    std::vector<std::vector<TZiehung>> draws;
+    for (const Job& job : jobs) {
+        Parsed parsed = job.read();
+        Source source;
+        source.name = job.name;
+        source.refusal = std::move(parsed.refusal);
+        source.read = parsed.draws.size();
+        summary.sources.push_back(std::move(source));
+        draws.push_back(std::move(parsed.draws));
+        if (progress && !progress->advance(summary.sources.size(), jobs.size(), job.name)) {
+            summary.stopped = true;
+            return summary;
+        }
+    }
+    const std::vector<OperatorHistoryImport::MergeResult> merged =
+        OperatorHistoryImport::mergeAll(drawFile, draws);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        summary.sources[i].added = merged[i].added;
+        summary.sources[i].alreadyStored = merged[i].replaced;
     }
     return summary;
-}
-
-void DrawImport::importCsv(const DrawFile& drawFile, const std::filesystem::path& file,
-                           Summary& summary) {
-    store(drawFile, file.string(),
-          parseSource([&] { return OperatorHistoryImport::parseFile(file); }), summary);
-}
-
-void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path& file,
-                           Summary& summary) {
-    std::optional<ZipArchive> archive;
-    std::vector<std::string> csvMembers;
-    const Parsed opened = parseSource([&] {
-        archive.emplace(file);
-        for (const std::string& name : archive->memberNames())
-            if (endsWithNoCase(name, ".csv"))
-                csvMembers.push_back(name);
-        if (csvMembers.empty())
-            throw quellmar::IoError(file, "the archive holds no CSV file");
-        return std::vector<TZiehung>{};
-    });
-    if (!opened.refusal.empty()) {
-        store(drawFile, file.string(), opened, summary);
-        return;
-    }
-    for (const std::string& member : csvMembers) {
-        const std::filesystem::path name = file / member;
-        store(drawFile, name.string(), parseSource([&] {
-                  const std::string text = quellmar::TextFile::decode(archive->read(member));
-                  return OperatorHistoryImport::parse(text, name);
-              }),
-              summary);
-    }
 }
 
 } // namespace numora

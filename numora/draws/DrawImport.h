@@ -12,7 +12,9 @@ namespace numora {
 // import and for `numora-cli import`: CSV files, and zip archives of which
 // every CSV member is imported on its own. A source (a file or a member) that
 // cannot be read or has a malformed line is refused as a whole; the others are
-// imported all the same.
+// imported all the same. Every source is read first and all their draws are
+// merged in one write under one lock, so an archive of thousands of members
+// costs one rewrite of the draw file, not one per member.
 class DrawImport {
 public:
     struct Source {
@@ -29,24 +31,30 @@ public:
 
     struct Summary {
         std::vector<Source> sources;
+        // The stop was pressed while the sources were read: nothing was stored.
+        bool stopped = false;
+        // The sources the run set out to read.
+        std::size_t planned = 0;
         std::size_t read() const;
         std::size_t added() const;
         std::size_t alreadyStored() const;
         std::vector<Source> refused() const;
     };
 
+    // Told after each source read; answers false to stop the import.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        virtual bool advance(std::size_t done, std::size_t total, const std::string& source) = 0;
+    };
+
     // A file whose name ends in ".zip" (in any case) is read as an archive.
     static bool isZip(const std::filesystem::path& file);
 
     // Imports `files` in order. Throws quellmar::IoError only when the draw
-    // file itself cannot be changed; the sources imported before stay stored.
-    static Summary run(const DrawFile& drawFile, const std::vector<std::filesystem::path>& files);
-
-private:
-    static void importCsv(const DrawFile& drawFile, const std::filesystem::path& file,
-                          Summary& summary);
-    static void importZip(const DrawFile& drawFile, const std::filesystem::path& file,
-                          Summary& summary);
+    // file itself cannot be changed; then nothing of the run is stored.
+    static Summary run(const DrawFile& drawFile, const std::vector<std::filesystem::path>& files,
+                       Progress* progress = nullptr);
 };
 
 } // namespace numora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawImport.h"
+#include "numora/texts/Wording.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace numora {
 // archive member with its file and line and the reason.
 class DrawImportMessage {
 public:
-    static std::string text(const DrawImport::Summary& summary);
+    static std::string text(const DrawImport::Summary& summary, const Wording& wording = Wording());
 };
 
 } // namespace numora

@@ -57,18 +57,21 @@ bool validPort(std::string_view port) {
 }
 
 // Host and optional port of the authority; the reason when they are unusable.
-std::optional<std::string> authorityProblem(std::string_view authority) {
+std::optional<std::string> authorityProblem(std::string_view authority, const Wording& w) {
     if (authority.find('@') != std::string_view::npos)
-        return "Ein Benutzername oder Kennwort gehört nicht in die Adresse.";
+        return w.translate("DrawServerAddress",
+                           "Ein Benutzername oder Kennwort gehört nicht in die Adresse.");
     std::string_view host = authority;
     std::optional<std::string_view> port;
     if (!host.empty() && host.front() == '[') {
         const std::size_t close = host.find(']');
         if (close == std::string_view::npos || !validIpv6Literal(host.substr(1, close - 1)))
-            return "Die IPv6-Adresse in eckigen Klammern ist ungültig.";
+            return w.translate("DrawServerAddress",
+                               "Die IPv6-Adresse in eckigen Klammern ist ungültig.");
         const std::string_view rest = host.substr(close + 1);
         if (!rest.empty() && rest.front() != ':')
-            return "Nach der IPv6-Adresse darf nur \":\" und der Port folgen.";
+            return w.translate("DrawServerAddress",
+                               "Nach der IPv6-Adresse darf nur \":\" und der Port folgen.");
         if (!rest.empty())
             port = rest.substr(1);
     } else {
@@ -78,36 +81,42 @@ std::optional<std::string> authorityProblem(std::string_view authority) {
             host = host.substr(0, colon);
         }
         if (host.empty())
-            return "Die Adresse nennt keinen Server.";
+            return w.translate("DrawServerAddress", "Die Adresse nennt keinen Server.");
         if (!validHostName(host))
-            return "\"" + std::string(host) + "\" ist kein gültiger Servername.";
+            return Wording::arg(
+                w.translate("DrawServerAddress", "\"%1\" ist kein gültiger Servername."),
+                {std::string(host)});
     }
     if (port && !validPort(*port))
-        return "Der Port muss eine Zahl von 1 bis 65535 sein.";
+        return w.translate("DrawServerAddress", "Der Port muss eine Zahl von 1 bis 65535 sein.");
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> DrawServerAddress::problem(std::string_view address) {
+std::optional<std::string> DrawServerAddress::problem(std::string_view address, const Wording& w) {
     if (address.empty())
-        return "Die Adresse ist leer.";
+        return w.translate("DrawServerAddress", "Die Adresse ist leer.");
     if (!printableAscii(address))
-        return "Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.";
+        return w.translate(
+            "DrawServerAddress",
+            "Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.");
     std::string_view rest;
     if (startsWithNoCase(address, "http://"))
         rest = address.substr(7);
     else if (startsWithNoCase(address, "https://"))
         rest = address.substr(8);
     else
-        return "Die Adresse muss mit http:// oder https:// beginnen.";
+        return w.translate("DrawServerAddress",
+                           "Die Adresse muss mit http:// oder https:// beginnen.");
     const std::size_t pathStart = rest.find_first_of("/?#");
-    if (auto problem = authorityProblem(rest.substr(0, pathStart)))
+    if (auto problem = authorityProblem(rest.substr(0, pathStart), w))
         return problem;
     if (pathStart != std::string_view::npos &&
         rest.find_first_of("?#", pathStart) != std::string_view::npos)
-        return "Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das "
-               "Programm hängt seine eigene an.";
+        return w.translate("DrawServerAddress",
+                           "Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; "
+                           "das Programm hängt seine eigene an.");
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/texts/Wording.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,8 @@ public:
 
     // Why `address` cannot serve the update, as a sentence for the user;
     // nothing when it can.
-    static std::optional<std::string> problem(std::string_view address);
+    static std::optional<std::string> problem(std::string_view address,
+                                              const Wording& wording = Wording());
     static bool usable(std::string_view address) { return !problem(address); }
 };
 

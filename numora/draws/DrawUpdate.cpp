@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kDisclaimerLine = 45;
 constexpr int kFirstErrorStatus = 400;
-constexpr const char* kCrossSumPrefix = "Quersumme: ";
 
 std::uint16_t portNumber(const std::string& text) {
     int port = 0;
@@ -104,7 +103,7 @@ std::size_t DrawUpdate::store(std::string_view body, int day) {
         if (!draw)
             break;
         window_.showDownloadedDraw(display_.drawLine(*draw, DrawLineForm::Downloaded),
-                                   kCrossSumPrefix + std::to_string(draw->crossSum()));
+                                   display_.crossSumLine(*draw, DrawLineForm::Downloaded));
         window_.processEvents();
         draws.push_back(*draw);
     }

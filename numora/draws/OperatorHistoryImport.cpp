@@ -153,7 +153,16 @@ std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text,
 
 OperatorHistoryImport::MergeResult
 OperatorHistoryImport::merge(const DrawFile& drawFile, const std::vector<TZiehung>& draws) {
-    MergeResult result;
+    return mergeAll(drawFile, {draws}).front();
+}
+
+std::vector<OperatorHistoryImport::MergeResult>
+OperatorHistoryImport::mergeAll(const DrawFile& drawFile,
+                                const std::vector<std::vector<TZiehung>>& sources) {
+    std::vector<MergeResult> results(sources.size());
+    if (std::all_of(sources.begin(), sources.end(),
+                    [](const std::vector<TZiehung>& draws) { return draws.empty(); }))
+        return results;
     // Under the draw file's lock, on the records as they are now, so that a
     // second import or an update running at the same time keeps its draws.
     drawFile.change(
@@ -162,11 +171,12 @@ OperatorHistoryImport::merge(const DrawFile& drawFile, const std::vector<TZiehun
             for (const TZiehung& draw : stored)
                 if (draw.isValid())
                     byDay.emplace(draw.day(), draw);
-            result = {};
-            for (const TZiehung& draw : draws) {
-                const bool added = byDay.insert_or_assign(draw.day(), draw).second;
-                ++(added ? result.added : result.replaced);
-            }
+            std::fill(results.begin(), results.end(), MergeResult{});
+            for (std::size_t s = 0; s < sources.size(); ++s)
+                for (const TZiehung& draw : sources[s]) {
+                    const bool added = byDay.insert_or_assign(draw.day(), draw).second;
+                    ++(added ? results[s].added : results[s].replaced);
+                }
             std::vector<TZiehung> all;
             all.reserve(byDay.size());
             for (const auto& entry : byDay)
@@ -174,7 +184,7 @@ OperatorHistoryImport::merge(const DrawFile& drawFile, const std::vector<TZiehun
             return all;
         },
         DrawFile::kEntryTemporary);
-    return result;
+    return results;
 }
 
 } // namespace numora

@@ -28,6 +28,11 @@ public:
     // imported draw replacing a stored one of the same date. The file is
     // replaced as a whole.
     static MergeResult merge(const DrawFile& drawFile, const std::vector<TZiehung>& draws);
+    // The same for the draws of many sources at once, in one write under one
+    // lock; the counts per source, a later source's draw of a day replacing
+    // an earlier one's. Nothing is written when no source holds a draw.
+    static std::vector<MergeResult> mergeAll(const DrawFile& drawFile,
+                                             const std::vector<std::vector<TZiehung>>& sources);
 };
 
 } // namespace numora

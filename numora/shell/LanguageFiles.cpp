@@ -1,6 +1,7 @@
 #include "numora/shell/LanguageFiles.h"
 
 #include "common/AtomicFile.h"
+#include "common/IoError.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
@@ -121,6 +122,13 @@ LanguageFiles::Loaded LanguageFiles::load(const std::filesystem::path& programmo
 }
 
 std::vector<std::string> LanguageFiles::readLines(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxFileBytes)
+        throw quellmar::IoError(file, "Die Datei ist " + std::to_string(size / (1024 * 1024)) +
+                                          " MB groß; eine Sprachdatei darf höchstens " +
+                                          std::to_string(kMaxFileBytes / (1024 * 1024)) +
+                                          " MB groß sein. Die Sprache bleibt, wie sie ist.");
     return quellmar::TextFile::readLines(file);
 }
 

@@ -3,6 +3,7 @@
 #include "numora/shell/BaseList.h"
 #include "numora/shell/LanguageTexts.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     static constexpr const char* kBaseListName = "Numora.txt";
     static constexpr const char* kMessagesSuffix = ".meld";
     static constexpr const char* kPairsSuffix = ".trans";
+    // Far above any real language file (about 30 kB); a larger file is no
+    // language file, and reading it whole would hold the window up.
+    static constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 
     // The language code of Sprachindex 1..6 ("de", "en", "fr", "es", "it",
     // "ru"); an empty text for any other index.
@@ -50,7 +54,8 @@ public:
 
     // The lines of a language, base-list or message file, whatever its
     // encoding mark says (UTF-16 or UTF-8 with a mark, else UTF-8 when it is
-    // valid UTF-8, else Windows-1252). Throws IoError.
+    // valid UTF-8, else Windows-1252). Throws IoError, also for a file larger
+    // than kMaxFileBytes, which is not read at all.
     static std::vector<std::string> readLines(const std::filesystem::path& file);
     // The base list in Windows-1252 with CR LF line ends.
     static void writeBaseList(const std::filesystem::path& file, const BaseList& list);

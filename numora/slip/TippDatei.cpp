@@ -19,14 +19,19 @@ bool isControl(char c) {
     return byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
 }
 
-void checkLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+void checkLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                const Wording& wording) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.size() > TippDatei::kLongestLine)
-            throw quellmar::FormatError(file, i + 1, "the line is too long for a tip file");
+            throw quellmar::FormatError(
+                file, i + 1,
+                wording.translate("TippDatei", "Die Zeile ist zu lang für eine Tippdatei."));
         for (char c : line)
             if (isControl(c))
-                throw quellmar::FormatError(file, i + 1, "this is no tip file (binary content)");
+                throw quellmar::FormatError(
+                    file, i + 1,
+                    wording.translate("TippDatei", "Das ist keine Tippdatei (binärer Inhalt)."));
     }
 }
 
@@ -66,13 +71,14 @@ TippDatei::Rows TippDatei::parse(const std::vector<std::string>& lines) {
     return rows;
 }
 
-TippDatei::Rows TippDatei::read(const std::filesystem::path& file) {
+TippDatei::Rows TippDatei::read(const std::filesystem::path& file, const Wording& wording) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > kLargestFile)
-        throw quellmar::FormatError(file, 1, "the file is too large for a tip file");
+        throw quellmar::FormatError(
+            file, 1, wording.translate("TippDatei", "Die Datei ist zu groß für eine Tippdatei."));
     const std::vector<std::string> lines = quellmar::TextFile::readLines(file);
-    checkLines(file, lines);
+    checkLines(file, lines, wording);
     return parse(lines);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/slip/TTippSchein.h"
+#include "numora/texts/Wording.h"
 
 #include <array>
 #include <filesystem>
@@ -39,8 +40,8 @@ public:
     static Rows parse(const std::vector<std::string>& lines);
     // Reads and checks the file. Throws IoError when it cannot be read, and
     // FormatError when it is too large, holds control characters (a binary
-    // file) or a line too long for a tip file.
-    static Rows read(const std::filesystem::path& file);
+    // file) or a line too long for a tip file; its reason in `wording`.
+    static Rows read(const std::filesystem::path& file, const Wording& wording = Wording());
     // The slip takes the rows: the unlocked rows are cleared as "Löschen
     // aller Tipps" does, then every cell is set through its input check,
     // which empties values out of range.

@@ -13,7 +13,7 @@ struct HttpRequest {
     // Empty: no proxy.
     std::string proxyHost;
     std::uint16_t proxyPort = 80;
-    // Until the server's first answer, and then between two pieces of the body.
+    // Until the request is sent, and then between two pieces of the answer.
     int connectTimeoutMs = 5000;
     int readTimeoutMs = 5000;
     int maxRedirects = 15;

@@ -40,11 +40,12 @@ QNetworkRequest networkRequest(const HttpRequest& request) {
     return result;
 }
 
-// Waits for `reply` in a local event loop. Until the server's first sign of
-// life the connect time-out runs, afterwards the read time-out, restarted by
-// every piece that arrives; the request's limits on the whole transfer and on
-// the body's size hold throughout. Returns the failure text of a time-out or
-// of a limit.
+// Waits for `reply` in a local event loop. Until the connection stands and
+// the request is sent the connect time-out runs, afterwards the read time-out,
+// restarted by every piece that arrives: a server that is slow to answer is a
+// read time-out, not one that cannot be reached. The request's limits on the
+// whole transfer and on the body's size hold throughout. Returns the failure
+// text of a time-out or of a limit.
 std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& request) {
     QEventLoop loop;
     QTimer timer;
@@ -69,6 +70,10 @@ std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& r
             static_cast<std::size_t>(reply.bytesAvailable()) > request.maxBodyBytes)
             fail("The answer is longer than " + std::to_string(request.maxBodyBytes) + " bytes.");
     };
+    QObject::connect(&reply, &QNetworkReply::requestSent, &loop, [&] {
+        pending = kReadTimedOut;
+        timer.start(request.readTimeoutMs);
+    });
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::readyRead, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::redirected, &loop, answered);

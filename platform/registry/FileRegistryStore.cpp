@@ -11,6 +11,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quellmar {
 
@@ -49,6 +50,27 @@ template <class Stamp> Stamp stampOf(const struct stat& status) {
     return {true, static_cast<std::uint64_t>(status.st_dev),
             static_cast<std::uint64_t>(status.st_ino), static_cast<std::int64_t>(status.st_size),
             static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// The name AtomicFile gives a temporary of `target`: its name, "~tmp.", and
+// eight letters or digits.
+bool isTemporaryOf(const std::string& name, const std::filesystem::path& target) {
+    const std::string stem = target.filename().string() + "~tmp.";
+    constexpr std::size_t kEndingLength = 8;
+    if (name.size() != stem.size() + kEndingLength || name.compare(0, stem.size(), stem) != 0)
+        return false;
+    for (std::size_t i = stem.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+bool isOwnRegularFile(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid();
 }
 
 // The store stands in for a hive that only its user can open, and it holds
@@ -171,6 +193,8 @@ bool FileRegistryStore::update(const std::function<bool(RegistryHive&)>& change)
     if (error)
         throw IoError(file_.parent_path(), "cannot create the folder: " + error.message());
     const RegFileLock lock(withSuffix(file_, ".lock"));
+    if (!std::exchange(leftoversRemoved_, true))
+        removeLeftoverTemporaries();
     Snapshot snapshot = readFile();
     const bool changed = change(snapshot.parsed.hive);
     if (changed) {
@@ -187,6 +211,20 @@ void FileRegistryStore::writeReplacing(const Snapshot& old, const RegistryHive& 
     if (!old.parsed.problems.empty())
         writePrivately(damagedCopy(), old.bytes);
     writePrivately(file_, RegFile::format(hive));
+}
+
+void FileRegistryStore::removeLeftoverTemporaries() const {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(file_.parent_path(), error);
+    if (error)
+        return;
+    const std::filesystem::path damaged = damagedCopy();
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if ((isTemporaryOf(name, file_) || isTemporaryOf(name, damaged)) &&
+            isOwnRegularFile(entry.path()))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 } // namespace quellmar

@@ -73,9 +73,15 @@ private:
     // Runs `change` on the freshly read hive under the lock; writes when it says it changed.
     bool update(const std::function<bool(RegistryHive&)>& change);
     void writeReplacing(const Snapshot& old, const RegistryHive& hive);
+    // Removes the temporaries that a writer killed between creating and
+    // renaming them left beside the file (and beside its damaged copy): only
+    // regular files of this user whose names our writes give. Runs under the
+    // lock, when no other writer of the file can be between those steps.
+    void removeLeftoverTemporaries() const;
 
     std::filesystem::path file_;
     mutable std::optional<Snapshot> cache_;
+    bool leftoversRemoved_ = false;
 };
 
 } // namespace quellmar

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // False: the connection stays open after an answer, as a server that
     // stalls in the middle of the body leaves it.
     bool closeAfterAnswer = true;
+    // How long a request waits for its answer, in milliseconds; none when unset.
+    std::function<int(const Request&)> answerDelayMs;
 
     static QByteArray answer(int status, const QByteArray& reason, const QByteArray& body,
                              const QByteArray& extraHeaders = {}) {
@@ -66,6 +69,13 @@ private:
         const QByteArray response = handler_(request);
         if (response.isEmpty())
             return;
+        const int delay = answerDelayMs ? answerDelayMs(request) : 0;
+        if (delay > 0)
+            QTimer::singleShot(delay, socket, [this, socket, response] { send(socket, response); });
+        else
+            send(socket, response);
+    }
+    void send(QTcpSocket* socket, const QByteArray& response) {
         socket->write(response);
         if (closeAfterAnswer)
             socket->disconnectFromHost();

@@ -1,3 +1,4 @@
+#include "numora/app/NumoraCli.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawUpdate.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 using numora::DayCount;
 using numora::DrawFile;
@@ -104,6 +106,47 @@ private slots:
         QCOMPARE(after.size(), before.size() + 2 * TZiehung::kSize);
         QVERIFY(after.compare(0, before.size(), before) == 0);
         QVERIFY(after.substr(before.size()) == recordBytes(first) + recordBytes(last));
+    }
+
+    // One date answered only after the read time-out: that date is skipped with
+    // its reason on its line, and the draws after it still arrive.
+    void aSlowDateIsSkippedAndTheDrawsAfterItArrive() {
+        const std::map<QByteArray, QByteArray> bodies = {
+            {"20240304", "3,9,17,28,45,6,1234567\n"},
+            {"20240306", "1,2,3,4,5,6,1234567\n"},
+            {"20240307", "10,20,30,40,49,10,7654321\n"},
+            {"20240309", "11,12,13,14,15,2,1111111\n"},
+        };
+        LocalHttpServer server([&](const LocalHttpServer::Request& request) {
+            const auto body = bodies.find(request.target.right(8));
+            return LocalHttpServer::answer(200, "OK", body == bodies.end() ? "" : body->second);
+        });
+        server.answerDelayMs = [](const LocalHttpServer::Request& request) {
+            return request.target.endsWith("20240306") ? 7000 : 0;
+        };
+        testsupport::TempFolder folder;
+        const DrawFile file(folder.path());
+        file.rewrite({testsupport::draw(2024, 3, 2, {1, 2, 3, 4, 5}, 1)},
+                     DrawFile::kEntryTemporary);
+
+        quellmar::QtHttpClient http;
+        std::ostringstream out;
+        std::ostringstream err;
+        numora::NumoraCli cli(out, err, folder.path(), &http);
+        QCOMPARE(
+            cli.run({"update", "--server", server.address().toStdString(), "--to", "09.03.2024"}),
+            0);
+        QCOMPARE(out.str(), std::string("04.03.2024\t200 OK\t1\n"
+                                        "06.03.2024\t0 Read timed out.\t0\n"
+                                        "07.03.2024\t200 OK\t1\n"
+                                        "09.03.2024\t200 OK\t1\n"));
+        QCOMPARE(err.str(), std::string());
+        std::vector<int> days;
+        for (const TZiehung& draw : file.readAll())
+            days.push_back(draw.day());
+        QCOMPARE(days, (std::vector<int>{
+                           DayCount::fromCivil(2024, 3, 2), DayCount::fromCivil(2024, 3, 4),
+                           DayCount::fromCivil(2024, 3, 7), DayCount::fromCivil(2024, 3, 9)}));
     }
 
     void anUnreachableServerEndsTheRunNamingAddressAndReason() {

@@ -2,6 +2,7 @@
 
 #include "numora/draws/ui/DayCountDate.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,9 @@ namespace numora {
 
 namespace {
 
-const char* const kNumberTwice = "Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf "
-                                 "verschiedene Zahlen; bitte korrigieren Sie die Eingabe.";
+const char* const kNumberTwice =
+    QT_TRANSLATE_NOOP("TForm3", "Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf "
+                                "verschiedene Zahlen; bitte korrigieren Sie die Eingabe.");
 
 } // namespace
 
@@ -81,7 +83,8 @@ void TForm3::BitBtn2Click() {
     // A draw holds five different numbers; one stored twice would be counted
     // twice by every statistic.
     if (const std::optional<int> twice = enteredDraw().repeatedNumber()) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kNumberTwice).arg(*twice));
+        QMessageBox::warning(this, windowTitle(),
+                             QCoreApplication::translate("TForm3", kNumberTwice).arg(*twice));
         return;
     }
     accept();

@@ -72,8 +72,13 @@ TForm6::TForm6(RandomGenerator& random, std::filesystem::path folder, QWidget* p
         connect(button, &QToolButton::clicked, this, handler);
         buttons->addWidget(button);
     }
-    for (QPushButton* button : {ok, cancel, BitBtn3, BitBtn4})
+    for (QPushButton* button : {ok, cancel, BitBtn3, BitBtn4}) {
+        // A button that had the focus would otherwise take Enter over from OK
+        // the next time the dialog opens.
+        button->setAutoDefault(false);
         buttons->addWidget(button);
+    }
+    ok->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

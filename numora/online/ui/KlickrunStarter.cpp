@@ -2,7 +2,9 @@
 
 #include "platform/secrets/PrivateHandOver.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 #include <optional>
 
 namespace numora {
@@ -26,13 +28,23 @@ bool KlickrunStarter::start(const std::filesystem::path& program,
         environment.remove(quellmar::PrivateHandOver::kVariable);
     }
     process.setProcessEnvironment(environment);
-    if (process.startDetached())
+    if (process.startDetached()) {
+        if (handOver)
+            removeUntaken(*handOver);
         return true;
+    }
     if (handOver) {
         std::error_code ignored;
         std::filesystem::remove(*handOver, ignored);
     }
     return false;
+}
+
+void KlickrunStarter::removeUntaken(const std::filesystem::path& file, int waitMs) {
+    QTimer::singleShot(waitMs, QCoreApplication::instance(), [file] {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    });
 }
 
 } // namespace numora

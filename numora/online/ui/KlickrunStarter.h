@@ -11,10 +11,16 @@ namespace numora {
 // a private hand-over file whose name goes into the child's environment.
 class KlickrunStarter {
 public:
+    // Klickrun takes the hand-over file at its start; one that is still there
+    // after this long was never taken and would keep the password in clear.
+    static constexpr int kHandOverWaitMs = 30000;
+
     // False when the program could not be started; the hand-over file is
-    // then removed again.
+    // then removed again, else after kHandOverWaitMs unless it was taken.
     static bool start(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments, const std::string& text2);
+    // Removes `file` after `waitMs` (while the program runs) when it is still there.
+    static void removeUntaken(const std::filesystem::path& file, int waitMs = kHandOverWaitMs);
 };
 
 } // namespace numora

@@ -3,6 +3,8 @@
 #include "numora/online/TemplateChoice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -64,7 +66,7 @@ TQKSForm::TQKSForm(std::filesystem::path programmordner, QWidget* parent)
     // The portal password: shown as dots, and never left in the dialog's
     // designed content, where it could be sent unnoticed.
     LabeledEdit5->setEchoMode(QLineEdit::Password);
-    LabeledEdit5->setPlaceholderText("Passwort");
+    retranslate();
 
     auto* buttons = new QHBoxLayout;
     BitBtn2 = new QPushButton("OK", this);
@@ -102,6 +104,16 @@ TQKSForm::Values TQKSForm::values() const {
             LabeledEdit3->text(), LabeledEdit5->text()};
 }
 
+void TQKSForm::retranslate() {
+    LabeledEdit5->setPlaceholderText(QCoreApplication::translate("TQKSForm", "Passwort"));
+}
+
+void TQKSForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void TQKSForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
@@ -125,8 +137,16 @@ void TQKSForm::BitBtn1Click() {
 }
 
 void TQKSForm::BitBtn2Click() {
-    if (updateCheck_)
+    if (updateCheck_) {
+        // The check lets the window's events run: Abbrechen or closing the
+        // window meanwhile is the user's answer, and the accept must not
+        // overrule it.
+        BitBtn2->setEnabled(false);
         updateCheck_(LabeledEdit1->currentText());
+        BitBtn2->setEnabled(true);
+        if (!isVisible())
+            return;
+    }
     accept();
 }
 

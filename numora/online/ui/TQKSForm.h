@@ -53,8 +53,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language chosen later words the placeholder anew.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void BitBtn1Click();
     void BitBtn2Click();
     void FormShow();

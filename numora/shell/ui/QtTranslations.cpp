@@ -14,6 +14,7 @@ namespace {
 
 struct Current {
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> programTexts;
     QString code = "de";
 };
 
@@ -38,6 +39,17 @@ void QtTranslations::use(const QString& code) {
         state.translator.reset();
     for (QWidget* window : QApplication::topLevelWidgets())
         localise(window);
+}
+
+void QtTranslations::useProgramTexts(const std::filesystem::path& folder, const QString& code) {
+    Current& state = current();
+    if (state.programTexts)
+        QCoreApplication::removeTranslator(state.programTexts.get());
+    state.programTexts = std::make_unique<QTranslator>();
+    if (state.programTexts->load("Numora_" + code, QString::fromStdString(folder.string())))
+        QCoreApplication::installTranslator(state.programTexts.get());
+    else
+        state.programTexts.reset();
 }
 
 void QtTranslations::localise(QWidget* window) {

@@ -1,5 +1,6 @@
 #include "numora/shell/ui/TForm1.h"
 
+#include "common/FormatError.h"
 #include "numora/analysis/DrawBacktest.h"
 #include "numora/analysis/DrawHistorySearch.h"
 #include "numora/analysis/ParameterBacktest.h"
@@ -12,6 +13,7 @@
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/DrawImportDialog.h"
+#include "numora/draws/ui/DrawImportProgress.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/Glueckszahl.h"
 #include "numora/generator/RandomGenerator.h"
@@ -38,6 +40,7 @@
 #include "numora/generator/ui/LinkLabel.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/QtTranslations.h"
+#include "numora/texts/ui/QtWording.h"
 #include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
 #include "numora/shell/ui/VerticalLabel.h"
@@ -53,6 +56,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
@@ -102,10 +106,18 @@ constexpr int kStoppenLine = 42;
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
 const char* const kDrawServerHint =
     "Adresse des Servers, von dem die Ziehungen geladen werden (http:// oder https://)";
-const char* const kUnusableDrawServer =
-    "„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.\n%2\nEs bleibt bei „%3“.";
-const char* const kServerUnreachable =
-    "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.";
+// Texts of this program that the language files do not hold: Qt's
+// translation files carry them (context "TForm1").
+const char* const kUnusableDrawServer = QT_TRANSLATE_NOOP(
+    "TForm1", "„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.\n%2\nEs bleibt bei „%3“.");
+const char* const kServerUnreachable = QT_TRANSLATE_NOOP(
+    "TForm1",
+    "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.");
+const char* const kNoTipFile = QT_TRANSLATE_NOOP("TForm1", "%1, Zeile %2: %3");
+
+QString translated(const char* german) {
+    return QCoreApplication::translate("TForm1", german);
+}
 const char* const kProductName = "Numora " NUMORA_VERSION;
 const char* const kMakerName = "Quellmar";
 const char* const kUpdateHint = "Neuste Update finden Sie immer auf der Internetseite";
@@ -383,6 +395,7 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
 
 TForm1::~TForm1() = default;
 
+// The program starts: settings, draw file, dialogs, stored language, today's draw, first chart.
 void TForm1::FormCreate(quellmar::RegistryStore& settings) {
     ProcessFormats::apply();
     session_->display.setWeekdayNames(ProcessFormats::weekdayNames());
@@ -846,11 +859,13 @@ void TForm1::connectSlipCommands() {
     }
 }
 
+// "Löschen aller Tipps" clicked: every unlocked row of the slip is emptied.
 void TForm1::SpeedButton11Click() {
     session_->slip.clearUnlockedRows();
     showSlip();
 }
 
+// Save button under the slip: the slip goes into a tip file named after the next draw.
 void TForm1::SpeedButton15Click() {
     // The file is named after the draw it is for, and Enddatum moves there.
     session_->display.setPickerDay(naechsterZiehungstag(session_->Enddatum()));
@@ -861,13 +876,22 @@ void TForm1::SpeedButton15Click() {
         CoreErrorBox::run(this, [this, &file] { TippDatei::save(*file, session_->slip); });
 }
 
+// Open button under the slip: a tip file replaces the unlocked rows; the slip is checked.
 void TForm1::SpeedButton16Click() {
     if (const auto file = TippDateiDialog::askOpen(this, session_->Programmordner)) {
         // The whole file is read and checked first: a file that fails leaves
         // the slip as it was.
         CoreErrorBox::run(this, [this, &file] {
-            const TippDatei::Rows rows = TippDatei::read(*file);
-            TippDatei::apply(session_->slip, rows);
+            try {
+                const TippDatei::Rows rows = TippDatei::read(*file, QtWording());
+                TippDatei::apply(session_->slip, rows);
+            } catch (const quellmar::FormatError& refused) {
+                QMessageBox::critical(this, kApplicationTitle,
+                                      translated(kNoTipFile)
+                                          .arg(QString::fromStdString(refused.file().string()))
+                                          .arg(refused.line())
+                                          .arg(QString::fromStdString(refused.reason())));
+            }
         });
         showSlip();
     }
@@ -881,16 +905,19 @@ std::vector<std::string> TForm1::tippListe() const {
     return TippListe::lines(session.slip, session.messages, targetDay);
 }
 
+// "Tipp ausdrucken" clicked: the slip is written as "Tipp.txt" and opened in the text viewer.
 void TForm1::BitBtn7Click() {
     CoreErrorBox::run(this, [this] {
         documentOpener_->open(TippListe::save(session_->Programmordner, tippListe()));
     });
 }
 
+// "Drucken mit Vorschau..." clicked: the same tip list opens in the print preview.
 void TForm1::DruckenMitVorschauClick() {
     CoreErrorBox::run(this, [this] { TippListePreview::open(this, tippListe()); });
 }
 
+// Lucky-number button clicked: the typed number becomes the seed of the random generator.
 void TForm1::SpeedButton13Click() {
     constexpr int kTitleLine = 20;
     constexpr int kPromptLine = 21;
@@ -909,6 +936,7 @@ void TForm1::setDocumentOpener(std::unique_ptr<DocumentOpener> opener) {
     documentOpener_ = std::move(opener);
 }
 
+// "Tipp &abgeben": the slip is saved, a click script filled and Klickrun started.
 void TForm1::OnlineTippClick() {
     if (!settings_)
         return;
@@ -954,15 +982,18 @@ void TForm1::showDraw() {
     DateTimePicker1->setDate(DayCountDate::toQDate(display.pickerDay()));
 }
 
+// A slip cell was typed into: its text goes into the slip at once.
 void TForm1::Edit1Change(int row, int column, const QString& text) {
     session_->slip.setCell(row, column, text.toStdString());
     showSlip();
 }
 
+// The focus left a slip cell: the slip is checked against the current draw.
 void TForm1::Edit1Exit() {
     checkSlip();
 }
 
+// A row's label clicked: the row is locked or unlocked (red font = locked).
 void TForm1::Label30Click(int row) {
     session_->slip.toggleLock(row);
     showSlip();
@@ -974,6 +1005,7 @@ TForm6& TForm1::form6() {
     return *form6_;
 }
 
+// A row's edit button: the number list shows the row; OK writes the checked numbers.
 void TForm1::TippEditClick(int row) {
     zahlenwahl_.showRow(session_->slip, row, session_->messages);
     if (form6().showModal(zahlenwahl_) == Zahlenwahl::Ergebnis::OK)
@@ -982,6 +1014,7 @@ void TForm1::TippEditClick(int row) {
     showSlip();
 }
 
+// Draw chooser: the draw of the picker's date (or the next one) is shown, the slip checked.
 void TForm1::SpeedButton5Click() {
     beginCommand();
     CoreErrorBox::run(this, [this] {
@@ -990,16 +1023,19 @@ void TForm1::SpeedButton5Click() {
     });
 }
 
+// Left arrow clicked: the previous draw is shown and the slip checked against it.
 void TForm1::SpeedButton6Click() {
     beginCommand();
     CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.previous(), false); });
 }
 
+// Right arrow clicked: the next draw is shown and the slip checked against it.
 void TForm1::SpeedButton7Click() {
     beginCommand();
     CoreErrorBox::run(this, [this] { showChosenDraw(session_->display.next(), false); });
 }
 
+// Draw entry clicked: TForm3 edits the draw of the picker's date and the edited draw is stored.
 void TForm1::BitBtn8Click() {
     beginCommand();
     CoreErrorBox::run(this, [this] {
@@ -1008,6 +1044,7 @@ void TForm1::BitBtn8Click() {
     });
 }
 
+// Delete button on "Datenbank": all records of the shown draw's date leave the file.
 void TForm1::BitBtn4Click() {
     beginCommand();
     CoreErrorBox::run(this, [this] {
@@ -1020,6 +1057,7 @@ void TForm1::BitBtn4Click() {
     });
 }
 
+// "Tipps berechnen" clicked: a new slip is calculated, or the running calculation is stopped.
 void TForm1::Label28Click() {
     // A back-test calculates its own slips meanwhile.
     if (parameterBacktest_ || drawBacktest_)
@@ -1074,6 +1112,7 @@ void TForm1::showDrawLines(const QString& label29, const QString& label13) {
     Label13->setText(label13);
 }
 
+// History search clicked: earlier hits of the slip's rows are searched in the draw file.
 void TForm1::SpeedButton4Click() {
     // The search and a running calculation would share the current draw.
     if (busyWithRun())
@@ -1090,6 +1129,7 @@ void TForm1::SpeedButton4Click() {
     });
 }
 
+// Parameter back-test: weekly slips from the picker's date are scored (or the run stops).
 void TForm1::BitBtn9Click() {
     if (parameterBacktest_) {
         parameterBacktest_->requestStop();
@@ -1112,6 +1152,7 @@ void TForm1::BitBtn9Click() {
     showAnalysisEnd();
 }
 
+// Draw back-test: each draw is compared with earlier and next draws (or the run stops).
 void TForm1::BitBtn19Click() {
     if (drawBacktest_) {
         drawBacktest_->requestStop();
@@ -1141,10 +1182,12 @@ void TForm1::showAnalysisEnd() {
         close();
 }
 
+// The end date was changed: it becomes Enddatum of statistics and calculation.
 void TForm1::DateTimePicker1Change(const QDate& date) {
     session_->display.setPickerDay(DayCountDate::fromQDate(date));
 }
 
+// "&Datenbank aktualisieren" or Ctrl+A: newer draws are fetched from the draw server.
 void TForm1::ZahlorinClick() {
     beginCommand();
     // Ctrl+A leaves the focus in the server field: what it holds counts.
@@ -1162,15 +1205,17 @@ void TForm1::ZahlorinClick() {
         showDraw();
     if (unreachable)
         QMessageBox::warning(this, kApplicationTitle,
-                             QString::fromUtf8(kServerUnreachable)
+                             translated(kServerUnreachable)
                                  .arg(QString::fromStdString(unreachable->address),
                                       QString::fromStdString(unreachable->reason)));
 }
 
+// Stop button of the update clicked: the update ends after the request under way.
 void TForm1::SpeedButton8Click() {
     findChild<QAbstractButton*>("SpeedButton8")->hide();
 }
 
+// "Ziehungen aus Datei importieren...": the history files are merged into the draw file.
 void TForm1::ZiehungenImportierenClick() {
     beginCommand();
     const std::vector<std::filesystem::path> files =
@@ -1179,12 +1224,12 @@ void TForm1::ZiehungenImportierenClick() {
         return;
     std::optional<DrawImport::Summary> summary;
     CoreErrorBox::run(this, [this, &files, &summary] {
-        const WaitCursor hourglass;
-        summary = DrawImport::run(session_->drawFile, files);
+        DrawImportProgress progress(this);
+        summary = DrawImport::run(session_->drawFile, files, &progress);
     });
     if (summary) {
-        const QString text = QString::fromStdString(DrawImportMessage::text(*summary));
-        if (summary->refused().empty())
+        const QString text = QString::fromStdString(DrawImportMessage::text(*summary, QtWording()));
+        if (summary->refused().empty() && !summary->stopped)
             QMessageBox::information(this, kApplicationTitle, text);
         else
             QMessageBox::warning(this, kApplicationTitle, text);
@@ -1194,6 +1239,7 @@ void TForm1::ZiehungenImportierenClick() {
         this, [this] { showChosenDraw(session_->display.ziehungWaehlen(DayCount::kLastDay)); });
 }
 
+// The start date was changed: it becomes Startdatum of the statistics.
 void TForm1::DateTimePicker2Change(const QDate& date) {
     session_->Startdatum = DayCountDate::fromQDate(date);
 }
@@ -1210,84 +1256,105 @@ void TForm1::showChartTab() {
     statisticsView_->showChartTab();
 }
 
+// Frequency button clicked: the chart shows how often each number was drawn.
 void TForm1::SpeedButton2Click() {
     runStatistic(&NumberStatistics::numberFrequency);
 }
 
+// Frequency link on "Berechnung" clicked: the chart tab opens with the number frequency.
 void TForm1::SpeedButton26Click() {
     showChartTab();
     SpeedButton2Click();
 }
 
+// "Ausstehende" clicked: the chart shows how many draws each number has been overdue.
 void TForm1::Button5Click() {
     runStatistic(&NumberStatistics::overdue);
 }
 
+// "QS" clicked: the chart shows the distribution of the cross sums.
 void TForm1::SpeedButton9Click() {
     runStatistic(&NumberStatistics::crossSum);
 }
 
+// "Quersummenverteilung" link clicked: the chart tab opens with the cross sums.
 void TForm1::Label88Click() {
     showChartTab();
     SpeedButton9Click();
 }
 
+// n° CHANCE frequency button clicked: the chart shows how often each chance number was drawn.
 void TForm1::SpeedButton3Click() {
     runStatistic(&NumberStatistics::chanceFrequency);
 }
 
+// n° CHANCE link clicked: the chart tab opens with the chance-number frequency.
 void TForm1::SuperseltenClick() {
     showChartTab();
     SpeedButton3Click();
 }
 
+// "Powerball ausstehende" clicked: the chart shows how long each chance number has been overdue.
 void TForm1::Button8Click() {
     runStatistic(&NumberStatistics::chanceOverdue);
 }
 
+// Overdue n° CHANCE link clicked: the chart shows how long each chance number has been overdue.
 void TForm1::SuperAusClick() {
     Button8Click();
 }
 
+// "Verteilung der Tipps" clicked: the chart shows how often each number occurs in the slip.
 void TForm1::Button6Click() {
     runStatistic(&NumberStatistics::slipDistribution);
 }
 
+// "Paare suchen" clicked: the chart shows the neighbouring pairs of the draws.
 void TForm1::Button2Click() {
     runStatistic(&RunStatistics::pairs);
 }
 
+// Pairs link clicked: the chart tab opens with the neighbouring pairs.
 void TForm1::Label89Click() {
     showChartTab();
     Button2Click();
 }
 
+// "Dreier suchen" clicked: the chart shows the triples of the draws.
 void TForm1::Button3Click() {
     runStatistic(&RunStatistics::triples);
 }
 
+// Triples link clicked: the chart tab opens with the triples.
 void TForm1::Label91Click() {
     showChartTab();
     Button3Click();
 }
 
+// "Vierer suchen" clicked: the chart shows the quads of the draws.
 void TForm1::Button4Click() {
     runStatistic(&RunStatistics::quads);
 }
 
+// Quads link clicked: the chart tab opens with the quads.
 void TForm1::Label90Click() {
     showChartTab();
     Button4Click();
 }
 
+// A language item chosen: its language files and translations apply; the choice is kept.
 void TForm1::SpracheClick(int sprachindex) {
     Sprachdatei = LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
     languages_->actions()[sprachindex - 1]->setChecked(true);
-    QtTranslations::use(QString::fromUtf8(LanguageFiles::code(sprachindex)));
+    const QString code = QString::fromUtf8(LanguageFiles::code(sprachindex));
+    QtTranslations::use(code);
+    QtTranslations::useProgramTexts(
+        LanguageFiles::anyCase(session_->Programmordner, LanguageFiles::kFolder), code);
     DateiLaden1Click();
     fenster_.Sprachindex = sprachindex;
 }
 
+// "Datei &laden" chosen: the current language file is applied again.
 void TForm1::DateiLaden1Click() {
     if (Sprachdatei.empty())
         return;
@@ -1307,6 +1374,7 @@ void TForm1::DateiLaden1Click() {
     }
 }
 
+// "Datei &speichern": the base list and its ".trans" pairs go to a chosen file.
 void TForm1::Dateispeichern1Click() {
     QFileDialog dialog(this, QString(), QString(), "Textdatei (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -1330,24 +1398,29 @@ std::vector<QWidget*> TForm1::languageWindows() {
     return {this, form3_.get(), &form6(), &online_->QKSForm()};
 }
 
+// "Schließen" chosen: the window closes and the settings are saved.
 void TForm1::SchliessenClick() {
     close();
 }
 
+// The proxy host was typed: the update uses it from its next request.
 void TForm1::ProxyHostEditChange(const QString& text) {
     fenster_.ProxyHostEdit = text.toStdString();
 }
 
+// The proxy port was typed: the update uses it from its next request.
 void TForm1::ProxyPortEditChange(const QString& text) {
     fenster_.ProxyPortEdit = text.toStdString();
 }
 
+// The focus left "Ziehungs-Server": a usable address is kept, another one refused with its reason.
 void TForm1::ZiehungsServerEditExit() {
     const QString typed = ZiehungsServerEdit->text();
     const QString inUse = QString::fromStdString(fenster_.ZiehungsServer);
     if (typed == inUse)
         return;
-    const std::optional<std::string> problem = DrawServerAddress::problem(typed.toStdString());
+    const std::optional<std::string> problem =
+        DrawServerAddress::problem(typed.toStdString(), QtWording());
     if (!problem) {
         fenster_.ZiehungsServer = typed.toStdString();
         return;
@@ -1357,9 +1430,10 @@ void TForm1::ZiehungsServerEditExit() {
     ZiehungsServerEdit->setText(inUse);
     QMessageBox::warning(
         this, kApplicationTitle,
-        QString::fromUtf8(kUnusableDrawServer).arg(typed, QString::fromStdString(*problem), inUse));
+        translated(kUnusableDrawServer).arg(typed, QString::fromStdString(*problem), inUse));
 }
 
+// A link label on "Internet-Optionen" clicked: its page opens in the browser.
 void TForm1::LinkLabelClick(const QString& address) {
     // The system's handler reports its own failures.
     QDesktopServices::openUrl(QUrl(address));
@@ -1389,6 +1463,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// The window closes: every setting and the slip are saved once.
 void TForm1::FormClose() {
     if (!settings_ || settingsSaved_)
         return;
@@ -1412,7 +1487,8 @@ void TForm1::showChosenDraw(DrawDisplay::Outcome outcome, bool reportDamage) {
 // opening of the file, not once per record.
 void TForm1::reportDamagedRecords() {
     const DrawFile& file = session_->drawFile;
-    if (const auto text = DamagedRecordsMessage::text(file.path(), file.damagedRecords()))
+    if (const auto text =
+            DamagedRecordsMessage::text(file.path(), file.damagedRecords(), QtWording()))
         QMessageBox::warning(this, kApplicationTitle, QString::fromStdString(*text));
 }
 

@@ -25,5 +25,7 @@ TEST(ChanceBaseline, LinesWithDecimalCommas) {
     EXPECT_EQ(ChanceBaseline::expectedLine(counts),
               "Zufällige Reihen erwarten:\t0x => 56,95\t1x => 35,59\t2x => 6,95\t3x => "
               "0,4961\t4x => 0,0115\t5x => 0,0001");
-    EXPECT_EQ(ChanceBaseline::meanLine("x", {}), "x: 0,0000\tzufällige Reihen: 0,5102");
+    EXPECT_EQ(ChanceBaseline::comparisonLines("x", {}),
+              std::vector<std::string>{"x: nichts gezählt, kein Vergleich mit zufälligen Reihen"});
+    EXPECT_EQ(ChanceBaseline::comparisonLines("x", counts).size(), 2u);
 }

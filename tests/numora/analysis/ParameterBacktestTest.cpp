@@ -5,6 +5,8 @@
 #include "numora/analysis/BacktestCalculationWindow.h"
 #include "numora/generator/RandomGenerator.h"
 
+#include <numeric>
+
 using analysistest::day;
 using numora::ParameterBacktest;
 
@@ -74,6 +76,7 @@ TEST_F(ParameterBacktestTest, ReportLinesOfTheSums) {
     result.summen[1] = {60, 10, 0};
     result.summen[2] = {16, 3, 0};
     result.summen[3] = {1, 0, 0};
+    result.verglichen = {170, 70, 19, 1, 0, 0};
     const std::vector<std::string> expected = {
         "Aktuelle Einstellung brachten",
         "",
@@ -97,6 +100,8 @@ TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
     EXPECT_EQ(run(numora::DayCount::today()), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->result().runden, 0);
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
+    EXPECT_EQ(backtest->report().back(),
+              "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     EXPECT_EQ(quellmar::TextFile::readLines(report()), backtest->report());
     EXPECT_EQ(opener.opened.size(), 1u);
 }
@@ -117,6 +122,9 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(random.seed(), kSeed);
     EXPECT_EQ(session.display.pickerDay(), newest);
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 1mit je 5Tipp => 5 Reihen");
+    // The slip against its own draw counts in the sums, not against chance.
+    EXPECT_EQ(backtest->report().back(),
+              "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
 }
 
 TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
@@ -125,6 +133,9 @@ TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
     const std::vector<std::string> first = backtest->report();
     EXPECT_EQ(backtest->result().runden, 9);
     EXPECT_EQ(totalRows(), 45);
+    const auto& compared = backtest->result().verglichen;
+    EXPECT_EQ(std::accumulate(compared.begin(), compared.end(), 0LL),
+              40); // the last round left out
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 9, " + numora::DayCount::format(start));
     EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->report(), first);

@@ -5,6 +5,7 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/slip/TBerechnungsParameter.h"
 #include "support/DrawFixture.h"
+#include "support/FakeRegistryStore.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,24 @@ TEST_F(AnalysisCommandsTest, BacktestPrintsAndSavesTheReportAndRepeatsWithItsSee
     EXPECT_EQ(quellmar::TextFile::readLines(folder / "Test.rtf"), report);
     ASSERT_EQ(run({"backtest", "--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=3"}), 0);
     EXPECT_EQ(outputLines(), report);
+}
+
+// The window's stored settings hold for the back-test as they do for tips;
+// --set goes over them.
+TEST_F(AnalysisCommandsTest, BacktestReadsTheStoredSettingsUnderItsSetOptions) {
+    testsupport::FakeRegistryStore settings;
+    settings.setValues("\\SOFTWARE\\Quellmar\\Numora", {{"UpDown8", std::uint32_t{3}}});
+    const auto lastLine = [&](std::vector<std::string> args) {
+        out.str("");
+        numora::AnalysisCommands commands(out, err, folder.path(), &settings);
+        EXPECT_EQ(commands.backtest(std::move(args)), 0) << err.str();
+        const std::vector<std::string> report = outputLines();
+        return report.size() > 10 ? report[10] : std::string();
+    };
+    EXPECT_EQ(lastLine({"--from", "23.03.2024", "--seed", "99"}),
+              "Ziehungen: 3mit je 3Tipp => 9 Reihen");
+    EXPECT_EQ(lastLine({"--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=2"}),
+              "Ziehungen: 3mit je 2Tipp => 6 Reihen");
 }
 
 TEST_F(AnalysisCommandsTest, DrawtestAnswersYesAndPrintsTheReport) {

@@ -60,6 +60,15 @@ TEST_F(DrawDisplayTest, DrawLineDependsOnHowTheDrawWasReached) {
     EXPECT_EQ(display.label13(), "Quersumme: 116");
 }
 
+// A language chosen after the draw shows its word at once.
+TEST_F(DrawDisplayTest, CrossSumLabelFollowsTheMessageTableOfTheMoment) {
+    display.ziehungWaehlen(day(6));
+    std::vector<std::string> french(60, "");
+    french[43] = "Somme";
+    messages.replace(french);
+    EXPECT_EQ(display.label13(), "Somme: 131");
+}
+
 TEST_F(DrawDisplayTest, PreviousAndNextStopAtTheEnds) {
     display.ziehungWaehlen(day(6));
     display.previous();

@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include "support/ZipWriter.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,70 @@ TEST_F(DrawImportTest, EveryCsvMemberOfAZipIsImportedOnItsOwn) {
               "Ziehungen gelesen: 3\nNeu gespeichert: 3\nBereits vorhanden: 0\n\n"
               "Nicht eingelesen (1):\n" +
                   refused[0].refusal);
+}
+
+namespace {
+
+// An archive of `members` CSV files of one draw each, on consecutive days.
+std::filesystem::path manyMembers(const std::filesystem::path& archive, int members) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < members; ++i) {
+        const numora::CivilDate date =
+            numora::DayCount::toCivil(numora::DayCount::fromCivil(2008, 10, 6) + i);
+        char line[64];
+        std::snprintf(line, sizeof line, "%02d/%02d/%04d;1;2;3;4;5;6;\n", date.day, date.month,
+                      date.year);
+        files.push_back({"tag" + std::to_string(i) + ".csv", kHeader + line});
+    }
+    testsupport::writeZip(archive, files);
+    return archive;
+}
+
+// Records every step and whether the draw file was there at that moment.
+struct RecordingProgress : DrawImport::Progress {
+    std::size_t stopAfter = 0;
+    std::vector<std::string> sources;
+    std::size_t total = 0;
+    bool drawFileSeen = false;
+    const DrawFile* drawFile = nullptr;
+    bool advance(std::size_t done, std::size_t all, const std::string& source) override {
+        sources.push_back(source);
+        total = all;
+        drawFileSeen = drawFileSeen || std::filesystem::exists(drawFile->path());
+        return stopAfter == 0 || done < stopAfter;
+    }
+};
+
+} // namespace
+
+// Every member is read first, with a step of progress each naming archive and
+// member; the draw file is written once, at the end.
+TEST_F(DrawImportTest, AManyMemberArchiveIsReadFirstAndStoredInOneWrite) {
+    const std::filesystem::path archive = manyMembers(folder / "viele.zip", 400);
+    RecordingProgress progress;
+    progress.drawFile = &drawFile;
+    const DrawImport::Summary summary = DrawImport::run(drawFile, {archive}, &progress);
+    EXPECT_FALSE(progress.drawFileSeen) << "the draw file was written before all were read";
+    EXPECT_EQ(progress.total, 400u);
+    ASSERT_EQ(progress.sources.size(), 400u);
+    EXPECT_EQ(progress.sources[7], (archive / "tag7.csv").string());
+    EXPECT_EQ(summary.added(), 400u);
+    EXPECT_EQ(drawFile.readAll().size(), 400u);
+}
+
+// The stop leaves the draw file as it was and says so.
+TEST_F(DrawImportTest, TheStopStoresNothing) {
+    const std::filesystem::path archive = manyMembers(folder / "viele.zip", 50);
+    RecordingProgress progress;
+    progress.drawFile = &drawFile;
+    progress.stopAfter = 10;
+    const DrawImport::Summary summary = DrawImport::run(drawFile, {archive}, &progress);
+    EXPECT_TRUE(summary.stopped);
+    EXPECT_EQ(progress.sources.size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(drawFile.path()));
+    EXPECT_EQ(
+        numora::DrawImportMessage::text(summary),
+        "Das Einlesen wurde nach 10 von 50 Quellen abgebrochen; es wurde nichts gespeichert.");
 }
 
 TEST_F(DrawImportTest, ACsvWithABadLineIsRefusedAsAWhole) {

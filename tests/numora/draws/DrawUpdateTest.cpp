@@ -156,6 +156,17 @@ TEST_F(DrawUpdateTest, StoresEachLineUnderTheRequestedDateAndShowsTheNewestDrawA
     EXPECT_EQ(display.pickerDay(), DayCount::fromCivil(2008, 10, 11));
 }
 
+// The cross-sum label of a run follows the message table of the chosen language.
+TEST_F(DrawUpdateTest, TheCrossSumLabelIsWordedInTheChosenLanguage) {
+    std::vector<std::string> french(60, "");
+    french[43] = "Somme";
+    messages.replace(french);
+    answer("20081008", "1,2,3,4,5,6,1234567\r\n");
+    runUntil(2008, 10, 8);
+    ASSERT_EQ(window.crossSums.size(), 1u);
+    EXPECT_EQ(window.crossSums.front(), "Somme: 15");
+}
+
 TEST_F(DrawUpdateTest, AMalformedLineDropsTheRestOfItsAnswerButNotTheRun) {
     struct Case {
         const char* body;

@@ -4,7 +4,9 @@
 #include "common/TextFile.h"
 #include "numora/draws/DayCount.h"
 #include "numora/online/SubmissionSettings.h"
+#include "numora/online/ui/KlickrunStarter.h"
 #include "numora/online/ui/TQKSForm.h"
+#include "platform/secrets/PrivateHandOver.h"
 #include "support/FakeRegistryStore.h"
 #include "support/FakeSecretStore.h"
 #include "support/ModalHandler.h"
@@ -116,6 +118,8 @@ private slots:
     void anOldClearTextPasswordMovesToTheSecretStore();
     void withNoTemplateTheTextIsTheFolderAndOkFailsWithoutStarting();
     void theUpdateCheckNeverAsksAPlainHttpAddress();
+    void cancellingDuringTheUpdateCheckWins();
+    void anUntakenHandOverFileIsRemoved();
 };
 
 void OnlineSubmissionTest::withoutKlickrunTheTipFileIsWrittenTheQuestionAskedAndNoScript() {
@@ -271,6 +275,32 @@ void OnlineSubmissionTest::theUpdateCheckNeverAsksAPlainHttpAddress() {
     QCoreApplication::processEvents();
     QCOMPARE(requests, 0);
     QCOMPARE(s.started.size(), std::size_t{1});
+}
+
+// Abbrechen, or closing the window, while the template check still runs
+// is the answer: the check's end does not accept the dialog.
+void OnlineSubmissionTest::cancellingDuringTheUpdateCheckWins() {
+    for (const bool close : {false, true}) {
+        testsupport::TempFolder folder;
+        TQKSForm form(folder.path());
+        form.setUpdateCheck([&form, close](const QString&) {
+            if (close)
+                form.close();
+            else
+                form.findChild<QPushButton*>("BitBtn3")->click();
+        });
+        answerDialog([](TQKSForm*) {}, "BitBtn2");
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+    }
+}
+
+// Klickrun never read the password: its file does not stay in the folder.
+void OnlineSubmissionTest::anUntakenHandOverFileIsRemoved() {
+    testsupport::TempFolder folder;
+    const fs::path file = quellmar::PrivateHandOver::write("geheim", folder.path());
+    numora::KlickrunStarter::removeUntaken(file, 50);
+    QVERIFY(fs::exists(file));
+    QTRY_VERIFY(!fs::exists(file));
 }
 
 QTEST_MAIN(OnlineSubmissionTest)

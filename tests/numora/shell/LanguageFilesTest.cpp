@@ -1,5 +1,6 @@
 #include "numora/shell/LanguageFiles.h"
 
+#include "common/IoError.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -174,6 +175,32 @@ TEST_F(LanguageLoading, BringsTextsAndMessages) {
     EXPECT_EQ(loaded.texts->next("Form1", "C0")->caption, "Grille");
     ASSERT_TRUE(loaded.messages);
     EXPECT_EQ(*loaded.messages, std::vector<std::string>{"Tirage"});
+}
+
+// A file far larger than any language file is refused before it is read,
+// whichever of the three it is; one at the limit is read.
+TEST_F(LanguageLoading, AFileOverTheLimitIsRefusedNamingIt) {
+    std::filesystem::create_directories(folder / "Land");
+    LanguageFiles::writeBaseList(folder / "Land" / "Numora.txt", numberedList(3));
+    writeBytes(sprachdatei, "Grille\r\nIndice\r\n");
+    const std::filesystem::path meld = folder / "land" / "Numora_fr.txt.meld";
+    writeBytes(meld, "Tirage\r\n");
+    for (const std::filesystem::path& file : {sprachdatei, meld, folder / "Land" / "Numora.txt"}) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string kept{std::istreambuf_iterator<char>(in), {}};
+        in.close();
+        std::filesystem::resize_file(file, LanguageFiles::kMaxFileBytes);
+        EXPECT_NO_THROW(LanguageFiles::load(folder.path(), sprachdatei)) << file;
+        std::filesystem::resize_file(file, LanguageFiles::kMaxFileBytes + 1);
+        try {
+            LanguageFiles::load(folder.path(), sprachdatei);
+            ADD_FAILURE() << file << " was read";
+        } catch (const quellmar::IoError& error) {
+            EXPECT_EQ(error.file(), file);
+            EXPECT_NE(error.reason().find("höchstens 4 MB"), std::string::npos) << error.what();
+        }
+        writeBytes(file, kept);
+    }
 }
 
 TEST_F(LanguageLoading, MissingFilesBringNothing) {

@@ -1,5 +1,6 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/ui/DrawImportProgress.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
 #include "support/NamedControl.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -141,6 +143,20 @@ private slots:
                  DayCount::fromCivil(2008, 10, 11));
         QTest::qWait(50);
         QCOMPARE(messages.size(), 1);
+    }
+
+    // With QUELLMAR_SCREENSHOT_DIR set, saves the import's progress dialog
+    // as it stands in the middle of a large archive.
+    void screenshotOfTheImportProgress() {
+        const QString target = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("QUELLMAR_SCREENSHOT_DIR not set");
+        numora::DrawImportProgress progress(window.get());
+        QVERIFY(progress.advance(7412, 20000,
+                                 "/home/anna/Ziehungen/loto_archiv.zip/2014/loto_201407.csv"));
+        progress.dialog().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress.dialog()));
+        QVERIFY(progress.dialog().grab().save(target + "/import-progress.png"));
     }
 };
 

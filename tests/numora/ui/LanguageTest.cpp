@@ -1,5 +1,7 @@
 #include "common/IoError.h"
 #include "common/TextFile.h"
+#include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawImportMessage.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/TForm6.h"
 #include "numora/online/ui/OnlineSubmission.h"
@@ -11,6 +13,8 @@
 #include "numora/shell/ui/QtTranslations.h"
 #include "numora/shell/ui/TForm1.h"
 #include "numora/texts/MessageTable.h"
+#include "numora/texts/ui/QtWording.h"
+#include "support/DrawFixture.h"
 #include "support/FakeRegistryStore.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
@@ -383,6 +387,42 @@ private slots:
         if (QCoreApplication::translate("QPlatformTheme", "Cancel") == "Cancel")
             QSKIP("Qt's translations are not installed");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    }
+
+    // The program's texts outside the language files (Qt's translation files
+    // built beside them) and the cross sum of the shown draw follow the
+    // language at once, and German brings the source texts back.
+    void programTextsFollowTheLanguage() {
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        for (const char* code : {"fr", "de"}) {
+            const std::filesystem::path qm =
+                std::filesystem::path(NUMORA_QM_DIR) / ("Numora_" + std::string(code) + ".qm");
+            if (std::filesystem::exists(qm))
+                std::filesystem::copy(qm, folder->path() / "land");
+        }
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2024, 3, 2, {1, 2, 3, 4, 5}, 1)},
+                     numora::DrawFile::kEntryTemporary);
+        startWith(1);
+        window->showTodaysDraw();
+        auto* password = window->onlineSubmission().QKSForm().findChild<QLineEdit*>("LabeledEdit5");
+        numora::DrawImport::Summary summary;
+        summary.sources.push_back({});
+        summary.sources.back().read = 3;
+        QCOMPARE(control<QLabel>("Label13")->text(), QString("Quersumme: 15"));
+        QCOMPARE(password->placeholderText(), QString("Passwort"));
+
+        action("Franzoesisch")->trigger();
+        QCOMPARE(control<QLabel>("Label13")->text(), QString("Somme: 15"));
+        QTRY_COMPARE(password->placeholderText(), QString("Mot de passe"));
+        QVERIFY(numora::DrawImportMessage::text(summary, numora::QtWording())
+                    .starts_with("Tirages lus : 3\n"));
+
+        action("Deutsch")->trigger();
+        QCOMPARE(control<QLabel>("Label13")->text(), QString("Quersumme: 15"));
+        QTRY_COMPARE(password->placeholderText(), QString("Passwort"));
+        QVERIFY(numora::DrawImportMessage::text(summary, numora::QtWording())
+                    .starts_with("Ziehungen gelesen: 3\n"));
     }
 
     // The shipped base list names the components in the order the windows

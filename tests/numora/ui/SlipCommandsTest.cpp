@@ -241,6 +241,24 @@ private slots:
         QCOMPARE(shownRow(2), (QStringList{"1", "3", "17", "22", "38", "7", ""}));
     }
 
+    // OK stays the default button: after Abbrechen was clicked once, Enter
+    // in the next showing still accepts the checked numbers.
+    void enterIsOkAfterAbbrechenWasClicked() {
+        fillRow(2, {"3", "17", "22", "38", "45", "7"});
+        testsupport::whenModal([](QWidget* modal) {
+            QTest::mouseClick(modal->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+        });
+        QTest::mouseClick(button("Tipp3Edit"), Qt::LeftButton);
+        testsupport::whenModal([](QWidget* modal) {
+            modal->findChild<QCheckBox*>("CheckBox45")->setChecked(false);
+            modal->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : modal, Qt::Key_Return);
+        });
+        QTest::mouseClick(button("Tipp3Edit"), Qt::LeftButton);
+        QCOMPARE(shownRow(2), (QStringList{"1", "3", "17", "22", "38", "7", ""}));
+    }
+
     // "&Zufall" starts the draw, each further click fixes one more number,
     // the last one stops it; five different numbers are written.
     void theRowEditorsRandomDrawGivesFiveDifferentNumbers() {

@@ -87,7 +87,9 @@ private slots:
         QCOMPARE(response.body, std::string("<html>nicht da</html>"));
     }
 
-    void aServerThatDoesNotAnswerEndsInATimeOut() {
+    // The connection stands and the request went out: a server slow to answer
+    // is reachable, so the caller may go on with its next request.
+    void aServerThatDoesNotAnswerEndsInAReadTimeOut() {
         LocalHttpServer server(drawServer);
         QtHttpClient client;
         HttpRequest request = drawRequest(server.address() + "/haengt");
@@ -97,7 +99,8 @@ private slots:
         clock.start();
         const HttpResponse response = client.get(request);
         QCOMPARE(response.statusCode, 0);
-        QCOMPARE(response.statusText, std::string("Connect timed out."));
+        QCOMPARE(response.statusText, std::string("Read timed out."));
+        QVERIFY(!response.unreachable);
         QVERIFY(response.body.empty());
         // Generous: only that the time-out, not a default of Qt, ended it.
         QVERIFY(clock.elapsed() < 4000);

@@ -53,6 +53,40 @@ TEST_F(FileRegistryStoreTest, ValuesWrittenByOneProgramAreReadByAnother) {
     EXPECT_TRUE(other.problems().empty());
 }
 
+// A writer killed between creating its temporary and renaming it leaves the
+// temporary behind; the next store to write removes such files, and only
+// those: its own names, regular files, its user's.
+TEST_F(FileRegistryStoreTest, TheFirstWriteRemovesLeftoverTemporariesOfOurOwn) {
+    const std::filesystem::path dir = file.parent_path();
+    writeBytes(file, "Windows Registry Editor Version 5.00\r\n");
+    const std::vector<std::string> leftovers = {"HKCU.reg~tmp.a1b2c3d4",
+                                                "HKCU.reg.bad~tmp.zz99zz99"};
+    const std::vector<std::string> others = {"HKCU.reg~tmp.short", "HKCU.reg~tmp.ABCDEFGH",
+                                             "Other.reg~tmp.a1b2c3d4", "HKCU.reg~tmp.a1b2c3d4x"};
+    for (const std::string& name : leftovers)
+        writeBytes(dir / name, "[HKEY_CURRENT_USER\\SOFTWARE]\r\n");
+    for (const std::string& name : others)
+        writeBytes(dir / name, "kept");
+    const std::filesystem::path target = folder.path() / "elsewhere";
+    writeBytes(target, "kept");
+    std::filesystem::create_symlink(target, dir / "HKCU.reg~tmp.link0000");
+    const std::filesystem::path foreign = dir / "HKCU.reg~tmp.f0reign0";
+    writeBytes(foreign, "kept");
+    const bool canGiveAway = ::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0;
+
+    store.setValues(kKey, {{"Land", std::uint32_t{3}}});
+
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "HKCU.reg~tmp.link0000"));
+    EXPECT_EQ(bytesOf(target), "kept");
+    if (canGiveAway)
+        EXPECT_TRUE(std::filesystem::exists(foreign)) << "another user's file";
+    EXPECT_EQ(store.readDword(kKey, "Land"), 3u);
+}
+
 TEST_F(FileRegistryStoreTest, ReadingAValueAsAnotherTypeIsAnError) {
     store.setValues(
         kKey,

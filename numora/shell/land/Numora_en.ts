@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>DamagedRecordsMessage</name>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>The draw file %1 holds a damaged record (no. %2). It is skipped; the other draws are used.</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>The draw file %1 holds %2 damaged records (no. %3). They are skipped; the other draws are used.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportMessage</name>
+    <message>
+        <source>Ziehungen gelesen: %1
+Neu gespeichert: %2
+Bereits vorhanden: %3</source>
+        <translation>Draws read: %1
+Newly stored: %2
+Already stored: %3</translation>
+    </message>
+    <message>
+        <source>Nicht eingelesen (%1):</source>
+        <translation>Not imported (%1):</translation>
+    </message>
+    <message>
+        <source>Das Einlesen wurde nach %1 von %2 Quellen abgebrochen; es wurde nichts gespeichert.</source>
+        <translation>The import was stopped after %1 of %2 sources; nothing was stored.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportProgress</name>
+    <message>
+        <source>Ziehungen importieren</source>
+        <translation>Import draws</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 of %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawServerAddress</name>
+    <message>
+        <source>Ein Benutzername oder Kennwort gehört nicht in die Adresse.</source>
+        <translation>A user name or password does not belong in the address.</translation>
+    </message>
+    <message>
+        <source>Die IPv6-Adresse in eckigen Klammern ist ungültig.</source>
+        <translation>The IPv6 address in square brackets is invalid.</translation>
+    </message>
+    <message>
+        <source>Nach der IPv6-Adresse darf nur &quot;:&quot; und der Port folgen.</source>
+        <translation>After the IPv6 address only &quot;:&quot; and the port may follow.</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Server.</source>
+        <translation>The address names no server.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiger Servername.</source>
+        <translation>&quot;%1&quot; is not a valid server name.</translation>
+    </message>
+    <message>
+        <source>Der Port muss eine Zahl von 1 bis 65535 sein.</source>
+        <translation>The port must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist leer.</source>
+        <translation>The address is empty.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.</source>
+        <translation>The address must not contain blanks, control characters or accented letters.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// oder https:// beginnen.</source>
+        <translation>The address must start with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
+        <translation>The address must not contain a query (?) or an anchor (#); the program appends its own.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
+%2
+Es bleibt bei „%3“.</source>
+        <translation>“%1” is no usable address of the draw server.
+%2
+“%3” stays in use.</translation>
+    </message>
+    <message>
+        <source>Der Ziehungsserver %1 ist nicht erreichbar: %2
+
+Es wurden keine weiteren Ziehungen geladen.</source>
+        <translation>The draw server %1 cannot be reached: %2
+
+No further draws were loaded.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf verschiedene Zahlen; bitte korrigieren Sie die Eingabe.</source>
+        <translation>The number %1 was entered twice. A draw has five different numbers; please correct the entry.</translation>
+    </message>
+</context>
+<context>
+    <name>TQKSForm</name>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>TippDatei</name>
+    <message>
+        <source>Die Zeile ist zu lang für eine Tippdatei.</source>
+        <translation>The line is too long for a tip file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Tippdatei (binärer Inhalt).</source>
+        <translation>This is no tip file (binary content).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Tippdatei.</source>
+        <translation>The file is too large for a tip file.</translation>
+    </message>
+</context>
+</TS>

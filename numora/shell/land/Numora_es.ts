@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>DamagedRecordsMessage</name>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>El archivo de sorteos %1 contiene un registro dañado (n.º %2). Se omite; se usan los demás sorteos.</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>El archivo de sorteos %1 contiene %2 registros dañados (n.º %3). Se omiten; se usan los demás sorteos.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportMessage</name>
+    <message>
+        <source>Ziehungen gelesen: %1
+Neu gespeichert: %2
+Bereits vorhanden: %3</source>
+        <translation>Sorteos leídos: %1
+Guardados de nuevo: %2
+Ya existentes: %3</translation>
+    </message>
+    <message>
+        <source>Nicht eingelesen (%1):</source>
+        <translation>No importados (%1):</translation>
+    </message>
+    <message>
+        <source>Das Einlesen wurde nach %1 von %2 Quellen abgebrochen; es wurde nichts gespeichert.</source>
+        <translation>La importación se interrumpió tras %1 de %2 fuentes; no se guardó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportProgress</name>
+    <message>
+        <source>Ziehungen importieren</source>
+        <translation>Importar sorteos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawServerAddress</name>
+    <message>
+        <source>Ein Benutzername oder Kennwort gehört nicht in die Adresse.</source>
+        <translation>Un nombre de usuario o una contraseña no deben figurar en la dirección.</translation>
+    </message>
+    <message>
+        <source>Die IPv6-Adresse in eckigen Klammern ist ungültig.</source>
+        <translation>La dirección IPv6 entre corchetes no es válida.</translation>
+    </message>
+    <message>
+        <source>Nach der IPv6-Adresse darf nur &quot;:&quot; und der Port folgen.</source>
+        <translation>Tras la dirección IPv6 solo pueden seguir &quot;:&quot; y el puerto.</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Server.</source>
+        <translation>La dirección no indica ningún servidor.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiger Servername.</source>
+        <translation>«%1» no es un nombre de servidor válido.</translation>
+    </message>
+    <message>
+        <source>Der Port muss eine Zahl von 1 bis 65535 sein.</source>
+        <translation>El puerto debe ser un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist leer.</source>
+        <translation>La dirección está vacía.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.</source>
+        <translation>La dirección no debe contener espacios, caracteres de control ni letras acentuadas.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// oder https:// beginnen.</source>
+        <translation>La dirección debe empezar por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
+        <translation>La dirección no debe contener una consulta (?) ni un ancla (#); el programa añade la suya.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
+%2
+Es bleibt bei „%3“.</source>
+        <translation>«%1» no es una dirección utilizable del servidor de sorteos.
+%2
+Se mantiene «%3».</translation>
+    </message>
+    <message>
+        <source>Der Ziehungsserver %1 ist nicht erreichbar: %2
+
+Es wurden keine weiteren Ziehungen geladen.</source>
+        <translation>No se puede acceder al servidor de sorteos %1: %2
+
+No se cargaron más sorteos.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf verschiedene Zahlen; bitte korrigieren Sie die Eingabe.</source>
+        <translation>El número %1 se ha introducido dos veces. Un sorteo tiene cinco números distintos; corrija la entrada.</translation>
+    </message>
+</context>
+<context>
+    <name>TQKSForm</name>
+    <message>
+        <source>Passwort</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>TippDatei</name>
+    <message>
+        <source>Die Zeile ist zu lang für eine Tippdatei.</source>
+        <translation>La línea es demasiado larga para un archivo de apuestas.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Tippdatei (binärer Inhalt).</source>
+        <translation>Esto no es un archivo de apuestas (contenido binario).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Tippdatei.</source>
+        <translation>El archivo es demasiado grande para un archivo de apuestas.</translation>
+    </message>
+</context>
+</TS>

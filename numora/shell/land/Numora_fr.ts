@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>DamagedRecordsMessage</name>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Le fichier des tirages %1 contient un enregistrement endommagé (n° %2). Il est ignoré ; les autres tirages sont utilisés.</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Le fichier des tirages %1 contient %2 enregistrements endommagés (n° %3). Ils sont ignorés ; les autres tirages sont utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportMessage</name>
+    <message>
+        <source>Ziehungen gelesen: %1
+Neu gespeichert: %2
+Bereits vorhanden: %3</source>
+        <translation>Tirages lus : %1
+Nouvellement enregistrés : %2
+Déjà présents : %3</translation>
+    </message>
+    <message>
+        <source>Nicht eingelesen (%1):</source>
+        <translation>Non importés (%1) :</translation>
+    </message>
+    <message>
+        <source>Das Einlesen wurde nach %1 von %2 Quellen abgebrochen; es wurde nichts gespeichert.</source>
+        <translation>L’importation a été interrompue après %1 sources sur %2 ; rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportProgress</name>
+    <message>
+        <source>Ziehungen importieren</source>
+        <translation>Importer les tirages</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawServerAddress</name>
+    <message>
+        <source>Ein Benutzername oder Kennwort gehört nicht in die Adresse.</source>
+        <translation>Un nom d’utilisateur ou un mot de passe n’a pas sa place dans l’adresse.</translation>
+    </message>
+    <message>
+        <source>Die IPv6-Adresse in eckigen Klammern ist ungültig.</source>
+        <translation>L’adresse IPv6 entre crochets n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Nach der IPv6-Adresse darf nur &quot;:&quot; und der Port folgen.</source>
+        <translation>Après l’adresse IPv6, seuls « : » et le port peuvent suivre.</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Server.</source>
+        <translation>L’adresse ne nomme aucun serveur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiger Servername.</source>
+        <translation>« %1 » n’est pas un nom de serveur valide.</translation>
+    </message>
+    <message>
+        <source>Der Port muss eine Zahl von 1 bis 65535 sein.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist leer.</source>
+        <translation>L’adresse est vide.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.</source>
+        <translation>L’adresse ne doit contenir ni espaces, ni caractères de contrôle, ni lettres accentuées.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// oder https:// beginnen.</source>
+        <translation>L’adresse doit commencer par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
+        <translation>L’adresse ne doit contenir ni requête (?) ni ancre (#) ; le programme ajoute la sienne.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
+%2
+Es bleibt bei „%3“.</source>
+        <translation>« %1 » n’est pas une adresse utilisable du serveur des tirages.
+%2
+L’adresse « %3 » reste en vigueur.</translation>
+    </message>
+    <message>
+        <source>Der Ziehungsserver %1 ist nicht erreichbar: %2
+
+Es wurden keine weiteren Ziehungen geladen.</source>
+        <translation>Le serveur des tirages %1 est injoignable : %2
+
+Aucun autre tirage n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf verschiedene Zahlen; bitte korrigieren Sie die Eingabe.</source>
+        <translation>Le numéro %1 a été saisi deux fois. Un tirage compte cinq numéros différents ; veuillez corriger la saisie.</translation>
+    </message>
+</context>
+<context>
+    <name>TQKSForm</name>
+    <message>
+        <source>Passwort</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>TippDatei</name>
+    <message>
+        <source>Die Zeile ist zu lang für eine Tippdatei.</source>
+        <translation>La ligne est trop longue pour un fichier de grilles.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Tippdatei (binärer Inhalt).</source>
+        <translation>Ce n’est pas un fichier de grilles (contenu binaire).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Tippdatei.</source>
+        <translation>Le fichier est trop volumineux pour un fichier de grilles.</translation>
+    </message>
+</context>
+</TS>

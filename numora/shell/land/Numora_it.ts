@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>DamagedRecordsMessage</name>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Il file delle estrazioni %1 contiene un record danneggiato (n. %2). Viene saltato; le altre estrazioni vengono usate.</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Il file delle estrazioni %1 contiene %2 record danneggiati (n. %3). Vengono saltati; le altre estrazioni vengono usate.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportMessage</name>
+    <message>
+        <source>Ziehungen gelesen: %1
+Neu gespeichert: %2
+Bereits vorhanden: %3</source>
+        <translation>Estrazioni lette: %1
+Salvate ora: %2
+Già presenti: %3</translation>
+    </message>
+    <message>
+        <source>Nicht eingelesen (%1):</source>
+        <translation>Non importati (%1):</translation>
+    </message>
+    <message>
+        <source>Das Einlesen wurde nach %1 von %2 Quellen abgebrochen; es wurde nichts gespeichert.</source>
+        <translation>L’importazione è stata interrotta dopo %1 di %2 fonti; non è stato salvato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportProgress</name>
+    <message>
+        <source>Ziehungen importieren</source>
+        <translation>Importa estrazioni</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 di %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawServerAddress</name>
+    <message>
+        <source>Ein Benutzername oder Kennwort gehört nicht in die Adresse.</source>
+        <translation>Un nome utente o una password non vanno nell’indirizzo.</translation>
+    </message>
+    <message>
+        <source>Die IPv6-Adresse in eckigen Klammern ist ungültig.</source>
+        <translation>L’indirizzo IPv6 tra parentesi quadre non è valido.</translation>
+    </message>
+    <message>
+        <source>Nach der IPv6-Adresse darf nur &quot;:&quot; und der Port folgen.</source>
+        <translation>Dopo l’indirizzo IPv6 possono seguire solo &quot;:&quot; e la porta.</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Server.</source>
+        <translation>L’indirizzo non indica alcun server.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiger Servername.</source>
+        <translation>&quot;%1&quot; non è un nome di server valido.</translation>
+    </message>
+    <message>
+        <source>Der Port muss eine Zahl von 1 bis 65535 sein.</source>
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist leer.</source>
+        <translation>L’indirizzo è vuoto.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.</source>
+        <translation>L’indirizzo non deve contenere spazi, caratteri di controllo o lettere accentate.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// oder https:// beginnen.</source>
+        <translation>L’indirizzo deve iniziare con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
+        <translation>L’indirizzo non deve contenere una query (?) né un’ancora (#); il programma aggiunge la propria.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
+%2
+Es bleibt bei „%3“.</source>
+        <translation>«%1» non è un indirizzo utilizzabile del server delle estrazioni.
+%2
+Resta «%3».</translation>
+    </message>
+    <message>
+        <source>Der Ziehungsserver %1 ist nicht erreichbar: %2
+
+Es wurden keine weiteren Ziehungen geladen.</source>
+        <translation>Il server delle estrazioni %1 non è raggiungibile: %2
+
+Non sono state caricate altre estrazioni.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf verschiedene Zahlen; bitte korrigieren Sie die Eingabe.</source>
+        <translation>Il numero %1 è stato inserito due volte. Un’estrazione ha cinque numeri diversi; correggere l’inserimento.</translation>
+    </message>
+</context>
+<context>
+    <name>TQKSForm</name>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>TippDatei</name>
+    <message>
+        <source>Die Zeile ist zu lang für eine Tippdatei.</source>
+        <translation>La riga è troppo lunga per un file di giocate.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Tippdatei (binärer Inhalt).</source>
+        <translation>Questo non è un file di giocate (contenuto binario).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Tippdatei.</source>
+        <translation>Il file è troppo grande per un file di giocate.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="de">
+<context>
+    <name>DamagedRecordsMessage</name>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Файл тиражей %1 содержит повреждённую запись (№ %2). Она пропускается; остальные тиражи используются.</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
+        <translation>Файл тиражей %1 содержит повреждённые записи: %2 (№ %3). Они пропускаются; остальные тиражи используются.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportMessage</name>
+    <message>
+        <source>Ziehungen gelesen: %1
+Neu gespeichert: %2
+Bereits vorhanden: %3</source>
+        <translation>Прочитано тиражей: %1
+Сохранено новых: %2
+Уже имелось: %3</translation>
+    </message>
+    <message>
+        <source>Nicht eingelesen (%1):</source>
+        <translation>Не импортировано (%1):</translation>
+    </message>
+    <message>
+        <source>Das Einlesen wurde nach %1 von %2 Quellen abgebrochen; es wurde nichts gespeichert.</source>
+        <translation>Импорт прерван после %1 из %2 источников; ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImportProgress</name>
+    <message>
+        <source>Ziehungen importieren</source>
+        <translation>Импорт тиражей</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 von %2: %3</source>
+        <translation>%1 из %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DrawServerAddress</name>
+    <message>
+        <source>Ein Benutzername oder Kennwort gehört nicht in die Adresse.</source>
+        <translation>Имени пользователя или пароля в адресе быть не должно.</translation>
+    </message>
+    <message>
+        <source>Die IPv6-Adresse in eckigen Klammern ist ungültig.</source>
+        <translation>IPv6-адрес в квадратных скобках недействителен.</translation>
+    </message>
+    <message>
+        <source>Nach der IPv6-Adresse darf nur &quot;:&quot; und der Port folgen.</source>
+        <translation>После IPv6-адреса могут следовать только «:» и порт.</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Server.</source>
+        <translation>В адресе не указан сервер.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein gültiger Servername.</source>
+        <translation>«%1» — недопустимое имя сервера.</translation>
+    </message>
+    <message>
+        <source>Der Port muss eine Zahl von 1 bis 65535 sein.</source>
+        <translation>Порт должен быть числом от 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>Die Adresse ist leer.</source>
+        <translation>Адрес пуст.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Leerzeichen, Steuerzeichen oder Umlaute enthalten.</source>
+        <translation>Адрес не должен содержать пробелов, управляющих символов или букв с диакритикой.</translation>
+    </message>
+    <message>
+        <source>Die Adresse muss mit http:// oder https:// beginnen.</source>
+        <translation>Адрес должен начинаться с http:// или https://.</translation>
+    </message>
+    <message>
+        <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
+        <translation>Адрес не должен содержать запрос (?) или якорь (#); программа добавляет свой.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
+%2
+Es bleibt bei „%3“.</source>
+        <translation>«%1» — непригодный адрес сервера тиражей.
+%2
+Остаётся «%3».</translation>
+    </message>
+    <message>
+        <source>Der Ziehungsserver %1 ist nicht erreichbar: %2
+
+Es wurden keine weiteren Ziehungen geladen.</source>
+        <translation>Сервер тиражей %1 недоступен: %2
+
+Другие тиражи не загружены.</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Die Zahl %1 ist zweimal eingegeben. Eine Ziehung hat fünf verschiedene Zahlen; bitte korrigieren Sie die Eingabe.</source>
+        <translation>Число %1 введено дважды. В тираже пять разных чисел; исправьте, пожалуйста, ввод.</translation>
+    </message>
+</context>
+<context>
+    <name>TQKSForm</name>
+    <message>
+        <source>Passwort</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>TippDatei</name>
+    <message>
+        <source>Die Zeile ist zu lang für eine Tippdatei.</source>
+        <translation>Строка слишком длинна для файла ставок.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Tippdatei (binärer Inhalt).</source>
+        <translation>Это не файл ставок (двоичное содержимое).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Tippdatei.</source>
+        <translation>Файл слишком велик для файла ставок.</translation>
+    </message>
+</context>
+</TS>
