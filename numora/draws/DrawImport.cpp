@@ -4,6 +4,7 @@
 #include "common/IoError.h"
 #include "common/TextFile.h"
 #include "numora/draws/OperatorHistoryImport.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/draws/ZipArchive.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ bool endsWithNoCase(const std::string& text, std::string_view ending) {
 
 // The draws of one source, or the reason it is refused.
 struct Parsed {
-    std::vector<TZiehung> draws;
+    OperatorHistoryImport::History history;
     std::string refusal;
 };
 
@@ -38,17 +39,41 @@ template <class Read> Parsed parseSource(Read&& read) {
     }
 }
 
+// The draws are stored already: a store that cannot take their payouts
+// costs the payouts only, and says so.
+void storePayouts(const DrawFile& drawFile, const OperatorHistoryImport::History& history,
+                  DrawImport::Source& source) {
+    source.payoutProblems = history.payoutProblems;
+    if (history.payouts.empty())
+        return;
+    try {
+        const PayoutStore::StoreResult stored =
+            PayoutStore(drawFile.folder()).store(history.payouts);
+        source.payoutsStored = stored.stored;
+        if (stored.setAside)
+            source.payoutProblems.push_back(PayoutStore(drawFile.folder()).path().string() +
+                                            " was damaged; it was kept as " +
+                                            stored.setAside->string() +
+                                            " and a new one was started");
+    } catch (const quellmar::IoError& error) {
+        source.payoutProblems.push_back(std::string(error.what()) +
+                                        " (the draws were stored without payouts)");
+    }
+}
+
 void store(const DrawFile& drawFile, const std::string& name, const Parsed& parsed,
            DrawImport::Summary& summary) {
     DrawImport::Source source;
     source.name = name;
     source.refusal = parsed.refusal;
     if (!source.refused()) {
+        const std::vector<TZiehung>& draws = parsed.history.draws;
         const OperatorHistoryImport::MergeResult merged =
-            OperatorHistoryImport::merge(drawFile, parsed.draws);
-        source.read = parsed.draws.size();
+            OperatorHistoryImport::merge(drawFile, draws);
+        source.read = draws.size();
         source.added = merged.added;
         source.alreadyStored = merged.replaced;
+        storePayouts(drawFile, parsed.history, source);
     }
     summary.sources.push_back(std::move(source));
 }
@@ -72,6 +97,18 @@ std::size_t DrawImport::Summary::added() const {
 
 std::size_t DrawImport::Summary::alreadyStored() const {
     return total(sources, &Source::alreadyStored);
+}
+
+std::size_t DrawImport::Summary::payoutsStored() const {
+    return total(sources, &Source::payoutsStored);
+}
+
+std::vector<std::string> DrawImport::Summary::payoutProblems() const {
+    std::vector<std::string> problems;
+    for (const Source& source : sources)
+        problems.insert(problems.end(), source.payoutProblems.begin(),
+                        source.payoutProblems.end());
+    return problems;
 }
 
 std::vector<DrawImport::Source> DrawImport::Summary::refused() const {
@@ -100,7 +137,7 @@ DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
 void DrawImport::importCsv(const DrawFile& drawFile, const std::filesystem::path& file,
                            Summary& summary) {
     store(drawFile, file.string(),
-          parseSource([&] { return OperatorHistoryImport::parseFile(file); }), summary);
+          parseSource([&] { return OperatorHistoryImport::parseHistoryFile(file); }), summary);
 }
 
 void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path& file,
@@ -114,7 +151,7 @@ void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path
                 csvMembers.push_back(name);
         if (csvMembers.empty())
             throw quellmar::IoError(file, "the archive holds no CSV file");
-        return std::vector<TZiehung>{};
+        return OperatorHistoryImport::History{};
     });
     if (!opened.refusal.empty()) {
         store(drawFile, file.string(), opened, summary);
@@ -124,7 +161,7 @@ void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path
         const std::filesystem::path name = file / member;
         store(drawFile, name.string(), parseSource([&] {
                   const std::string text = quellmar::TextFile::decode(archive->read(member));
-                  return OperatorHistoryImport::parse(text, name);
+                  return OperatorHistoryImport::parseHistory(text, name);
               }),
               summary);
     }

@@ -22,6 +22,10 @@ public:
         std::size_t added = 0;
         // Draws of a day the draw file held already; the imported one replaces it.
         std::size_t alreadyStored = 0;
+        // Payouts stored with the draws; and what of them was left out, each
+        // naming the file and line, or the payout store.
+        std::size_t payoutsStored = 0;
+        std::vector<std::string> payoutProblems;
         // Why it was refused, naming the file (and line); empty when imported.
         std::string refusal;
         bool refused() const { return !refusal.empty(); }
@@ -33,6 +37,8 @@ public:
         std::size_t added() const;
         std::size_t alreadyStored() const;
         std::vector<Source> refused() const;
+        std::size_t payoutsStored() const;
+        std::vector<std::string> payoutProblems() const;
     };
 
     // A file whose name ends in ".zip" (in any case) is read as an archive.
