@@ -39,30 +39,8 @@ template <class Read> Parsed parseSource(Read&& read) {
     }
 }
 
-// The draws are stored already: a store that cannot take their payouts
-// costs the payouts only, and says so.
-void storePayouts(const DrawFile& drawFile, const OperatorHistoryImport::History& history,
-                  DrawImport::Source& source) {
-    source.payoutProblems = history.payoutProblems;
-    if (history.payouts.empty())
-        return;
-    try {
-        const PayoutStore::StoreResult stored =
-            PayoutStore(drawFile.folder()).store(history.payouts);
-        source.payoutsStored = stored.stored;
-        if (stored.setAside)
-            source.payoutProblems.push_back(PayoutStore(drawFile.folder()).path().string() +
-                                            " was damaged; it was kept as " +
-                                            stored.setAside->string() +
-                                            " and a new one was started");
-    } catch (const quellmar::IoError& error) {
-        source.payoutProblems.push_back(std::string(error.what()) +
-                                        " (the draws were stored without payouts)");
-    }
-}
-
 void store(const DrawFile& drawFile, const std::string& name, const Parsed& parsed,
-           DrawImport::Summary& summary) {
+           DrawImport::Summary& summary, std::vector<DrawPayouts>& payouts) {
     DrawImport::Source source;
     source.name = name;
     source.refusal = parsed.refusal;
@@ -73,7 +51,11 @@ void store(const DrawFile& drawFile, const std::string& name, const Parsed& pars
         source.read = draws.size();
         source.added = merged.added;
         source.alreadyStored = merged.replaced;
-        storePayouts(drawFile, parsed.history, source);
+        // Stored after all sources, once their draws are stored.
+        source.payoutProblems = parsed.history.payoutProblems;
+        source.payoutsStored = parsed.history.payouts.size();
+        payouts.insert(payouts.end(), parsed.history.payouts.begin(),
+                       parsed.history.payouts.end());
     }
     summary.sources.push_back(std::move(source));
 }
@@ -104,7 +86,7 @@ std::size_t DrawImport::Summary::payoutsStored() const {
 }
 
 std::vector<std::string> DrawImport::Summary::payoutProblems() const {
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = storeProblems;
     for (const Source& source : sources)
         problems.insert(problems.end(), source.payoutProblems.begin(),
                         source.payoutProblems.end());
@@ -125,23 +107,48 @@ bool DrawImport::isZip(const std::filesystem::path& file) {
 DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
                                     const std::vector<std::filesystem::path>& files) {
     Summary summary;
+    std::vector<DrawPayouts> payouts;
     for (const std::filesystem::path& file : files) {
         if (isZip(file))
-            importZip(drawFile, file, summary);
+            importZip(drawFile, file, summary, payouts);
         else
-            importCsv(drawFile, file, summary);
+            importCsv(drawFile, file, summary, payouts);
     }
+    storePayouts(drawFile, payouts, summary);
     return summary;
 }
 
+// The draws are stored already: a store that cannot take their payouts costs
+// the payouts only, and says so.
+void DrawImport::storePayouts(const DrawFile& drawFile, const std::vector<DrawPayouts>& payouts,
+                              Summary& summary) {
+    if (payouts.empty())
+        return;
+    const PayoutStore store(drawFile.folder());
+    try {
+        const PayoutStore::StoreResult stored = store.store(payouts);
+        if (stored.setAside)
+            summary.storeProblems.push_back(store.path().string() +
+                                            " was damaged; it was kept as " +
+                                            stored.setAside->string() +
+                                            " and a new one was started");
+    } catch (const quellmar::IoError& error) {
+        for (Source& source : summary.sources)
+            source.payoutsStored = 0;
+        summary.storeProblems.push_back(std::string(error.what()) +
+                                        " (the draws were stored without payouts)");
+    }
+}
+
 void DrawImport::importCsv(const DrawFile& drawFile, const std::filesystem::path& file,
-                           Summary& summary) {
+                           Summary& summary, std::vector<DrawPayouts>& payouts) {
     store(drawFile, file.string(),
-          parseSource([&] { return OperatorHistoryImport::parseHistoryFile(file); }), summary);
+          parseSource([&] { return OperatorHistoryImport::parseHistoryFile(file); }), summary,
+          payouts);
 }
 
 void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path& file,
-                           Summary& summary) {
+                           Summary& summary, std::vector<DrawPayouts>& payouts) {
     std::optional<ZipArchive> archive;
     std::vector<std::string> csvMembers;
     const Parsed opened = parseSource([&] {
@@ -154,7 +161,7 @@ void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path
         return OperatorHistoryImport::History{};
     });
     if (!opened.refusal.empty()) {
-        store(drawFile, file.string(), opened, summary);
+        store(drawFile, file.string(), opened, summary, payouts);
         return;
     }
     for (const std::string& member : csvMembers) {
@@ -163,7 +170,7 @@ void DrawImport::importZip(const DrawFile& drawFile, const std::filesystem::path
                   const std::string text = quellmar::TextFile::decode(archive->read(member));
                   return OperatorHistoryImport::parseHistory(text, name);
               }),
-              summary);
+              summary, payouts);
     }
 }
 

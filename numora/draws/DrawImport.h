@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawPayouts.h"
 
 #include <filesystem>
 #include <string>
@@ -39,6 +40,8 @@ public:
         std::vector<Source> refused() const;
         std::size_t payoutsStored() const;
         std::vector<std::string> payoutProblems() const;
+        // What the payout store itself said, naming it.
+        std::vector<std::string> storeProblems;
     };
 
     // A file whose name ends in ".zip" (in any case) is read as an archive.
@@ -50,9 +53,12 @@ public:
 
 private:
     static void importCsv(const DrawFile& drawFile, const std::filesystem::path& file,
-                          Summary& summary);
+                          Summary& summary, std::vector<DrawPayouts>& payouts);
     static void importZip(const DrawFile& drawFile, const std::filesystem::path& file,
-                          Summary& summary);
+                          Summary& summary, std::vector<DrawPayouts>& payouts);
+    // All payouts of the run in one transaction.
+    static void storePayouts(const DrawFile& drawFile, const std::vector<DrawPayouts>& payouts,
+                             Summary& summary);
 };
 
 } // namespace numora

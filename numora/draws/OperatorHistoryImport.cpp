@@ -158,12 +158,12 @@ std::variant<DrawPayouts, std::string> parsePayouts(const std::vector<std::strin
     return payouts;
 }
 
-TZiehung parseLine(std::string_view line, const Columns& columns, const std::filesystem::path& file,
+TZiehung parseLine(const std::vector<std::string_view>& fields, const Columns& columns,
+                   const std::filesystem::path& file,
                    std::size_t lineNumber) {
     const auto fail = [&](const std::string& reason) {
         return quellmar::FormatError(file, lineNumber, reason);
     };
-    const std::vector<std::string_view> fields = splitFields(line);
     if (fields.size() < columns.needed)
         throw fail("expected at least " + std::to_string(columns.needed) + " fields, found " +
                    std::to_string(fields.size()));
@@ -226,10 +226,11 @@ OperatorHistoryImport::parseHistory(std::string_view text, const std::filesystem
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (trimmed(lines[i]).empty())
             continue;
-        history.draws.push_back(parseLine(lines[i], columns, file, i + 1));
+        const std::vector<std::string_view> fields = splitFields(lines[i]);
+        history.draws.push_back(parseLine(fields, columns, file, i + 1));
         if (columns.ranks.empty())
             continue;
-        auto payouts = parsePayouts(splitFields(lines[i]), columns, history.draws.back().day());
+        auto payouts = parsePayouts(fields, columns, history.draws.back().day());
         if (auto* parsed = std::get_if<DrawPayouts>(&payouts))
             history.payouts.push_back(*parsed);
         else

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBusyMilliseconds = 30000;
 constexpr const char* kSetAsideSuffix = ".beschaedigt";
+constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
 
 const std::string kCreate =
     "CREATE TABLE IF NOT EXISTS payouts (day INTEGER PRIMARY KEY, ranks INTEGER NOT NULL"
@@ -63,6 +64,19 @@ public:
     [[noreturn]] void fail(int code, const std::string& action) const {
         const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         throw quellmar::IoError(file_, action + ": " + detail);
+    }
+    // False for a file that is no database or whose pages do not fit
+    // together; a file that cannot be read at all throws.
+    bool isWhole() {
+        std::error_code ignored;
+        if (std::filesystem::file_size(file_, ignored) == 0)
+            return true; // new: nothing to check
+        const int code = tryExecute("SELECT count(*) FROM sqlite_master");
+        if (isDamage(code))
+            return false;
+        if (code != SQLITE_OK)
+            fail(code, "cannot read the payout store");
+        return quickCheck() == "ok";
     }
     // The database's own check of its pages; "ok" when whole.
     std::string quickCheck() {
@@ -161,9 +175,8 @@ PayoutStore::PayoutStore(const std::filesystem::path& programFolder)
 PayoutStore::StoreResult PayoutStore::store(const std::vector<DrawPayouts>& payouts) const {
     StoreResult result;
     std::optional<Database> db;
-    db.emplace(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
-    const int created = db->tryExecute(kCreate);
-    if (isDamage(created) || (created == SQLITE_OK && db->quickCheck() != "ok")) {
+    db.emplace(path_, kWriteFlags);
+    if (!db->isWhole()) {
         // Whatever the damaged file still holds stays in it, under a new name.
         db.reset();
         result.setAside = unusedName(path_);
@@ -172,14 +185,16 @@ PayoutStore::StoreResult PayoutStore::store(const std::vector<DrawPayouts>& payo
         if (error)
             throw quellmar::IoError(path_, "the payout store is damaged and cannot be set aside: " +
                                                error.message());
-        db.emplace(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
-        db->execute(kCreate, "cannot create the payout table");
-    } else if (created != SQLITE_OK) {
-        db->fail(created, "cannot create the payout table");
+        db.emplace(path_, kWriteFlags);
     }
+    // A journal emptied instead of deleted spares the folder a change per commit.
+    db->tryExecute("PRAGMA journal_mode=TRUNCATE");
     // IMMEDIATE takes the write lock at once: a second import waits here.
+    // The table is made in the same transaction, so a new store costs one
+    // commit, not two.
     db->execute("BEGIN IMMEDIATE", "cannot lock the payout store");
     try {
+        db->execute(kCreate, "cannot create the payout table");
         const Statement insert(db->prepare(kInsert, "cannot store payouts"));
         for (const DrawPayouts& draw : payouts) {
             bindPayouts(insert.get(), draw);
