@@ -13,8 +13,8 @@ namespace {
 
 std::vector<std::filesystem::path> historyFiles() {
     std::vector<std::filesystem::path> files;
-    for (const char* name : {"nouveau_loto.csv", "loto2017.csv", "loto_201902.csv",
-                             "loto_201911.csv"})
+    for (const char* name :
+         {"nouveau_loto.csv", "loto2017.csv", "loto_201902.csv", "loto_201911.csv"})
         files.push_back(std::filesystem::path(QUELLMAR_FDJ_DIR) / name);
     return files;
 }

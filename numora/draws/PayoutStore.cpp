@@ -223,8 +223,8 @@ PayoutTable PayoutStore::load() const {
             if (const std::optional<DrawPayouts> payouts = readRecord(select.get()))
                 table.add(*payouts);
             else
-                table.addProblem(path_.string() + ": the payouts of " +
-                                 recordName(select.get()) + " are damaged and were left out");
+                table.addProblem(path_.string() + ": the payouts of " + recordName(select.get()) +
+                                 " are damaged and were left out");
         }
         if (code != SQLITE_DONE)
             db.fail(code, "cannot read the payout store");

@@ -30,7 +30,8 @@ SlipWinnings SlipWinnings::evaluate(const TTippSchein& slip, const AktuelleZiehu
         if (!complete)
             continue;
         check.Zettelcheck(draw, numbers, row.cells[TTippSchein::kChanceCell]);
-        const RowWin win = forHits(check.Uebereinstimmung, check.ChanceTreffer, draw.day(), payouts);
+        const RowWin win =
+            forHits(check.Uebereinstimmung, check.ChanceTreffer, draw.day(), payouts);
         result.rows[static_cast<std::size_t>(r)] = win;
         if (!win.rank)
             continue;

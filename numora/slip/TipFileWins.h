@@ -32,8 +32,8 @@ public:
     // Looks in "Tipps" and in the program folder itself. A file that cannot
     // be read is passed over: it is no news about a win.
     static std::vector<Win> find(const std::filesystem::path& programmordner,
-                                 const std::vector<TZiehung>& newDraws,
-                                 const PayoutTable& payouts, int today);
+                                 const std::vector<TZiehung>& newDraws, const PayoutTable& payouts,
+                                 int today);
     // The draws of `after` whose day `before` did not hold.
     static std::vector<TZiehung> newDraws(const std::vector<TZiehung>& before,
                                           const std::vector<TZiehung>& after);

@@ -10,7 +10,8 @@ namespace numora {
 QString PrizeTexts::amount(const std::optional<std::int64_t>& cents) {
     if (!cents)
         return QCoreApplication::translate("PrizeTexts", "Betrag unbekannt");
-    return QCoreApplication::translate("PrizeTexts", "%1 €").arg(QString::fromStdString(EuroText::format(*cents, true)));
+    return QCoreApplication::translate("PrizeTexts", "%1 €")
+        .arg(QString::fromStdString(EuroText::format(*cents, true)));
 }
 
 std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& winnings) {
@@ -26,9 +27,11 @@ std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& win
 QString PrizeTexts::slipTotal(const SlipWinnings& winnings) {
     if (winnings.winningRows == 0)
         return {};
-    QString text = QCoreApplication::translate("PrizeTexts", "Gewinn des Scheins: %1").arg(amount(winnings.totalCents));
+    QString text = QCoreApplication::translate("PrizeTexts", "Gewinn des Scheins: %1")
+                       .arg(amount(winnings.totalCents));
     if (winnings.unknownPayouts > 0)
-        text += QCoreApplication::translate("PrizeTexts", " (%1 Gewinne ohne bekannten Betrag)").arg(winnings.unknownPayouts);
+        text += QCoreApplication::translate("PrizeTexts", " (Gewinne ohne bekannten Betrag: %1)")
+                    .arg(winnings.unknownPayouts);
     return text;
 }
 
@@ -47,9 +50,11 @@ QString PrizeTexts::importedPayouts(const DrawImport::Summary& summary) {
     const std::vector<std::string> problems = summary.payoutProblems();
     if (summary.payoutsStored() == 0 && problems.empty())
         return {};
-    QString text = QCoreApplication::translate("PrizeTexts", "Gewinnquoten gespeichert: %1").arg(summary.payoutsStored());
+    QString text = QCoreApplication::translate("PrizeTexts", "Gewinnquoten gespeichert: %1")
+                       .arg(summary.payoutsStored());
     if (!problems.empty()) {
-        text += "\n\n" + QCoreApplication::translate("PrizeTexts", "Ohne Gewinnquoten (%1):").arg(problems.size());
+        text += "\n\n" + QCoreApplication::translate("PrizeTexts", "Ohne Gewinnquoten (%1):")
+                             .arg(problems.size());
         for (const std::string& problem : problems)
             text += "\n" + QString::fromStdString(problem);
     }

@@ -24,8 +24,8 @@ struct History {
 
 History realHistory() {
     History history;
-    for (const char* name : {"nouveau_loto.csv", "loto2017.csv", "loto_201902.csv",
-                             "loto_201911.csv"}) {
+    for (const char* name :
+         {"nouveau_loto.csv", "loto2017.csv", "loto_201902.csv", "loto_201911.csv"}) {
         auto parsed = numora::OperatorHistoryImport::parseHistoryFile(
             std::filesystem::path(QUELLMAR_FDJ_DIR) / name);
         history.draws.insert(history.draws.end(), parsed.draws.begin(), parsed.draws.end());
@@ -92,13 +92,13 @@ TEST(BacktestWinningsTest, TheRandomPlayersExpectationMatchesASimulationOfRandom
             std::shuffle(others.begin(), others.end(), random);
             std::array<int, 5> row{};
             for (int j = 0; j < 5; ++j)
-                row[static_cast<std::size_t>(j)] =
-                    j < k ? drawn[static_cast<std::size_t>(j)] : others[static_cast<std::size_t>(j)];
+                row[static_cast<std::size_t>(j)] = j < k ? drawn[static_cast<std::size_t>(j)]
+                                                         : others[static_cast<std::size_t>(j)];
             const int chance = std::uniform_int_distribution<int>(1, 10)(random);
             check.Zettelcheck(numora::AktuelleZiehung::from(draw), row, chance);
             ASSERT_EQ(check.Uebereinstimmung, k);
-            const auto rank =
-                numora::PrizeRanks::rank(payouts.rankCount, check.Uebereinstimmung, check.ChanceTreffer);
+            const auto rank = numora::PrizeRanks::rank(payouts.rankCount, check.Uebereinstimmung,
+                                                       check.ChanceTreffer);
             const double weight = 6.0 * sets[static_cast<std::size_t>(k)] / allSets;
             if (rank)
                 simulated += weight * static_cast<double>(payouts.payout(*rank).value_or(0));

@@ -109,8 +109,8 @@ TEST_F(PayoutStoreTest, TheImportKeepsThePayoutsOfAllFourRealFiles) {
         const std::vector<std::string> names = fields(lines[0]);
         const std::vector<std::string> values = fields(lines[1]);
         const auto column = [&](const std::string& name) {
-            return values[static_cast<std::size_t>(
-                std::find(names.begin(), names.end(), name) - names.begin())];
+            return values[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                                   names.begin())];
         };
         const std::string date = column("date_de_tirage");
         const int day = *numora::DayCount::parseSlashed(date);
@@ -148,8 +148,8 @@ TEST_F(PayoutStoreTest, ImportingTwiceDoublesNothingAndANewerFileReplacesADay) {
 // A payout that is no amount costs that draw its payouts only.
 TEST_F(PayoutStoreTest, AMalformedPayoutKeepsTheDrawAndNamesTheLine) {
     const DrawImport::Summary summary = DrawImport::run(
-        drawFile, {csv("a.csv", kHeaderNine + lineNine("19/08/2026", "5,0x") +
-                                    lineNine("17/08/2026"))});
+        drawFile,
+        {csv("a.csv", kHeaderNine + lineNine("19/08/2026", "5,0x") + lineNine("17/08/2026"))});
     ASSERT_EQ(summary.payoutProblems().size(), 1u);
     EXPECT_NE(summary.payoutProblems()[0].find("a.csv, line 2"), std::string::npos)
         << summary.payoutProblems()[0];
@@ -185,8 +185,8 @@ TEST_F(PayoutStoreTest, ADamagedStoreIsReportedSetAsideAndReplaced) {
 }
 
 TEST_F(PayoutStoreTest, ADamagedRecordIsNamedAndLeftOut) {
-    DrawImport::run(drawFile, {csv("a.csv", kHeaderNine + lineNine("19/08/2026") +
-                                                lineNine("17/08/2026"))});
+    DrawImport::run(drawFile,
+                    {csv("a.csv", kHeaderNine + lineNine("19/08/2026") + lineNine("17/08/2026"))});
     execute("UPDATE payouts SET ranks = 7 WHERE day = " +
             std::to_string(numora::DayCount::fromCivil(2026, 8, 17)));
     execute("INSERT INTO payouts (day, ranks, winners1, cents1) VALUES (47000, 9, 1, 'viel')");
@@ -213,7 +213,8 @@ TEST_F(PayoutStoreTest, TwoImportsAtOnceKeepEveryPayout) {
     std::vector<std::string> problems;
     std::thread other([&] {
         for (int i = 0; i < 5; ++i)
-            for (const std::string& p : DrawImport::run(DrawFile(folder.path()), {first}).payoutProblems())
+            for (const std::string& p :
+                 DrawImport::run(DrawFile(folder.path()), {first}).payoutProblems())
                 problems.push_back(p);
     });
     for (int i = 0; i < 5; ++i)

@@ -1,6 +1,7 @@
+#include "numora/draws/PrizeRanks.h"
+
 #include "numora/draws/DayCount.h"
 #include "numora/draws/EuroText.h"
-#include "numora/draws/PrizeRanks.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -20,10 +21,17 @@ struct RankCase {
 
 TEST(PrizeRanksTest, EveryHitsAndChancePairHasItsRankInBothSets) {
     const RankCase cases[] = {
-        {5, true, 1, 1},  {5, false, 2, 2},           {4, true, 3, 3},
-        {4, false, 3, 4}, {3, true, 4, 5},            {3, false, 4, 6},
-        {2, true, 5, 7},  {2, false, 5, 8},           {1, true, 6, 9},
-        {0, true, 6, 9},  {1, false, std::nullopt, std::nullopt},
+        {5, true, 1, 1},
+        {5, false, 2, 2},
+        {4, true, 3, 3},
+        {4, false, 3, 4},
+        {3, true, 4, 5},
+        {3, false, 4, 6},
+        {2, true, 5, 7},
+        {2, false, 5, 8},
+        {1, true, 6, 9},
+        {0, true, 6, 9},
+        {1, false, std::nullopt, std::nullopt},
         {0, false, std::nullopt, std::nullopt},
     };
     for (const RankCase& c : cases) {
@@ -55,8 +63,9 @@ TEST(PrizeRanksTest, RankProbabilitiesAreThoseOfFiveOf49AndOneOf10) {
         nine += PrizeRanks::probability(9, rank);
     }
     EXPECT_NEAR(six, nine, 1e-12);
-    EXPECT_NEAR(nine, 1.0 - 0.9 * (1.0 - PrizeRanks::hitProbability(5) - PrizeRanks::hitProbability(4) -
-                                   PrizeRanks::hitProbability(3) - PrizeRanks::hitProbability(2)),
+    EXPECT_NEAR(nine,
+                1.0 - 0.9 * (1.0 - PrizeRanks::hitProbability(5) - PrizeRanks::hitProbability(4) -
+                             PrizeRanks::hitProbability(3) - PrizeRanks::hitProbability(2)),
                 1e-12);
 }
 
@@ -67,9 +76,16 @@ TEST(EuroTextTest, AmountsHaveADecimalCommaAndTwoPlaces) {
     EXPECT_EQ(numora::EuroText::format(5), "0,05");
     EXPECT_EQ(numora::EuroText::format(-12345, true), "-123,45");
     const std::pair<const char*, std::optional<std::int64_t>> prices[] = {
-        {"2,20", 220}, {"2.2", 220}, {" 3 ", 300}, {"0,05", 5},
-        {"0", std::nullopt}, {"2,", std::nullopt}, {"2,205", std::nullopt},
-        {"-2", std::nullopt}, {"zwei", std::nullopt}, {"", std::nullopt},
+        {"2,20", 220},
+        {"2.2", 220},
+        {" 3 ", 300},
+        {"0,05", 5},
+        {"0", std::nullopt},
+        {"2,", std::nullopt},
+        {"2,205", std::nullopt},
+        {"-2", std::nullopt},
+        {"zwei", std::nullopt},
+        {"", std::nullopt},
         {"1.000,00", std::nullopt}};
     for (const auto& [text, cents] : prices)
         EXPECT_EQ(numora::EuroText::parse(text), cents) << text;

@@ -54,10 +54,12 @@ TEST_F(TipFileWinsTest, OnlyWinningRowsOfRecentFilesInNewDrawsAreListed) {
     payouts.add(paid);
     const std::vector<numora::TZiehung> before = {drawOn(stored)};
     const std::vector<numora::TZiehung> after = {drawOn(stored), drawOn(old), drawOn(lost),
-                                                 drawOn(won), drawOn(DayCount::fromCivil(2026, 8, 27))};
+                                                 drawOn(won),
+                                                 drawOn(DayCount::fromCivil(2026, 8, 27))};
     const auto fresh = TipFileWins::newDraws(before, after);
     ASSERT_EQ(fresh.size(), 4u);
-    const std::vector<TipFileWins::Win> wins = TipFileWins::find(folder.path(), fresh, payouts, today);
+    const std::vector<TipFileWins::Win> wins =
+        TipFileWins::find(folder.path(), fresh, payouts, today);
     ASSERT_EQ(wins.size(), 2u);
     EXPECT_EQ(wins[0].day, won);
     EXPECT_EQ(wins[0].row, 2);
@@ -80,7 +82,7 @@ TEST_F(TipFileWinsTest, ADrawFromTheServerGivesRanksWithoutAmounts) {
 
 TEST_F(TipFileWinsTest, OnlyNamesOfADrawDayCount) {
     EXPECT_EQ(TipFileWins::dayOfName("20260826.qlt"), DayCount::fromCivil(2026, 8, 26));
-    for (const char* other : {"20260826.qks", "2026082.qlt", "20261326.qlt", "2026o826.qlt",
-                              "x20260826.qlt"})
+    for (const char* other :
+         {"20260826.qks", "2026082.qlt", "20261326.qlt", "2026o826.qlt", "x20260826.qlt"})
         EXPECT_EQ(TipFileWins::dayOfName(other), std::nullopt) << other;
 }
