@@ -8,7 +8,7 @@ packages=(
     qtkeychain-qt6-dev qt6-translations-l10n qt6-l10n-tools
     libxtst-dev xvfb xauth dbus libglib2.0-bin libgl1-mesa-dri fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    libzip-dev
+    libzip-dev libsqlite3-dev
     python3
 )
 

@@ -1,11 +1,13 @@
 // The two historical analyses over the operator's whole history (2,797 draws
 // from 06.10.2008 to 19.08.2026): the parameter back-test with the default
 // parameters, five rows and a fixed seed (about 930 weekly calculations), and
-// the draw back-test, which compares every draw with all earlier ones.
+// the draw back-test, which compares every draw with all earlier ones. The
+// payouts are stored, so both reports count in euros too.
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/analysis/DrawBacktest.h"
 #include "numora/analysis/ParameterBacktest.h"
 #include "numora/analysis/ReportOpener.h"
+#include "numora/analysis/RowPrice.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/shell/NumoraSession.h"
 #include "support/OperatorHistory.h"
@@ -15,12 +17,15 @@
 
 namespace {
 
-// Every question answered with Yes, the seed box with a fixed seed.
+// Every question answered with Yes, the seed box with a fixed seed, the row
+// price with its preset.
 class QuietWindow : public numora::AnalysisWindow {
 public:
     bool askYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> askText(const std::string&, const std::string&,
-                                       const std::string&) override {
+    std::optional<std::string> askText(const std::string& caption, const std::string&,
+                                       const std::string& preset) override {
+        if (caption == numora::RowPrice::kCaption)
+            return preset;
         return "20260819";
     }
     void showError(const std::string&) override {}
@@ -44,7 +49,7 @@ constexpr int kFirstDraw = 39727; // 06.10.2008
 void parameterBacktest(benchmark::State& state) {
     testsupport::TempFolder folder;
     numora::NumoraSession session(folder.path());
-    testsupport::importOperatorHistory(session.drawFile);
+    testsupport::importOperatorHistoryWithPayouts(session.drawFile);
     session.AutoPruefung = true;
     session.parameters.UpDown8.setPosition(5);
     QuietWindow window;
@@ -68,7 +73,7 @@ void parameterBacktest(benchmark::State& state) {
 void drawBacktest(benchmark::State& state) {
     testsupport::TempFolder folder;
     numora::NumoraSession session(folder.path());
-    testsupport::importOperatorHistory(session.drawFile);
+    testsupport::importOperatorHistoryWithPayouts(session.drawFile);
     session.AutoPruefung = true;
     QuietWindow window;
     NoOpener opener;

@@ -3,6 +3,9 @@
 #include "common/ConversionError.h"
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/analysis/BacktestReport.h"
+#include "numora/analysis/BacktestWinnings.h"
+#include "numora/analysis/RowPrice.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
@@ -110,11 +113,21 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
     const std::optional<int> threshold = CellValidation::parseInteger(text);
     if (!threshold)
         throw quellmar::ConversionError(text);
+    const std::optional<std::int64_t> rowPrice = RowPrice::ask(window_, *rowPrice_);
+    if (!rowPrice)
+        return Outcome::NotStarted;
 
     const Hourglass hourglass(window_);
     trefferFrueher_ = {};
     trefferNaechste_ = {};
     report_.clear();
+    const PayoutTable payouts = PayoutStore(parts_.drawFile.folder()).load();
+    BacktestWinnings winnings(payouts, *rowPrice);
+    winnings_ = &winnings;
+    const struct Forget {
+        BacktestWinnings*& winnings;
+        ~Forget() { winnings = nullptr; }
+    } forget{winnings_};
     // The first draw is compared with the draws from the chosen date up to
     // itself, that is with none; every later one with those from Startdatum.
     int scratchStart = chosen;
@@ -122,6 +135,11 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
         if (!round(scratchStart, limit, *threshold))
             return Outcome::Stopped;
     report_ = reportLines(m, trefferFrueher_, trefferNaechste_);
+    // In euros: each draw's numbers played once in the draw after it.
+    report_.push_back("Jede Ziehung in der nächsten Ziehung gespielt:");
+    const std::vector<std::string> euroLines = winnings.reportLines();
+    report_.insert(report_.end(), euroLines.begin(), euroLines.end());
+    report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
     opener_.open(BacktestReport::save(programmordner_, report_));
     return Outcome::Reported;
 }
@@ -153,6 +171,10 @@ bool DrawBacktest::round(int& scratchStart, int& limit, int threshold) {
     parts_.Komplettcheck();
     window_.slipChanged();
     ++trefferNaechste_[at(parts_.check.Uebereinstimmung)];
+    // The newest draw is "next" to itself: a round no one could have played.
+    const int nextDay = display.aktuelleZiehung().day();
+    if (winnings_ && nextDay > current.day())
+        winnings_->addRow(nextDay, parts_.check.Uebereinstimmung, parts_.check.ChanceTreffer);
     scratchStart = parts_.Startdatum;
     return true;
 }

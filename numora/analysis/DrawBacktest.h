@@ -10,6 +10,7 @@
 namespace numora {
 
 class AnalysisWindow;
+class BacktestWinnings;
 class MessageTable;
 class ReportOpener;
 struct TZiehung;
@@ -37,6 +38,9 @@ public:
     Outcome BitBtn19Click();
     // A second click on the button ends the run before its next draw.
     void requestStop() { stopRequested_ = true; }
+    // The row price setting, the preset of the price question, which keeps
+    // the answer; without it the price starts at 2,20 € for each run.
+    void setRowPriceSetting(std::string& setting) { rowPrice_ = &setting; }
 
     const Treffer& trefferFrueher() const { return trefferFrueher_; }
     const Treffer& trefferNaechste() const { return trefferNaechste_; }
@@ -56,6 +60,9 @@ private:
     AnalysisWindow& window_;
     ReportOpener& opener_;
     bool stopRequested_ = false;
+    std::string ownRowPrice_;
+    std::string* rowPrice_ = &ownRowPrice_;
+    BacktestWinnings* winnings_ = nullptr;
     Treffer trefferFrueher_{};
     Treffer trefferNaechste_{};
     std::vector<std::string> report_;

@@ -3,6 +3,9 @@
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/analysis/BacktestCalculationWindow.h"
 #include "numora/analysis/BacktestReport.h"
+#include "numora/analysis/BacktestWinnings.h"
+#include "numora/analysis/RowPrice.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
@@ -90,15 +93,26 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
         window_.showError(m.Meldung(kSeedErrorLine));
         return Outcome::SeedRejected;
     }
+    const std::optional<std::int64_t> rowPrice = RowPrice::ask(window_, *rowPrice_);
+    if (!rowPrice)
+        return Outcome::PriceRejected;
     random_.setSeed(*seed);
     window_.showStatus(1, m.Meldung(kSeedSetLine) + std::to_string(*seed) +
                               m.Meldung(kSeedSetEndLine));
-    return run(*seed, start, today);
+    return run(*seed, start, today, *rowPrice);
 }
 
-ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today) {
+ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today,
+                                                  std::int64_t rowPriceCents) {
     result_ = {};
     report_.clear();
+    const PayoutTable payouts = PayoutStore(parts_.drawFile.folder()).load();
+    BacktestWinnings winnings(payouts, rowPriceCents);
+    winnings_ = &winnings;
+    const struct Forget {
+        BacktestWinnings*& winnings;
+        ~Forget() { winnings = nullptr; }
+    } forget{winnings_};
     DrawDisplay& display = parts_.display;
     const int expected = expectedRounds(start);
     try {
@@ -117,6 +131,9 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
         return Outcome::Failed;
     }
     report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen());
+    const std::vector<std::string> euroLines = winnings.reportLines();
+    report_.insert(report_.end(), euroLines.begin(), euroLines.end());
+    report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
     opener_.open(BacktestReport::save(programmordner_, report_));
     return Outcome::Reported;
 }
@@ -149,6 +166,10 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
             if (laterDraw)
                 result_.verglichen[hits] += rows;
         }
+    // The last round checks its slip against the draw it was calculated
+    // with; no one could have played that, so it costs and wins nothing.
+    if (winnings_ && laterDraw)
+        winnings_->addRound(display.aktuelleZiehung().day(), parts_.check.Trefferstatistik);
 }
 
 int ParameterBacktest::expectedRounds(int start) const {

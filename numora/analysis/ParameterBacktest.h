@@ -15,6 +15,7 @@
 namespace numora {
 
 class AnalysisWindow;
+class BacktestWinnings;
 class MessageTable;
 class RandomGenerator;
 class ReportOpener;
@@ -38,6 +39,7 @@ public:
         Stopped,      // the stop was clicked; no report
         Failed,       // an error ended the rounds; it was shown, no report
         Reported,     // the report was written and opened
+        PriceRejected, // the row price was not an amount
     };
 
     // Rows by [hits 0..5][0 = without chance hit, 1 = with, 2 = both bonus flags].
@@ -61,6 +63,9 @@ public:
     // The second click on the button: the run ends at the next attempt of its
     // calculation, without a report.
     void requestStop() { stopRequested_ = true; }
+    // The row price setting, the preset of the price question, which keeps
+    // the answer; without it the price starts at 2,20 € for each run.
+    void setRowPriceSetting(std::string& setting) { rowPrice_ = &setting; }
 
     const Result& result() const { return result_; }
     const std::vector<std::string>& report() const { return report_; }
@@ -76,7 +81,7 @@ public:
     static std::optional<std::uint32_t> parseSeed(const std::string& text);
 
 private:
-    Outcome run(std::uint32_t seed, int start, int today);
+    Outcome run(std::uint32_t seed, int start, int today, std::int64_t rowPriceCents);
     void round(std::uint32_t seed, int number, int expected);
     int expectedRounds(int start) const;
 
@@ -87,6 +92,9 @@ private:
     ReportOpener& opener_;
     RandomGenerator& random_;
     bool stopRequested_ = false;
+    std::string ownRowPrice_;
+    std::string* rowPrice_ = &ownRowPrice_;
+    BacktestWinnings* winnings_ = nullptr;
     Result result_;
     std::vector<std::string> report_;
 };

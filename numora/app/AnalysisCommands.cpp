@@ -5,6 +5,8 @@
 #include "numora/analysis/DrawBacktest.h"
 #include "numora/analysis/ParameterBacktest.h"
 #include "numora/analysis/ReportOpener.h"
+#include "numora/analysis/RowPrice.h"
+#include "numora/draws/EuroText.h"
 #include "numora/draws/DayCount.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/shell/Einstellungen.h"
@@ -28,8 +30,11 @@ public:
         : err_(err), seed_(std::move(seed)) {}
 
     bool askYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> askText(const std::string&, const std::string&,
-                                       const std::string&) override {
+    std::optional<std::string> askText(const std::string& caption, const std::string&,
+                                       const std::string& preset) override {
+        // The row price comes as the question's preset, from --price.
+        if (caption == RowPrice::kCaption)
+            return preset;
         return seed_;
     }
     void showError(const std::string& text) override { err_ << "numora-cli: " << text << "\n"; }
@@ -61,6 +66,16 @@ int dateOption(std::vector<std::string>& args) {
     if (!day)
         throw std::invalid_argument("\"" + *from + "\" is not a date DD.MM.YYYY");
     return *day;
+}
+
+// --price 2,20: the price of one row; 2,20 € without it.
+std::string priceOption(std::vector<std::string>& args) {
+    const std::optional<std::string> price = quellmar::CommandLineOptions::take(args, "--price");
+    if (!price)
+        return RowPrice::kDefault;
+    if (!EuroText::parse(*price))
+        throw std::invalid_argument("--price \"" + *price + "\" is not an amount like 2,20");
+    return *price;
 }
 
 void noMoreArguments(const std::vector<std::string>& args) {
@@ -102,6 +117,7 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     const int from = dateOption(args);
     std::optional<std::string> seed = quellmar::CommandLineOptions::take(args, "--seed");
     const std::vector<std::string> settings = quellmar::CommandLineOptions::takeAll(args, "--set");
+    std::string rowPrice = priceOption(args);
     noMoreArguments(args);
     if (seed && !ParameterBacktest::parseSeed(*seed))
         throw std::invalid_argument("--seed \"" + *seed + "\" is not a 32-bit integer");
@@ -123,6 +139,7 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     NoReportOpener opener;
     ParameterBacktest backtest(session.calculationParts(), session.Programmordner, window, opener,
                                random);
+    backtest.setRowPriceSetting(rowPrice);
     if (backtest.BitBtn9Click(DayCount::today()) != ParameterBacktest::Outcome::Reported)
         return 1;
     return printReport(backtest.report());
@@ -130,6 +147,7 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
 
 int AnalysisCommands::drawtest(std::vector<std::string> args) {
     const int from = dateOption(args);
+    std::string rowPrice = priceOption(args);
     noMoreArguments(args);
     NumoraSession session(folder_);
     loadSettings(settings_, session);
@@ -140,6 +158,7 @@ int AnalysisCommands::drawtest(std::vector<std::string> args) {
     CliAnalysisWindow window(err_, std::nullopt);
     NoReportOpener opener;
     DrawBacktest backtest(session.calculationParts(), session.Programmordner, window, opener);
+    backtest.setRowPriceSetting(rowPrice);
     if (backtest.BitBtn19Click() != DrawBacktest::Outcome::Reported)
         return 1;
     return printReport(backtest.report());

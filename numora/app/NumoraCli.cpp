@@ -12,6 +12,9 @@
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/DrawImport.h"
+#include "numora/draws/EuroText.h"
+#include "numora/draws/PayoutStore.h"
+#include "numora/slip/SlipWinnings.h"
 #include "numora/slip/TTippSchein.h"
 #include "numora/texts/MessageTable.h"
 #include "numora/shell/NumoraSession.h"
@@ -163,7 +166,10 @@ int NumoraCli::import(const std::vector<std::string>& files) {
             out_ << source.name << ": " << source.added << " added, " << source.alreadyStored
                  << " replaced\n";
     }
-    return summary.refused().empty() ? 0 : 1;
+    // The draws were stored; the payouts left out are named after them.
+    for (const std::string& problem : summary.payoutProblems())
+        err_ << "numora-cli: " << problem << "\n";
+    return summary.refused().empty() && summary.payoutProblems().empty() ? 0 : 1;
 }
 
 int NumoraCli::draws(const std::vector<std::string>& given) {
@@ -205,10 +211,27 @@ int NumoraCli::check(const std::vector<std::string>& args) {
     display.ziehungWaehlen(day);
     SlipCheck slipCheck;
     const int best = slipCheck.Komplettcheck(slip, display.aktuelleZiehung(), display.hasCurrent());
-    for (std::size_t r = 1; r < args.size(); ++r)
-        out_ << slip.row(static_cast<int>(r) - 1).hitsLabel << "\n";
+    const PayoutTable payouts = PayoutStore(folder_).load();
+    const SlipWinnings winnings =
+        display.hasCurrent()
+            ? SlipWinnings::evaluate(slip, display.aktuelleZiehung(),
+                                     payouts.find(display.aktuelleZiehung().day()))
+            : SlipWinnings{};
+    for (std::size_t r = 1; r < args.size(); ++r) {
+        const auto& win = winnings.rows[r - 1];
+        out_ << slip.row(static_cast<int>(r) - 1).hitsLabel << "\t"
+             << (win && win->rank ? "rang " + std::to_string(*win->rank) : "-") << "\t"
+             << (win && win->cents ? EuroText::format(*win->cents) : "-") << "\n";
+    }
     out_ << best << "\n";
-    return reportDamage(drawFile);
+    const int drawDamage = reportDamage(drawFile);
+    return reportPayoutProblems(payouts) != 0 ? 1 : drawDamage;
+}
+
+int NumoraCli::reportPayoutProblems(const PayoutTable& payouts) {
+    for (const std::string& problem : payouts.problems())
+        err_ << "numora-cli: " << problem << "\n";
+    return payouts.problems().empty() ? 0 : 1;
 }
 
 int NumoraCli::stats(const std::vector<std::string>& given) {
@@ -308,10 +331,11 @@ int NumoraCli::usage() {
            "                                          " +
                statisticNames() +
                "\n"
-               "  backtest --from DD.MM.YYYY [--seed N] [--set NAME=VALUE]...\n"
+               "  backtest --from DD.MM.YYYY [--seed N] [--price 2,20] [--set NAME=VALUE]...\n"
                "                                          the weekly back-test of the calculation "
                "parameters\n"
-               "  drawtest --from DD.MM.YYYY              each draw against the earlier and the "
+               "  drawtest --from DD.MM.YYYY [--price 2,20]\n"
+               "                                          each draw against the earlier and the "
                "next draws\n"
                "  tips [--seed N] [--end DD.MM.YYYY] [--set NAME=VALUE]...\n"
                "                                          calculate a slip from the stored "

@@ -12,6 +12,7 @@ class HttpClient;
 namespace numora {
 
 class DrawFile;
+class PayoutTable;
 
 // numora-cli: Numora's core on the command line, for scripting and for checks
 // without a display. Every command takes --folder DIR, the program folder that
@@ -36,6 +37,8 @@ private:
     bool drawFileReadable(const DrawFile& drawFile);
     // Names every damaged record on the error stream; the exit code.
     int reportDamage(const DrawFile& drawFile);
+    // Names what of the payout store was left out; the exit code.
+    int reportPayoutProblems(const PayoutTable& payouts);
 
     std::ostream& out_;
     std::ostream& err_;

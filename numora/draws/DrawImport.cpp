@@ -4,6 +4,7 @@
 #include "common/IoError.h"
 #include "common/TextFile.h"
 #include "numora/draws/OperatorHistoryImport.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/draws/ZipArchive.h"
 
 #include <algorithm>
@@ -24,9 +25,9 @@ bool endsWithNoCase(const std::string& text, std::string_view ending) {
                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// The draws of one source, or the reason it is refused.
+// The draws and payouts of one source, or the reason it is refused.
 struct Parsed {
-    std::vector<TZiehung> draws;
+    OperatorHistoryImport::History history;
     std::string refusal;
 };
 
@@ -49,7 +50,7 @@ struct Job {
 
 void planCsv(const std::filesystem::path& file, std::vector<Job>& jobs) {
     jobs.push_back({file.string(), [file] {
-                        return parseSource([&] { return OperatorHistoryImport::parseFile(file); });
+                        return parseSource([&] { return OperatorHistoryImport::parseHistoryFile(file); });
                     }});
 }
 
@@ -63,7 +64,7 @@ void planZip(const std::filesystem::path& file, std::vector<Job>& jobs) {
                 csvMembers.push_back(name);
         if (csvMembers.empty())
             throw quellmar::IoError(file, "the archive holds no CSV file");
-        return std::vector<TZiehung>{};
+        return OperatorHistoryImport::History{};
     });
     if (!opened.refusal.empty()) {
         jobs.push_back({file.string(), [opened] { return opened; }});
@@ -75,7 +76,7 @@ void planZip(const std::filesystem::path& file, std::vector<Job>& jobs) {
                             return parseSource([&] {
                                 const std::string text =
                                     quellmar::TextFile::decode(archive->read(member));
-                                return OperatorHistoryImport::parse(text, name);
+                                return OperatorHistoryImport::parseHistory(text, name);
                             });
                         }});
     }
@@ -102,6 +103,18 @@ std::size_t DrawImport::Summary::alreadyStored() const {
     return total(sources, &Source::alreadyStored);
 }
 
+std::size_t DrawImport::Summary::payoutsStored() const {
+    return total(sources, &Source::payoutsStored);
+}
+
+std::vector<std::string> DrawImport::Summary::payoutProblems() const {
+    std::vector<std::string> problems = storeProblems;
+    for (const Source& source : sources)
+        problems.insert(problems.end(), source.payoutProblems.begin(),
+                        source.payoutProblems.end());
+    return problems;
+}
+
 std::vector<DrawImport::Source> DrawImport::Summary::refused() const {
     std::vector<Source> refused;
     std::copy_if(sources.begin(), sources.end(), std::back_inserter(refused),
@@ -126,14 +139,19 @@ DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
     Summary summary;
     summary.planned = jobs.size();
     std::vector<std::vector<TZiehung>> draws;
+    std::vector<DrawPayouts> payouts;
     for (const Job& job : jobs) {
         Parsed parsed = job.read();
         Source source;
         source.name = job.name;
         source.refusal = std::move(parsed.refusal);
-        source.read = parsed.draws.size();
+        source.read = parsed.history.draws.size();
+        source.payoutProblems = std::move(parsed.history.payoutProblems);
+        source.payoutsStored = parsed.history.payouts.size();
         summary.sources.push_back(std::move(source));
-        draws.push_back(std::move(parsed.draws));
+        draws.push_back(std::move(parsed.history.draws));
+        payouts.insert(payouts.end(), parsed.history.payouts.begin(),
+                       parsed.history.payouts.end());
         if (progress && !progress->advance(summary.sources.size(), jobs.size(), job.name)) {
             summary.stopped = true;
             return summary;
@@ -145,7 +163,30 @@ DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
         summary.sources[i].added = merged[i].added;
         summary.sources[i].alreadyStored = merged[i].replaced;
     }
+    storePayouts(drawFile, payouts, summary);
     return summary;
+}
+
+// The draws are stored already: a store that cannot take their payouts costs
+// the payouts only, and says so.
+void DrawImport::storePayouts(const DrawFile& drawFile, const std::vector<DrawPayouts>& payouts,
+                              Summary& summary) {
+    if (payouts.empty())
+        return;
+    const PayoutStore store(drawFile.folder());
+    try {
+        const PayoutStore::StoreResult stored = store.store(payouts);
+        if (stored.setAside)
+            summary.storeProblems.push_back(store.path().string() +
+                                            " was damaged; it was kept as " +
+                                            stored.setAside->string() +
+                                            " and a new one was started");
+    } catch (const quellmar::IoError& error) {
+        for (Source& source : summary.sources)
+            source.payoutsStored = 0;
+        summary.storeProblems.push_back(std::string(error.what()) +
+                                        " (the draws were stored without payouts)");
+    }
 }
 
 } // namespace numora

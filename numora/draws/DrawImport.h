@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawPayouts.h"
 
 #include <filesystem>
 #include <string>
@@ -24,6 +25,10 @@ public:
         std::size_t added = 0;
         // Draws of a day the draw file held already; the imported one replaces it.
         std::size_t alreadyStored = 0;
+        // Payouts stored with the draws; and what of them was left out, each
+        // naming the file and line, or the payout store.
+        std::size_t payoutsStored = 0;
+        std::vector<std::string> payoutProblems;
         // Why it was refused, naming the file (and line); empty when imported.
         std::string refusal;
         bool refused() const { return !refusal.empty(); }
@@ -39,6 +44,10 @@ public:
         std::size_t added() const;
         std::size_t alreadyStored() const;
         std::vector<Source> refused() const;
+        std::size_t payoutsStored() const;
+        std::vector<std::string> payoutProblems() const;
+        // What the payout store itself said, naming it.
+        std::vector<std::string> storeProblems;
     };
 
     // Told after each source read; answers false to stop the import.
@@ -55,6 +64,11 @@ public:
     // file itself cannot be changed; then nothing of the run is stored.
     static Summary run(const DrawFile& drawFile, const std::vector<std::filesystem::path>& files,
                        Progress* progress = nullptr);
+
+private:
+    // All payouts of the run in one transaction, after the draws are stored.
+    static void storePayouts(const DrawFile& drawFile, const std::vector<DrawPayouts>& payouts,
+                             Summary& summary);
 };
 
 } // namespace numora

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace numora {
 
@@ -46,6 +47,8 @@ struct Columns {
     std::size_t chance = 0;
     std::optional<std::size_t> joker;
     std::size_t needed = 0; // fields a line must have at least
+    // Winners and payout of ranks 1..n; empty in a file without payouts.
+    std::vector<std::pair<std::size_t, std::size_t>> ranks;
 };
 
 Columns readHeader(std::string_view header, const std::filesystem::path& file) {
@@ -68,6 +71,15 @@ Columns readHeader(std::string_view header, const std::filesystem::path& file) {
         columns.balls[i] = require("boule_" + std::to_string(i + 1));
     columns.chance = require("numero_chance");
     columns.joker = find("numero_jokerplus");
+    for (int rank = 1; rank <= PrizeRanks::kMostRanks; ++rank) {
+        const auto winners = find("nombre_de_gagnant_au_rang" + std::to_string(rank));
+        const auto payout = find("rapport_du_rang" + std::to_string(rank));
+        if (!winners || !payout)
+            break;
+        columns.ranks.emplace_back(*winners, *payout);
+    }
+    if (!PrizeRanks::isRankCount(static_cast<int>(columns.ranks.size())))
+        columns.ranks.clear();
     columns.needed =
         std::max({columns.date, columns.balls[4], columns.chance, columns.joker.value_or(0)}) + 1;
     return columns;
@@ -90,12 +102,68 @@ std::optional<std::array<std::uint8_t, 7>> jokerDigits(std::string_view field) {
     return digits;
 }
 
-TZiehung parseLine(std::string_view line, const Columns& columns, const std::filesystem::path& file,
+// An amount with a decimal comma and at most two places ("327742,5",
+// "2,20", "4000000") in cents.
+std::optional<std::int64_t> toCents(std::string_view text) {
+    text = trimmed(text);
+    const std::size_t comma = text.find(',');
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view places =
+        comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (whole.empty() || whole.size() > 15 || places.size() > 2 ||
+        (comma != std::string_view::npos && places.empty()))
+        return std::nullopt;
+    std::int64_t cents = 0;
+    for (char c : whole) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        cents = cents * 10 + (c - '0');
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char c = i < places.size() ? places[i] : '0';
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        cents = cents * 10 + (c - '0');
+    }
+    return cents;
+}
+
+std::optional<std::int64_t> toCount(std::string_view text) {
+    text = trimmed(text);
+    std::int64_t value = 0;
+    const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || ptr != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+// The payouts of one line; the field that is not an amount otherwise.
+std::variant<DrawPayouts, std::string> parsePayouts(const std::vector<std::string_view>& fields,
+                                                    const Columns& columns, int day) {
+    DrawPayouts payouts;
+    payouts.day = day;
+    payouts.rankCount = static_cast<int>(columns.ranks.size());
+    for (std::size_t r = 0; r < columns.ranks.size(); ++r) {
+        const auto [winnersColumn, payoutColumn] = columns.ranks[r];
+        if (winnersColumn >= fields.size() || payoutColumn >= fields.size())
+            return "the line has no payout of rank " + std::to_string(r + 1);
+        const std::optional<std::int64_t> winners = toCount(fields[winnersColumn]);
+        const std::optional<std::int64_t> cents = toCents(fields[payoutColumn]);
+        if (!winners || !cents)
+            return "the winners \"" + std::string(fields[winnersColumn]) + "\" or payout \"" +
+                   std::string(fields[payoutColumn]) + "\" of rank " + std::to_string(r + 1) +
+                   " is not an amount";
+        payouts.ranks[r] = {*winners, *cents};
+    }
+    return payouts;
+}
+
+TZiehung parseLine(const std::vector<std::string_view>& fields, const Columns& columns,
+                   const std::filesystem::path& file,
                    std::size_t lineNumber) {
     const auto fail = [&](const std::string& reason) {
         return quellmar::FormatError(file, lineNumber, reason);
     };
-    const std::vector<std::string_view> fields = splitFields(line);
     if (fields.size() < columns.needed)
         throw fail("expected at least " + std::to_string(columns.needed) + " fields, found " +
                    std::to_string(fields.size()));
@@ -137,18 +205,39 @@ std::vector<TZiehung> OperatorHistoryImport::parseFile(const std::filesystem::pa
 
 std::vector<TZiehung> OperatorHistoryImport::parse(std::string_view text,
                                                    const std::filesystem::path& file) {
+    return parseHistory(text, file).draws;
+}
+
+OperatorHistoryImport::History
+OperatorHistoryImport::parseHistoryFile(const std::filesystem::path& file) {
+    return parseHistory(quellmar::TextFile::read(file), file);
+}
+
+OperatorHistoryImport::History
+OperatorHistoryImport::parseHistory(std::string_view text, const std::filesystem::path& file) {
     const std::vector<std::string> lines = quellmar::TextFile::splitLines(text);
     if (lines.empty())
         throw quellmar::FormatError(file, 1, "the file is empty");
     const Columns columns = readHeader(lines.front(), file);
-    std::vector<TZiehung> draws;
-    draws.reserve(lines.size());
+    History history;
+    history.draws.reserve(lines.size());
+    if (!columns.ranks.empty())
+        history.payouts.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (trimmed(lines[i]).empty())
             continue;
-        draws.push_back(parseLine(lines[i], columns, file, i + 1));
+        const std::vector<std::string_view> fields = splitFields(lines[i]);
+        history.draws.push_back(parseLine(fields, columns, file, i + 1));
+        if (columns.ranks.empty())
+            continue;
+        auto payouts = parsePayouts(fields, columns, history.draws.back().day());
+        if (auto* parsed = std::get_if<DrawPayouts>(&payouts))
+            history.payouts.push_back(*parsed);
+        else
+            history.payoutProblems.push_back(
+                quellmar::FormatError(file, i + 1, std::get<std::string>(payouts)).what());
     }
-    return draws;
+    return history;
 }
 
 OperatorHistoryImport::MergeResult

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/DrawPayouts.h"
 #include "numora/draws/TZiehung.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,17 @@ public:
         std::size_t added = 0;
         std::size_t replaced = 0;
     };
+
+    // The draws of one file in file order with the payouts of their prize
+    // ranks. A draw whose payout fields are malformed is kept without
+    // payouts, and the problem names the file and line.
+    struct History {
+        std::vector<TZiehung> draws;
+        std::vector<DrawPayouts> payouts;
+        std::vector<std::string> payoutProblems;
+    };
+    static History parseHistoryFile(const std::filesystem::path& file);
+    static History parseHistory(std::string_view text, const std::filesystem::path& file);
 
     // The draws of one file in file order. Throws quellmar::FormatError naming
     // the file and line of the first malformed line, IoError when unreadable.

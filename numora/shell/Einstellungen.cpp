@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawServerAddress.h"
+#include "numora/draws/EuroText.h"
 #include "numora/shell/HerstellerSeite.h"
 
 #include <algorithm>
@@ -231,6 +232,15 @@ void readDrawServer(const RegistryStore& store, FensterEinstellungen& fenster) {
     fenster.ZiehungsServer = ZiehungsServerLesen(store);
 }
 
+// Also a block of its own; a stored text that is no price keeps 2,20.
+void readRowPrice(const RegistryStore& store, FensterEinstellungen& fenster) {
+    guarded([&] {
+        const std::optional<std::string> stored = store.readString(kKey, kReihenpreisWert);
+        if (stored && EuroText::parse(*stored))
+            fenster.Reihenpreis = *stored;
+    });
+}
+
 int readStartdatum(const RegistryStore& store) {
     int day = DayCount::kEarliestSelectable;
     guarded([&] { day = readDate(store, "DateTimePicker2").value_or(day); });
@@ -300,6 +310,7 @@ void appendInternetOptions(RegistryNamedValues& values, const NumoraSession& ses
     values.emplace_back("ProxyHostEdit", fenster.ProxyHostEdit);
     values.emplace_back("ProxyPortEdit", fenster.ProxyPortEdit);
     values.emplace_back(kZiehungsServerWert, fenster.ZiehungsServer);
+    values.emplace_back(kReihenpreisWert, fenster.Reihenpreis);
     values.emplace_back("DateTimePicker2", date(session.Startdatum));
     values.emplace_back("Land", number(fenster.Land));
 }
@@ -357,6 +368,7 @@ void EinstellungenLaden(RegistryStore& store, NumoraSession& session, FensterEin
     guarded([&] { readBrowser(store, fenster); });
     guarded([&] { readInternetOptions(store, session, fenster); });
     readDrawServer(store, fenster);
+    readRowPrice(store, fenster);
     session.Startdatum = readStartdatum(store);
     applyFollowUpRules(session, fenster, heute);
 }

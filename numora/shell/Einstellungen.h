@@ -11,6 +11,7 @@ inline constexpr const char* kEinstellungenSchluessel = "\\SOFTWARE\\Quellmar\\N
 
 // The value that keeps the draw server's address.
 inline constexpr const char* kZiehungsServerWert = "ZiehungsServer";
+inline constexpr const char* kReihenpreisWert = "Reihenpreis";
 
 // The stored draw server address; the default when it is absent, cannot be
 // read or is not usable. Never throws.

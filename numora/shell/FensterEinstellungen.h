@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/analysis/RowPrice.h"
 #include "numora/draws/DrawServerAddress.h"
 
 #include <array>
@@ -29,6 +30,8 @@ struct FensterEinstellungen {
     std::string ProxyPortEdit = "80";
     // The draw server's base address, stored as "ZiehungsServer"; always usable.
     std::string ZiehungsServer = DrawServerAddress::kDefault;
+    // The price of one row for the back-tests in euros, stored as "Reihenpreis".
+    std::string Reihenpreis = RowPrice::kDefault;
 
     // Hidden fields of "Internet-Optionen", carried.
     std::string ZWEIPREIS = "0,50";

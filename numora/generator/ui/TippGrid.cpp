@@ -1,6 +1,8 @@
 #include "numora/generator/ui/TippGrid.h"
 
 #include "numora/slip/ui/ColourMapping.h"
+#include "numora/slip/ui/ResultText.h"
+
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -22,6 +24,7 @@ constexpr int kFirstCellColumn = 1;
 constexpr int kHitsColumn = kFirstCellColumn + TTippSchein::kChanceCell + 1;
 constexpr int kSumColumn = kHitsColumn + 1;
 constexpr int kEditColumn = kSumColumn + 1;
+constexpr int kWinColumn = kEditColumn + 1;
 
 const char* const kLockHint = "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!";
 const char* const kEditHint =
@@ -62,7 +65,7 @@ TippGrid::TippGrid(QWidget* parent) : QWidget(parent) {
         buildRow(layout, row);
     layout->setColumnMinimumWidth(kHitsColumn, 48);
     layout->setColumnMinimumWidth(kSumColumn, 28);
-    layout->setColumnStretch(kEditColumn + 1, 1);
+    layout->setColumnStretch(kWinColumn, 1);
     layout->setRowStretch(TTippSchein::kRows, 1);
     chainTabOrder();
 }
@@ -85,6 +88,8 @@ void TippGrid::buildRow(QGridLayout* layout, int row) {
     layout->addWidget(widgets.sum, row, kSumColumn);
     widgets.edit = buildEditButton(row);
     layout->addWidget(widgets.edit, row, kEditColumn);
+    widgets.win = new ResultText(this);
+    layout->addWidget(widgets.win, row, kWinColumn);
 }
 
 QLineEdit* TippGrid::buildCell(int row, int column) {
@@ -159,6 +164,11 @@ void TippGrid::showRow(const TTippSchein::Row& model, const RowWidgets& widgets)
     widgets.sum->setText(qs(model.sumLabel));
 }
 
+void TippGrid::showPrizes(const std::array<QString, TTippSchein::kRows>& texts) {
+    for (int row = 0; row < TTippSchein::kRows; ++row)
+        rows_[at(row)].win->setText(texts[at(row)]);
+}
+
 bool TippGrid::eventFilter(QObject* watched, QEvent* event) {
     const QVariant row = watched->property(kRowProperty);
     if (!row.isValid())
@@ -192,6 +202,9 @@ QLabel* TippGrid::sumLabel(int row) const {
 }
 QToolButton* TippGrid::editButton(int row) const {
     return rows_[at(row)].edit;
+}
+ResultText* TippGrid::winText(int row) const {
+    return rows_[at(row)].win;
 }
 
 } // namespace numora

@@ -2,6 +2,7 @@
 
 #include "numora/slip/TTippSchein.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -11,6 +12,8 @@ class QLineEdit;
 class QToolButton;
 
 namespace numora {
+
+class ResultText;
 
 // The slip's twelve rows on screen: the "Tipp" label, five number cells, the
 // chance cell, the hidden cell, the hits and sum labels and the edit button
@@ -24,12 +27,15 @@ public:
 
     // Shows every cell text and colour and every label of the slip.
     void showSlip(const TTippSchein& slip);
+    // Beside each row: its prize rank and that draw's payout for it.
+    void showPrizes(const std::array<QString, TTippSchein::kRows>& texts);
 
     QLineEdit* cell(int row, int column) const;
     QLabel* tippLabel(int row) const;
     QLabel* hitsLabel(int row) const;
     QLabel* sumLabel(int row) const;
     QToolButton* editButton(int row) const;
+    ResultText* winText(int row) const;
 
 signals:
     void cellEdited(int row, int column, const QString& text);
@@ -47,6 +53,7 @@ private:
         QLabel* hits = nullptr;
         QLabel* sum = nullptr;
         QToolButton* edit = nullptr;
+        ResultText* win = nullptr;
     };
 
     void buildRow(QGridLayout* layout, int row);

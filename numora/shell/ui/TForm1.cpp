@@ -11,6 +11,7 @@
 #include "numora/draws/DrawImportMessage.h"
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/DrawImportDialog.h"
 #include "numora/draws/ui/DrawImportProgress.h"
@@ -38,6 +39,7 @@
 #include "numora/shell/ui/LanguageSwitcher.h"
 #include "numora/shell/ui/LanguageWalk.h"
 #include "numora/generator/ui/LinkLabel.h"
+#include "numora/shell/ui/PrizeTexts.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/QtTranslations.h"
 #include "numora/texts/ui/QtWording.h"
@@ -785,6 +787,10 @@ void TForm1::buildStatusBar() {
     statusPanels_[0]->setFixedWidth(kStatusPanelWidth);
     bar->addWidget(statusPanels_[0]);
     bar->addWidget(statusPanels_[1], 1);
+    gewinnPanel_ = new QLabel(bar);
+    gewinnPanel_->setObjectName("GewinnPanel");
+    gewinnPanel_->setTextFormat(Qt::PlainText);
+    bar->addPermanentWidget(gewinnPanel_);
 }
 
 void TForm1::connectGrid() {
@@ -1144,6 +1150,7 @@ void TForm1::BitBtn9Click() {
         AnalysisWidgets window(*this);
         ParameterBacktest backtest(session_->calculationParts(), session_->Programmordner, window,
                                    *reportOpener_, *random_);
+        backtest.setRowPriceSetting(fenster_.Reihenpreis);
         parameterBacktest_ = &backtest;
         const auto clear = qScopeGuard([this] { parameterBacktest_ = nullptr; });
         backtest.BitBtn9Click(DayCount::today());
@@ -1164,6 +1171,7 @@ void TForm1::BitBtn19Click() {
         AnalysisWidgets window(*this);
         DrawBacktest backtest(session_->calculationParts(), session_->Programmordner, window,
                               *reportOpener_);
+        backtest.setRowPriceSetting(fenster_.Reihenpreis);
         drawBacktest_ = &backtest;
         const auto clear = qScopeGuard([this] { drawBacktest_ = nullptr; });
         backtest.BitBtn19Click();
@@ -1193,8 +1201,10 @@ void TForm1::ZahlorinClick() {
     // Ctrl+A leaves the focus in the server field: what it holds counts.
     ZiehungsServerEditExit();
     std::optional<DrawUpdate::Unreachable> unreachable;
-    const bool completed = CoreErrorBox::run(this, [this, &unreachable] {
+    std::vector<TZiehung> before;
+    const bool completed = CoreErrorBox::run(this, [this, &unreachable, &before] {
         NumoraSession& session = *session_;
+        before = session.drawFile.readAll();
         DrawUpdateWidgets window(*this);
         DrawUpdate update(session.drawFile, session.display, session.messages, *http_, window);
         showChosenDraw(update.run(fenster_.ZiehungsServer, DayCount::today()));
@@ -1203,6 +1213,7 @@ void TForm1::ZahlorinClick() {
     // The labels may still show a draw of the broken-off run.
     if (!completed)
         showDraw();
+    CoreErrorBox::run(this, [this, &before] { showTipFileWins(before); });
     if (unreachable)
         QMessageBox::warning(this, kApplicationTitle,
                              translated(kServerUnreachable)
@@ -1223,13 +1234,17 @@ void TForm1::ZiehungenImportierenClick() {
     if (files.empty())
         return;
     std::optional<DrawImport::Summary> summary;
-    CoreErrorBox::run(this, [this, &files, &summary] {
+    std::vector<TZiehung> before;
+    CoreErrorBox::run(this, [this, &files, &summary, &before] {
+        before = session_->drawFile.readAll();
         DrawImportProgress progress(this);
         summary = DrawImport::run(session_->drawFile, files, &progress);
     });
     if (summary) {
-        const QString text = QString::fromStdString(DrawImportMessage::text(*summary, QtWording()));
-        if (summary->refused().empty() && !summary->stopped)
+        QString text = QString::fromStdString(DrawImportMessage::text(*summary, QtWording()));
+        if (const QString payouts = PrizeTexts::importedPayouts(*summary); !payouts.isEmpty())
+            text += "\n\n" + payouts;
+        if (summary->refused().empty() && summary->payoutProblems().empty() && !summary->stopped)
             QMessageBox::information(this, kApplicationTitle, text);
         else
             QMessageBox::warning(this, kApplicationTitle, text);
@@ -1237,6 +1252,8 @@ void TForm1::ZiehungenImportierenClick() {
     // A day after every draw chooses the newest one.
     CoreErrorBox::run(
         this, [this] { showChosenDraw(session_->display.ziehungWaehlen(DayCount::kLastDay)); });
+    if (summary)
+        CoreErrorBox::run(this, [this, &before] { showTipFileWins(before); });
 }
 
 // The start date was changed: it becomes Startdatum of the statistics.
@@ -1490,6 +1507,13 @@ void TForm1::reportDamagedRecords() {
     if (const auto text =
             DamagedRecordsMessage::text(file.path(), file.damagedRecords(), QtWording()))
         QMessageBox::warning(this, kApplicationTitle, QString::fromStdString(*text));
+    const PayoutTable payouts = PayoutStore(session_->Programmordner).load();
+    if (!payouts.problems().empty()) {
+        QStringList lines;
+        for (const std::string& problem : payouts.problems())
+            lines << QString::fromStdString(problem);
+        QMessageBox::warning(this, kApplicationTitle, lines.join('\n'));
+    }
 }
 
 // What the command before left in the status bar (a finished update's
@@ -1502,6 +1526,27 @@ void TForm1::beginCommand() {
 void TForm1::checkSlip() {
     session_->Komplettcheck();
     showSlip();
+    showPrizes();
+}
+
+void TForm1::showPrizes() {
+    const DrawDisplay& display = session_->display;
+    SlipWinnings winnings;
+    if (session_->AutoPruefung && display.hasCurrent()) {
+        const PayoutTable payouts = PayoutStore(session_->Programmordner).load();
+        winnings = SlipWinnings::evaluate(session_->slip, display.aktuelleZiehung(),
+                                          payouts.find(display.aktuelleZiehung().day()));
+    }
+    grid_->showPrizes(PrizeTexts::rows(winnings));
+    gewinnPanel_->setText(PrizeTexts::slipTotal(winnings));
+}
+
+void TForm1::showTipFileWins(const std::vector<TZiehung>& before) {
+    const std::vector<TipFileWins::Win> wins = TipFileWins::find(
+        session_->Programmordner, TipFileWins::newDraws(before, session_->drawFile.readAll()),
+        PayoutStore(session_->Programmordner).load(), DayCount::today());
+    if (!wins.empty())
+        QMessageBox::information(this, kApplicationTitle, PrizeTexts::tipFileWins(wins));
 }
 
 void TForm1::playHitSound() {

@@ -233,6 +233,11 @@ private:
     // One message naming the damaged records of the draw file, if it has any.
     void reportDamagedRecords();
     void checkSlip();
+    // Each row's prize and the slip's total for the current draw.
+    void showPrizes();
+    // After an update or an import: what the recent tip files won in the
+    // draws that `before` did not hold yet.
+    void showTipFileWins(const std::vector<TZiehung>& before);
     void playHitSound();
     // A command starts: the status texts of the one before go.
     void beginCommand();
@@ -262,6 +267,8 @@ private:
     QLineEdit* ZiehungsServerEdit = nullptr;
     QActionGroup* languages_ = nullptr;
     std::array<QLabel*, 2> statusPanels_{};
+    // The slip's total in the current draw, at the right of the status bar.
+    QLabel* gewinnPanel_ = nullptr;
     FensterEinstellungen fenster_;
     // Set by FormCreate; the close writes to it once.
     quellmar::RegistryStore* settings_ = nullptr;

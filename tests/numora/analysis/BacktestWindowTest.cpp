@@ -28,13 +28,20 @@ private:
     std::vector<std::filesystem::path>& opened_;
 };
 
-// Answers the question with Yes and the seed box with its preset; `afterwards`
-// runs once the seed box is closed, inside the back-test's run.
+// Answers the question with Yes, the seed box and the row price box with
+// their presets; `afterwards` runs once the price box is closed, inside the
+// back-test's run.
 void answerYesAndSeed(std::function<void()> afterwards) {
     testsupport::whenModal([afterwards](QWidget* question) {
         testsupport::whenModal([afterwards](QWidget* seedBox) {
-            if (afterwards)
-                QTimer::singleShot(0, afterwards);
+            testsupport::whenModal([afterwards](QWidget* priceBox) {
+                auto* box = qobject_cast<QInputDialog*>(priceBox);
+                QCOMPARE(box->windowTitle(), QString("Preis einer Reihe"));
+                QCOMPARE(box->textValue(), QString("2,20"));
+                if (afterwards)
+                    QTimer::singleShot(0, afterwards);
+                box->accept();
+            });
             qobject_cast<QInputDialog*>(seedBox)->accept();
         });
         qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();

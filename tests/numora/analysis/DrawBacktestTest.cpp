@@ -41,8 +41,10 @@ TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheRep
     EXPECT_EQ(window.questions[0].text,
               "Soll die Analyse der Datenbank jetzt ab dem 02.03.2024 durchgeführt werden??");
     EXPECT_EQ(window.questions[0].caption, "aktuellen Tipps werden dabei gelöscht?");
-    ASSERT_EQ(window.inputs.size(), 1u);
+    ASSERT_EQ(window.inputs.size(), 2u);
     EXPECT_EQ(window.inputs[0].caption, "Bei wievielen Zahlen Übereinstellung stoppen?");
+    EXPECT_EQ(window.inputs[1].caption, "Preis einer Reihe");
+    EXPECT_EQ(window.inputs[1].preset, "2,20");
     EXPECT_EQ(window.inputs[0].prompt, "Ziehungsergebnis vergleichen");
     EXPECT_EQ(window.inputs[0].preset, "5");
     // A has no earlier draw; B is compared with A; C, the newest, ends the loop.
@@ -70,6 +72,15 @@ TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheRep
         "Mittlere Treffer je Vergleich mit der nächsten Ziehung: 2,5000\tzufällige Reihen: 0,5102",
         "Zufällige Reihen erwarten:\t0x => 1,14\t1x => 0,7119\t2x => 0,1389\t3x => "
         "0,0099\t4x => 0,0002\t5x => 0,0000",
+        // In euros: B played in C is the only round; these draws carry no
+        // payouts; C against itself was never a round to play.
+        "Jede Ziehung in der nächsten Ziehung gespielt:",
+        "Preis je Reihe: 2,20 €",
+        "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €",
+        "Gewinn: 0,00 € => Rückfluss -",
+        "Zufällige Reihen, gleiche Ziehungen: erwartet 0,00 € => Rückfluss -, 95-%-Band 0,00 € bis "
+        "0,00 €",
+        "Ziehungen ohne Gewinnquoten (nicht gezählt): 2 - 04.03.2024, 06.03.2024",
     };
     EXPECT_EQ(backtest->report(), expected);
     EXPECT_EQ(quellmar::TextFile::readLines(report()), expected);

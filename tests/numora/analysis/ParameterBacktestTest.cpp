@@ -112,9 +112,11 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(window.questions[0].text, "Soll die Analyse der Einstellungen jetzt ab dem " +
                                             numora::DayCount::format(newest) +
                                             " durchgeführt werden??");
-    ASSERT_EQ(window.inputs.size(), 1u);
+    ASSERT_EQ(window.inputs.size(), 2u);
     EXPECT_EQ(window.inputs[0].caption, "Ihre Glückszahl (1-99999999)?");
     EXPECT_EQ(window.inputs[0].preset, "1"); // the generator's seed
+    EXPECT_EQ(window.inputs[1].caption, "Preis einer Reihe");
+    EXPECT_EQ(window.inputs[1].preset, "2,20");
     EXPECT_EQ(window.statuses[1].front(), "Glückszahl 4711 gesetzt");
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 1, " + numora::DayCount::format(newest));
     EXPECT_EQ(backtest->result().runden, 1);
@@ -125,6 +127,8 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     // The slip against its own draw counts in the sums, not against chance.
     EXPECT_EQ(backtest->report().back(),
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
+    // The slip checked against the draw it was calculated with was never played.
+    EXPECT_EQ(backtest->report()[14], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
 }
 
 TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {

@@ -48,8 +48,9 @@ TEST_F(AnalysisCommandsTest, BacktestPrintsAndSavesTheReportAndRepeatsWithItsSee
     ASSERT_EQ(run({"backtest", "--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=3"}), 0)
         << err.str();
     const std::vector<std::string> report = outputLines();
-    ASSERT_EQ(report.size(), 13u);
+    ASSERT_EQ(report.size(), 18u);
     EXPECT_EQ(report[0], "Aktuelle Einstellung brachten");
+    EXPECT_EQ(report[13], "Preis je Reihe: 2,20 €");
     EXPECT_EQ(report[10], "Ziehungen: 3mit je 3Tipp => 9 Reihen");
     EXPECT_EQ(err.str(), "Glückszahl 99 gesetzt\n");
     EXPECT_EQ(quellmar::TextFile::readLines(folder / "Test.rtf"), report);

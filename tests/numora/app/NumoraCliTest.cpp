@@ -46,7 +46,11 @@ TEST_F(NumoraCliTest, ImportsListsAndChecksTheRealHistory) {
     // 19.08.2026: 14 18 21 26 44 + 7; a date after the last draw chooses it.
     ASSERT_EQ(run({"check", "31.12.2026", "44 21 1 2 3 7", "1 2 3 4 5 6", "14 18 21 26 44 7"}), 0)
         << err.str();
-    EXPECT_EQ(out.str(), "2\n0\n5 + n°\n501\n");
+    // Each row's rank and that draw's payout for it follow its hits.
+    EXPECT_EQ(out.str(), "2\trang 7\t5,70\n0\t-\t-\n5 + n°\trang 1\t2000000,00\n501\n");
+    // 04.03.2017 paid six ranks; nobody had rank 1, so its amount is not known.
+    ASSERT_EQ(run({"check", "04.03.2017", "4 14 28 32 37 4", "4 14 28 1 2 3", "1 2 3 5 6 7"}), 0);
+    EXPECT_EQ(out.str(), "5 + n°\trang 1\t-\n3\trang 4\t11,30\n0\t-\t-\n501\n");
 }
 
 TEST_F(NumoraCliTest, MalformedFileIsReportedAndNotWritten) {
@@ -129,7 +133,8 @@ TEST_F(NumoraCliTest, DamagedRecordsAreNamedByPositionAndBytesNotPrinted) {
     EXPECT_NE(err.str().find("07 07 08 09 0a"), std::string::npos) << err.str();
     // The check never compares with the damaged record, and counts no more than five hits.
     EXPECT_EQ(run({"check", "19.08.2026", "7 7 7 8 9 1"}), 1);
-    EXPECT_EQ(out.str(), "0 + n°\n1\n");
+    // A draw without payouts has its rank, but no amount.
+    EXPECT_EQ(out.str(), "0 + n°\trang 9\t-\n1\n");
     EXPECT_EQ(run({"stats", "frequency"}), 1);
     EXPECT_NE(err.str().find("record 3"), std::string::npos) << err.str();
 }

@@ -119,7 +119,7 @@ TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {
           "Edit11F8",      "Edit12F8", "Edit13F8",      "Edit14F8",      "Edit15F8",
           "Edit17F8",      "Edit19F8", "Edit21F8",      "Edit23F8",      "ZWEIPREIS",
           "EINPREIS",      "URLEdit",  "ProxyHostEdit", "ProxyPortEdit", "DruckFontName",
-          "ZiehungsServer"})
+          "ZiehungsServer", "Reihenpreis"})
         expected[name] = RegistryType::String;
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "height", "width",
                              "Sprache", "TippTop", "TippLeft", "Browser", "Land", "RadioF8",

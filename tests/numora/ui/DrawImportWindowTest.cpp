@@ -1,7 +1,10 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/ui/DrawImportProgress.h"
+#include "numora/generator/ui/TippGrid.h"
 #include "numora/shell/ui/TForm1.h"
+#include "numora/slip/TippDatei.h"
+#include "numora/slip/ui/ResultText.h"
 #include "support/DrawFixture.h"
 #include "support/NamedControl.h"
 #include "support/NumoraWindowFixture.h"
@@ -11,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -27,6 +32,25 @@ namespace {
 
 const std::string kHeader =
     "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance;\n";
+
+// The draws 1 2 3 4 5 + 6 with nine ranks, rank 6 paying 20,90 €.
+std::string payoutFile(const std::vector<int>& days) {
+    std::string text = "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance";
+    for (int rank = 1; rank <= 9; ++rank)
+        text += ";nombre_de_gagnant_au_rang" + std::to_string(rank) + ";rapport_du_rang" +
+                std::to_string(rank);
+    text += "\n";
+    for (int day : days) {
+        const numora::CivilDate date = DayCount::toCivil(day);
+        char slashed[16];
+        std::snprintf(slashed, sizeof slashed, "%02d/%02d/%04d", date.day, date.month, date.year);
+        text += std::string(slashed) + ";1;2;3;4;5;6";
+        for (int rank = 1; rank <= 9; ++rank)
+            text += rank == 6 ? ";100;20,90" : ";1;" + std::to_string(rank * 1000) + ",00";
+        text += "\n";
+    }
+    return text;
+}
 
 } // namespace
 
@@ -111,6 +135,46 @@ private slots:
         const int newest = DayCount::fromCivil(2008, 11, 3);
         QCOMPARE(window->session().display.aktuelleZiehung().day(), newest);
         QCOMPARE(window->session().display.pickerDay(), newest);
+    }
+
+    // The import with payouts: the summary counts them; a tip file of the
+    // last weeks that won in a new draw is named with its rank and payout,
+    // one that won nothing is not; the slip shows each row's prize and the
+    // total in the status bar.
+    void theImportNamesWhatRecentTipFilesWon() {
+        const int recent = DayCount::today() - 3;
+        const int earlier = DayCount::today() - 10;
+        writeFile("quoten.csv", payoutFile({recent, earlier}));
+        std::filesystem::create_directory(folder->path() / "Tipps");
+        // Row 2 hits 1, 2, 3 without the chance number: rank 6.
+        writeFile("Tipps/" + numora::TippDatei::proposedFileName(recent),
+                  "10,11,12,13,14,1,\r\n1,2,3,20,21,9,\r\n");
+        writeFile(numora::TippDatei::proposedFileName(earlier), "10,11,12,13,14,1,\r\n");
+        chosen = "quoten.csv";
+        testsupport::namedControl<QAction>(*window, "ZiehungenImportieren")->trigger();
+
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].endsWith("Gewinnquoten gespeichert: 2"), qPrintable(messages[0]));
+        QCOMPARE(icons[0], QMessageBox::Information);
+        QCOMPARE(messages[1], QString("Tipp vom %1, Reihe 2: Rang 6 · 20,90 €")
+                                  .arg(QString::fromStdString(DayCount::format(recent))));
+
+        numora::TTippSchein& slip = window->session().slip;
+        for (const auto& [row, cells] : std::vector<std::pair<int, std::vector<std::string>>>{
+                 {0, {"1", "2", "3", "4", "5", "6"}}, {1, {"1", "2", "3", "20", "21", "9"}},
+                 {2, {"1", "30", "31", "32", "33", "6"}}, {3, {"40", "41", "42", "43", "44", "1"}}})
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                slip.setCell(row, static_cast<int>(c), cells[c]);
+        window->Edit1Exit();
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        QCOMPARE(grid.winText(0)->text(), QString("Rang 1 · 1.000,00 €"));
+        QCOMPARE(grid.winText(1)->text(), QString("Rang 6 · 20,90 €"));
+        QCOMPARE(grid.winText(2)->text(), QString("Rang 9 · 9.000,00 €"));
+        QCOMPARE(grid.winText(3)->text(), QString());
+        QCOMPARE(testsupport::namedControl<QLabel>(*window, "GewinnPanel")->text(),
+                 QString("Gewinn des Scheins: 10.020,90 €"));
+        if (const QByteArray shots = qgetenv("QUELLMAR_SCREENSHOT_DIR"); !shots.isEmpty())
+            window->grab().save(QString::fromUtf8(shots) + "/prizes.png");
     }
 
     void aCancelledDialogImportsNothing() {

@@ -1,0 +1,136 @@
+#include "numora/analysis/BacktestWinnings.h"
+
+#include "numora/analysis/ChanceBaseline.h"
+#include "numora/draws/DayCount.h"
+#include "numora/draws/EuroText.h"
+#include "numora/draws/PrizeRanks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace numora {
+
+namespace {
+
+constexpr std::uint64_t kBandSeed = 20170306;
+
+// Cumulative probabilities of ranks 1..n of a rank set; a draw above the last
+// is no rank.
+std::vector<double> cumulativeRanks(int rankCount) {
+    std::vector<double> cumulative;
+    double sum = 0.0;
+    for (int rank = 1; rank <= rankCount; ++rank)
+        cumulative.push_back(sum += PrizeRanks::probability(rankCount, rank));
+    return cumulative;
+}
+
+std::string euros(std::int64_t cents) {
+    return EuroText::format(cents, true) + " €";
+}
+
+std::string percentOf(double part, std::int64_t whole) {
+    if (whole <= 0)
+        return "-";
+    return ChanceBaseline::decimal(100.0 * part / static_cast<double>(whole), 1) + " %";
+}
+
+} // namespace
+
+BacktestWinnings::BacktestWinnings(const PayoutTable& payouts, std::int64_t rowPriceCents)
+    : payouts_(payouts), rowPriceCents_(rowPriceCents) {}
+
+void BacktestWinnings::addRound(int day, const RowCounts& rows) {
+    const DrawPayouts* payouts = payouts_.find(day);
+    if (!payouts) {
+        daysWithoutPayouts_.push_back(day);
+        return;
+    }
+    int played = 0;
+    for (int hits = 0; hits < static_cast<int>(rows.size()); ++hits)
+        for (int bonus = 0; bonus < 3; ++bonus) {
+            const int count = rows[static_cast<std::size_t>(hits)][static_cast<std::size_t>(bonus)];
+            played += count;
+            const std::optional<int> rank =
+                PrizeRanks::rank(payouts->rankCount, std::min(hits, 5), bonus > 0);
+            if (!rank || count == 0)
+                continue;
+            if (const std::optional<std::int64_t> cents = payouts->payout(*rank))
+                winningsCents_ += *cents * count;
+            else
+                unknownPayouts_ += count;
+        }
+    rowsPlayed_ += played;
+    randomExpectedCents_ += played * expectedCentsPerRow(*payouts);
+    rounds_.push_back({payouts, played});
+}
+
+void BacktestWinnings::addRow(int day, int hits, bool chanceHit) {
+    RowCounts rows{};
+    rows[static_cast<std::size_t>(hits)][chanceHit ? 1 : 0] = 1;
+    addRound(day, rows);
+}
+
+double BacktestWinnings::expectedCentsPerRow(const DrawPayouts& payouts) {
+    double expected = 0.0;
+    for (int rank = 1; rank <= payouts.rankCount; ++rank)
+        expected += PrizeRanks::probability(payouts.rankCount, rank) *
+                    static_cast<double>(payouts.payout(rank).value_or(0));
+    return expected;
+}
+
+BacktestWinnings::Band BacktestWinnings::randomBand(int players) const {
+    if (rounds_.empty() || players <= 0)
+        return {};
+    const std::vector<double> sixRanks = cumulativeRanks(PrizeRanks::kOldRankCount);
+    const std::vector<double> nineRanks = cumulativeRanks(PrizeRanks::kNewRankCount);
+    std::mt19937_64 random(kBandSeed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<std::int64_t> totals;
+    totals.reserve(static_cast<std::size_t>(players));
+    for (int player = 0; player < players; ++player) {
+        std::int64_t total = 0;
+        for (const Round& round : rounds_) {
+            const std::vector<double>& cumulative =
+                round.payouts->rankCount == PrizeRanks::kOldRankCount ? sixRanks : nineRanks;
+            for (int row = 0; row < round.rows; ++row) {
+                const double u = uniform(random);
+                const auto rank = std::upper_bound(cumulative.begin(), cumulative.end(), u);
+                if (rank != cumulative.end())
+                    total += round.payouts->payout(static_cast<int>(rank - cumulative.begin()) + 1)
+                                 .value_or(0);
+            }
+        }
+        totals.push_back(total);
+    }
+    std::sort(totals.begin(), totals.end());
+    const auto at = [&](double share) {
+        return totals[static_cast<std::size_t>(share * static_cast<double>(totals.size() - 1))];
+    };
+    return {at(0.025), at(0.975)};
+}
+
+std::vector<std::string> BacktestWinnings::reportLines() const {
+    std::vector<std::string> lines;
+    lines.push_back("Preis je Reihe: " + euros(rowPriceCents_));
+    lines.push_back("Einsatz: " + std::to_string(rowsPlayed_) + " Reihen in " +
+                    std::to_string(rounds_.size()) + " Ziehungen => " + euros(stakeCents()));
+    lines.push_back("Gewinn: " + euros(winningsCents_) + " => Rückfluss " +
+                    percentOf(static_cast<double>(winningsCents_), stakeCents()));
+    if (unknownPayouts_ > 0)
+        lines.push_back("Gewinnränge ohne bekannten Betrag (nicht mitgezählt): " +
+                        std::to_string(unknownPayouts_));
+    const Band band = randomBand();
+    lines.push_back("Zufällige Reihen, gleiche Ziehungen: erwartet " +
+                    euros(std::llround(randomExpectedCents_)) + " => Rückfluss " +
+                    percentOf(randomExpectedCents_, stakeCents()) + ", 95-%-Band " +
+                    euros(band.lowCents) + " bis " + euros(band.highCents));
+    std::string without = "Ziehungen ohne Gewinnquoten (nicht gezählt): " +
+                          std::to_string(daysWithoutPayouts_.size());
+    for (std::size_t i = 0; i < daysWithoutPayouts_.size(); ++i)
+        without += (i == 0 ? " - " : ", ") + DayCount::format(daysWithoutPayouts_[i]);
+    lines.push_back(without);
+    return lines;
+}
+
+} // namespace numora

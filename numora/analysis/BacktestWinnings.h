@@ -1,0 +1,68 @@
+#pragma once
+
+#include "numora/draws/PayoutTable.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace numora {
+
+// The back-tests in euros: what the rows played cost at the row price, what
+// they won by the stored payouts of their draws, and what a player of
+// uniformly random rows could expect from the same draws. A draw without
+// payouts is counted apart and named; nothing is made up for it.
+class BacktestWinnings {
+public:
+    // Rows by [hits 0..6][0 = no chance hit, 1 = chance hit, 2 = both bonus
+    // flags], as Komplettcheck counts them.
+    using RowCounts = std::array<std::array<int, 3>, 7>;
+    // The central 95 % of what random players win with as many rows.
+    struct Band {
+        std::int64_t lowCents = 0;
+        std::int64_t highCents = 0;
+    };
+
+    BacktestWinnings(const PayoutTable& payouts, std::int64_t rowPriceCents);
+
+    // The rows played in the draw of `day`.
+    void addRound(int day, const RowCounts& rows);
+    void addRow(int day, int hits, bool chanceHit);
+
+    std::int64_t rowsPlayed() const { return rowsPlayed_; }
+    std::int64_t stakeCents() const { return rowsPlayed_ * rowPriceCents_; }
+    std::int64_t winningsCents() const { return winningsCents_; }
+    // Rows that reached a rank whose amount the draw does not give.
+    int unknownPayouts() const { return unknownPayouts_; }
+    const std::vector<int>& daysWithoutPayouts() const { return daysWithoutPayouts_; }
+    // Sum over the rows played of a random row's expected payout.
+    double randomExpectedCents() const { return randomExpectedCents_; }
+    // From a simulation of random players with a fixed seed, so a report
+    // can be repeated.
+    Band randomBand(int players = 1000) const;
+
+    // The expected payout of one uniformly random row in a draw: the sum
+    // over its ranks of the rank's probability times its payout.
+    static double expectedCentsPerRow(const DrawPayouts& payouts);
+
+    // The report's euro lines, appended after its other lines.
+    std::vector<std::string> reportLines() const;
+
+private:
+    struct Round {
+        const DrawPayouts* payouts;
+        int rows;
+    };
+
+    const PayoutTable& payouts_;
+    std::int64_t rowPriceCents_;
+    std::int64_t rowsPlayed_ = 0;
+    std::int64_t winningsCents_ = 0;
+    int unknownPayouts_ = 0;
+    double randomExpectedCents_ = 0.0;
+    std::vector<Round> rounds_;
+    std::vector<int> daysWithoutPayouts_;
+};
+
+} // namespace numora

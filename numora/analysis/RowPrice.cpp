@@ -1,0 +1,21 @@
+#include "numora/analysis/RowPrice.h"
+
+#include "numora/analysis/AnalysisWindow.h"
+#include "numora/draws/EuroText.h"
+
+namespace numora {
+
+std::optional<std::int64_t> RowPrice::ask(AnalysisWindow& window, std::string& setting) {
+    if (!EuroText::parse(setting))
+        setting = kDefault;
+    const std::string answer = window.askText(kCaption, kPrompt, setting).value_or(setting);
+    const std::optional<std::int64_t> cents = EuroText::parse(answer);
+    if (!cents) {
+        window.showError("\"" + answer + "\" ist kein Preis einer Reihe (zum Beispiel 2,20)");
+        return std::nullopt;
+    }
+    setting = EuroText::format(*cents);
+    return cents;
+}
+
+} // namespace numora

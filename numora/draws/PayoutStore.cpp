@@ -1,0 +1,237 @@
+#include "numora/draws/PayoutStore.h"
+
+#include "common/IoError.h"
+#include "numora/draws/DayCount.h"
+
+#include <sqlite3.h>
+#include <string>
+
+namespace numora {
+
+namespace {
+
+constexpr int kBusyMilliseconds = 30000;
+constexpr const char* kSetAsideSuffix = ".beschaedigt";
+constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+
+const std::string kCreate =
+    "CREATE TABLE IF NOT EXISTS payouts (day INTEGER PRIMARY KEY, ranks INTEGER NOT NULL"
+    ", winners1 INTEGER, cents1 INTEGER, winners2 INTEGER, cents2 INTEGER"
+    ", winners3 INTEGER, cents3 INTEGER, winners4 INTEGER, cents4 INTEGER"
+    ", winners5 INTEGER, cents5 INTEGER, winners6 INTEGER, cents6 INTEGER"
+    ", winners7 INTEGER, cents7 INTEGER, winners8 INTEGER, cents8 INTEGER"
+    ", winners9 INTEGER, cents9 INTEGER)";
+const std::string kInsert =
+    "INSERT OR REPLACE INTO payouts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?)";
+const std::string kSelect = "SELECT * FROM payouts ORDER BY day";
+constexpr int kColumns = 2 + 2 * PrizeRanks::kMostRanks;
+
+// The damage codes: the file is no database, or its pages do not fit together.
+bool isDamage(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+class Database {
+public:
+    Database(const std::filesystem::path& file, int flags) : file_(file) {
+        const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+        if (code != SQLITE_OK)
+            fail(code, "cannot open the payout store");
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        sqlite3_extended_result_codes(db_, 1);
+    }
+    ~Database() { sqlite3_close_v2(db_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Runs `sql`; the result code, for the caller to judge.
+    int tryExecute(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    void execute(const std::string& sql, const std::string& action) {
+        if (const int code = tryExecute(sql); code != SQLITE_OK)
+            fail(code, action);
+    }
+    sqlite3_stmt* prepare(const std::string& sql, const std::string& action) {
+        sqlite3_stmt* statement = nullptr;
+        if (const int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+            code != SQLITE_OK)
+            fail(code, action);
+        return statement;
+    }
+    [[noreturn]] void fail(int code, const std::string& action) const {
+        const std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        throw quellmar::IoError(file_, action + ": " + detail);
+    }
+    // False for a file that is no database or whose pages do not fit
+    // together; a file that cannot be read at all throws.
+    bool isWhole() {
+        std::error_code ignored;
+        if (std::filesystem::file_size(file_, ignored) == 0)
+            return true; // new: nothing to check
+        const int code = tryExecute("SELECT count(*) FROM sqlite_master");
+        if (isDamage(code))
+            return false;
+        if (code != SQLITE_OK)
+            fail(code, "cannot read the payout store");
+        return quickCheck() == "ok";
+    }
+    // The database's own check of its pages; "ok" when whole.
+    std::string quickCheck() {
+        std::string result;
+        const auto collect = [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        };
+        const int code = sqlite3_exec(db_, "PRAGMA quick_check", collect, &result, nullptr);
+        if (code != SQLITE_OK)
+            return sqlite3_errmsg(db_);
+        return result;
+    }
+
+private:
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void bindPayouts(sqlite3_stmt* insert, const DrawPayouts& payouts) {
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    sqlite3_bind_int(insert, 1, payouts.day);
+    sqlite3_bind_int(insert, 2, payouts.rankCount);
+    for (int rank = 1; rank <= payouts.rankCount; ++rank) {
+        const DrawPayouts::Rank& paid = payouts.ranks[static_cast<std::size_t>(rank - 1)];
+        sqlite3_bind_int64(insert, 1 + 2 * rank, paid.winners);
+        sqlite3_bind_int64(insert, 2 + 2 * rank, paid.cents);
+    }
+}
+
+std::filesystem::path unusedName(const std::filesystem::path& file) {
+    std::filesystem::path candidate = file.string() + kSetAsideSuffix;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate)); ++n)
+        candidate = file.string() + kSetAsideSuffix + "-" + std::to_string(n);
+    return candidate;
+}
+
+bool isInteger(sqlite3_stmt* row, int column) {
+    return sqlite3_column_type(row, column) == SQLITE_INTEGER;
+}
+
+// One record, or nothing when it holds no payouts any writer would store.
+std::optional<DrawPayouts> readRecord(sqlite3_stmt* row) {
+    if (sqlite3_column_count(row) < kColumns || !isInteger(row, 0) || !isInteger(row, 1))
+        return std::nullopt;
+    DrawPayouts payouts;
+    const sqlite3_int64 day = sqlite3_column_int64(row, 0);
+    if (day < 1 || day > DayCount::kLastDay)
+        return std::nullopt;
+    payouts.day = static_cast<int>(day);
+    payouts.rankCount = sqlite3_column_int(row, 1);
+    if (!PrizeRanks::isRankCount(payouts.rankCount))
+        return std::nullopt;
+    for (int rank = 1; rank <= payouts.rankCount; ++rank) {
+        if (!isInteger(row, 2 * rank) || !isInteger(row, 2 * rank + 1))
+            return std::nullopt;
+        DrawPayouts::Rank& paid = payouts.ranks[static_cast<std::size_t>(rank - 1)];
+        paid.winners = sqlite3_column_int64(row, 2 * rank);
+        paid.cents = sqlite3_column_int64(row, 2 * rank + 1);
+        if (paid.winners < 0 || paid.cents < 0)
+            return std::nullopt;
+    }
+    return payouts;
+}
+
+// The record's draw day as a date where it is one.
+std::string recordName(sqlite3_stmt* row) {
+    const sqlite3_int64 day = sqlite3_column_int64(row, 0);
+    if (isInteger(row, 0) && day >= 1 && day <= DayCount::kLastDay)
+        return DayCount::format(static_cast<int>(day));
+    return "the record with the day \"" +
+           std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0))
+                           : "") +
+           "\"";
+}
+
+} // namespace
+
+PayoutStore::PayoutStore(const std::filesystem::path& programFolder)
+    : path_(programFolder / kFileName) {}
+
+PayoutStore::StoreResult PayoutStore::store(const std::vector<DrawPayouts>& payouts) const {
+    StoreResult result;
+    std::optional<Database> db;
+    db.emplace(path_, kWriteFlags);
+    if (!db->isWhole()) {
+        // Whatever the damaged file still holds stays in it, under a new name.
+        db.reset();
+        result.setAside = unusedName(path_);
+        std::error_code error;
+        std::filesystem::rename(path_, *result.setAside, error);
+        if (error)
+            throw quellmar::IoError(path_, "the payout store is damaged and cannot be set aside: " +
+                                               error.message());
+        db.emplace(path_, kWriteFlags);
+    }
+    // A journal emptied instead of deleted spares the folder a change per commit.
+    db->tryExecute("PRAGMA journal_mode=TRUNCATE");
+    // IMMEDIATE takes the write lock at once: a second import waits here.
+    // The table is made in the same transaction, so a new store costs one
+    // commit, not two.
+    db->execute("BEGIN IMMEDIATE", "cannot lock the payout store");
+    try {
+        db->execute(kCreate, "cannot create the payout table");
+        const Statement insert(db->prepare(kInsert, "cannot store payouts"));
+        for (const DrawPayouts& draw : payouts) {
+            bindPayouts(insert.get(), draw);
+            if (const int code = sqlite3_step(insert.get()); code != SQLITE_DONE)
+                db->fail(code, "cannot store the payouts of " + DayCount::format(draw.day));
+            ++result.stored;
+        }
+        db->execute("COMMIT", "cannot store payouts");
+    } catch (...) {
+        db->tryExecute("ROLLBACK");
+        throw;
+    }
+    return result;
+}
+
+PayoutTable PayoutStore::load() const {
+    PayoutTable table;
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ignored)))
+        return table;
+    try {
+        Database db(path_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
+        const Statement select(db.prepare(kSelect, "cannot read the payout store"));
+        int code;
+        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+            if (const std::optional<DrawPayouts> payouts = readRecord(select.get()))
+                table.add(*payouts);
+            else
+                table.addProblem(path_.string() + ": the payouts of " + recordName(select.get()) +
+                                 " are damaged and were left out");
+        }
+        if (code != SQLITE_DONE)
+            db.fail(code, "cannot read the payout store");
+    } catch (const quellmar::IoError& error) {
+        table.addProblem(std::string(error.what()) + "; its payouts are left out");
+    }
+    return table;
+}
+
+} // namespace numora

@@ -1,0 +1,64 @@
+#include "numora/shell/ui/PrizeTexts.h"
+
+#include "numora/draws/DayCount.h"
+#include "numora/draws/EuroText.h"
+
+#include <QCoreApplication>
+
+namespace numora {
+
+QString PrizeTexts::amount(const std::optional<std::int64_t>& cents) {
+    if (!cents)
+        return QCoreApplication::translate("PrizeTexts", "Betrag unbekannt");
+    return QCoreApplication::translate("PrizeTexts", "%1 €")
+        .arg(QString::fromStdString(EuroText::format(*cents, true)));
+}
+
+std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& winnings) {
+    std::array<QString, TTippSchein::kRows> texts;
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        if (const auto& win = winnings.rows[row]; win && win->rank)
+            texts[row] = QCoreApplication::translate("PrizeTexts", "Rang %1 · %2")
+                             .arg(*win->rank)
+                             .arg(amount(win->cents));
+    return texts;
+}
+
+QString PrizeTexts::slipTotal(const SlipWinnings& winnings) {
+    if (winnings.winningRows == 0)
+        return {};
+    QString text = QCoreApplication::translate("PrizeTexts", "Gewinn des Scheins: %1")
+                       .arg(amount(winnings.totalCents));
+    if (winnings.unknownPayouts > 0)
+        text += QCoreApplication::translate("PrizeTexts", " (Gewinne ohne bekannten Betrag: %1)")
+                    .arg(winnings.unknownPayouts);
+    return text;
+}
+
+QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
+    QStringList lines;
+    for (const TipFileWins::Win& win : wins)
+        lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, Reihe %2: Rang %3 · %4")
+                     .arg(QString::fromStdString(DayCount::format(win.day)))
+                     .arg(win.row)
+                     .arg(win.rank)
+                     .arg(amount(win.cents));
+    return lines.join('\n');
+}
+
+QString PrizeTexts::importedPayouts(const DrawImport::Summary& summary) {
+    const std::vector<std::string> problems = summary.payoutProblems();
+    if (summary.payoutsStored() == 0 && problems.empty())
+        return {};
+    QString text = QCoreApplication::translate("PrizeTexts", "Gewinnquoten gespeichert: %1")
+                       .arg(summary.payoutsStored());
+    if (!problems.empty()) {
+        text += "\n\n" + QCoreApplication::translate("PrizeTexts", "Ohne Gewinnquoten (%1):")
+                             .arg(problems.size());
+        for (const std::string& problem : problems)
+            text += "\n" + QString::fromStdString(problem);
+    }
+    return text;
+}
+
+} // namespace numora

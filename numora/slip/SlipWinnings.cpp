@@ -1,0 +1,47 @@
+#include "numora/slip/SlipWinnings.h"
+
+#include "numora/slip/CellValidation.h"
+#include "numora/slip/SlipCheck.h"
+
+namespace numora {
+
+SlipWinnings::RowWin SlipWinnings::forHits(int hits, bool chanceHit, int day,
+                                           const DrawPayouts* payouts) {
+    const int rankCount = payouts ? payouts->rankCount : PrizeRanks::rankCountOn(day);
+    RowWin win;
+    win.rank = PrizeRanks::rank(rankCount, hits, chanceHit);
+    if (win.rank && payouts)
+        win.cents = payouts->payout(*win.rank);
+    return win;
+}
+
+SlipWinnings SlipWinnings::evaluate(const TTippSchein& slip, const AktuelleZiehung& draw,
+                                    const DrawPayouts* payouts) {
+    SlipWinnings result;
+    SlipCheck check;
+    for (int r = 0; r < TTippSchein::kRows; ++r) {
+        const TTippSchein::Row& row = slip.row(r);
+        std::array<std::string, 5> numbers;
+        bool complete = true;
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            numbers[k] = row.cells[k];
+            complete = complete && CellValidation::parseInteger(numbers[k]).has_value();
+        }
+        if (!complete)
+            continue;
+        check.Zettelcheck(draw, numbers, row.cells[TTippSchein::kChanceCell]);
+        const RowWin win =
+            forHits(check.Uebereinstimmung, check.ChanceTreffer, draw.day(), payouts);
+        result.rows[static_cast<std::size_t>(r)] = win;
+        if (!win.rank)
+            continue;
+        ++result.winningRows;
+        if (win.cents)
+            result.totalCents += *win.cents;
+        else
+            ++result.unknownPayouts;
+    }
+    return result;
+}
+
+} // namespace numora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "numora/draws/AktuelleZiehung.h"
+#include "numora/draws/DrawPayouts.h"
+#include "numora/slip/TTippSchein.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace numora {
+
+// What each row of a slip won in a draw: its prize rank and that draw's
+// payout for the rank. A draw without payouts (one from the draw server)
+// gives ranks without amounts; nothing is invented for it.
+class SlipWinnings {
+public:
+    struct RowWin {
+        std::optional<int> rank;
+        std::optional<std::int64_t> cents;
+    };
+    // Rows that do not hold five numbers have no entry.
+    std::array<std::optional<RowWin>, TTippSchein::kRows> rows{};
+    // The sum of the known payouts.
+    std::int64_t totalCents = 0;
+    // Winning rows whose payout is not known.
+    int unknownPayouts = 0;
+    int winningRows = 0;
+
+    // `payouts` are those of `draw`'s day, or nothing.
+    static SlipWinnings evaluate(const TTippSchein& slip, const AktuelleZiehung& draw,
+                                 const DrawPayouts* payouts);
+    static RowWin forHits(int hits, bool chanceHit, int day, const DrawPayouts* payouts);
+};
+
+} // namespace numora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "numora/draws/PayoutTable.h"
+#include "numora/draws/TZiehung.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace numora {
+
+// After an update or an import: the tip files of the last weeks, each named
+// after the draw day it was made for ("yyyymmdd.qlt", as the submission and
+// the save propose), checked against the new draw of that day. Only rows
+// that reached a prize rank are listed.
+class TipFileWins {
+public:
+    static constexpr int kWeeks = 8;
+    static constexpr const char* kTippsFolder = "Tipps";
+
+    struct Win {
+        int day = 0;
+        int row = 0; // 1..12
+        int rank = 0;
+        // Nothing for a draw without payouts, or a rank without an amount.
+        std::optional<std::int64_t> cents;
+        std::filesystem::path file;
+    };
+
+    // Looks in "Tipps" and in the program folder itself. A file that cannot
+    // be read is passed over: it is no news about a win.
+    static std::vector<Win> find(const std::filesystem::path& programmordner,
+                                 const std::vector<TZiehung>& newDraws, const PayoutTable& payouts,
+                                 int today);
+    // The draws of `after` whose day `before` did not hold.
+    static std::vector<TZiehung> newDraws(const std::vector<TZiehung>& before,
+                                          const std::vector<TZiehung>& after);
+    // The draw day a tip file's name stands for, or nothing.
+    static std::optional<int> dayOfName(const std::string& fileName);
+
+private:
+    static void checkFile(const std::filesystem::path& file, const TZiehung& draw,
+                          const PayoutTable& payouts, std::vector<Win>& wins);
+};
+
+} // namespace numora
