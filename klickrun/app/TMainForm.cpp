@@ -333,6 +333,10 @@ void TMainForm::evaluateCommandLine() {
         automat_->startWithStoredSlots();
         return;
     }
+    if (result.kind == CommandLine::Kind::Edit) {
+        guarded([&] { loadIntoEditor(result.script); });
+        return;
+    }
     if (result.kind != CommandLine::Kind::Script)
         return;
     guarded([&] {
@@ -432,11 +436,13 @@ void TMainForm::Button6Click() {
         QFileDialog::getOpenFileName(this, "Script laden", openDialogFolder(), kScriptFilter);
     if (file.isEmpty())
         return;
-    guarded([&] {
-        scriptPanel_->showLines(ScriptFile::read(file.toStdString()));
-        openDialogFile_ = file.toStdString();
-        interpreter_->setOpenDialogScript(openDialogFile_);
-    });
+    guarded([&] { loadIntoEditor(file.toStdString()); });
+}
+
+void TMainForm::loadIntoEditor(const std::filesystem::path& file) {
+    scriptPanel_->showLines(ScriptFile::read(file));
+    openDialogFile_ = file;
+    interpreter_->setOpenDialogScript(openDialogFile_);
 }
 
 void TMainForm::Button7Click() {

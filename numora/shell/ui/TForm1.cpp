@@ -863,14 +863,20 @@ void TForm1::SpeedButton15Click() {
 
 void TForm1::SpeedButton16Click() {
     if (const auto file = TippDateiDialog::askOpen(this, session_->Programmordner)) {
-        // The whole file is read and checked first: a file that fails leaves
-        // the slip as it was.
-        CoreErrorBox::run(this, [this, &file] {
-            const TippDatei::Rows rows = TippDatei::read(*file);
-            TippDatei::apply(session_->slip, rows);
-        });
-        showSlip();
+        openTippDatei(*file);
+        return;
     }
+    SpeedButton5Click();
+}
+
+void TForm1::openTippDatei(const std::filesystem::path& file) {
+    // The whole file is read and checked first: a file that fails leaves
+    // the slip as it was.
+    CoreErrorBox::run(this, [this, &file] {
+        const TippDatei::Rows rows = TippDatei::read(file);
+        TippDatei::apply(session_->slip, rows);
+    });
+    showSlip();
     SpeedButton5Click();
 }
 
