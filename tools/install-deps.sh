@@ -9,6 +9,8 @@ packages=(
     libxtst-dev xvfb xauth dbus libglib2.0-bin libgl1-mesa-dri fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     libzip-dev libsqlite3-dev
+    desktop-file-utils appstream shared-mime-info x11-utils
+    dpkg-dev lintian librsvg2-bin
     python3
 )
 

@@ -2,6 +2,8 @@
 
 #include "klickrun/app/DataExchangeBinding.h"
 #include "klickrun/app/TMainForm.h"
+#include "klickrun/host/AddressList.h"
+#include "klickrun/host/SurfwerkSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/dataexchange/BusName.h"
 #include "platform/dataexchange/DBusDataExchange.h"
@@ -39,6 +41,17 @@ QStringList programArguments(int argc, char** argv) {
     return arguments;
 }
 
+// The help page, the demo page and the demo script come with the program;
+// a program folder elsewhere (the per-user folder of an installed Klickrun)
+// gets copies, so that the address list and the automat find them there.
+std::filesystem::path programFolderWithShippedFiles() {
+    const std::filesystem::path folder = quellmar::ProgramFolder::resolve("Klickrun");
+    for (const char* name : {AddressList::kHomePageFile, AddressList::kSamplePageFile,
+                             SurfwerkSettings::kDemoScript})
+        quellmar::ProgramFolder::provideShippedFile(folder, name);
+    return folder;
+}
+
 } // namespace
 
 int runKlickrun(int argc, char** argv) {
@@ -53,7 +66,7 @@ int runKlickrun(int argc, char** argv) {
     quellmar::TerminationSignals termination;
     quellmar::FileRegistryStore settings;
     const std::unique_ptr<quellmar::InputDevice> input = quellmar::makeInputDevice();
-    TMainForm window({quellmar::ProgramFolder::resolve("Klickrun"), settings, *input,
+    TMainForm window({programFolderWithShippedFiles(), settings, *input,
                       systemDecimalSeparator()});
     window.setCommandLine(arguments);
     // The topic is the window's caption at the moment a client asks.

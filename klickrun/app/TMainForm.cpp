@@ -367,6 +367,8 @@ void TMainForm::evaluateCommandLine() {
     result.presets.applyTo(interpreter().variables());
     if (result.kind == CommandLine::Kind::Automat)
         automat_->startWithStoredSlots();
+    if (result.kind == CommandLine::Kind::Edit)
+        guarded([&] { loadIntoEditor(result.script); });
     if (result.kind == CommandLine::Kind::Script)
         guarded([&] {
             interpreter().startFromCommandLine(result.script);
@@ -440,11 +442,13 @@ void TMainForm::Button6Click() {
         QFileDialog::getOpenFileName(this, "Script laden", openDialogFolder(), kScriptFilter);
     if (file.isEmpty())
         return;
-    guarded([&] {
-        scriptPanel_->showLines(ScriptFile::read(file.toStdString()));
-        openDialogFile_ = file.toStdString();
-        interpreter().setOpenDialogScript(openDialogFile_);
-    });
+    guarded([&] { loadIntoEditor(file.toStdString()); });
+}
+
+void TMainForm::loadIntoEditor(const std::filesystem::path& file) {
+    scriptPanel_->showLines(ScriptFile::read(file));
+    openDialogFile_ = file;
+    interpreter().setOpenDialogScript(openDialogFile_);
 }
 
 void TMainForm::Button7Click() {

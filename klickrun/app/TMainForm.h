@@ -153,6 +153,8 @@ private:
     // The automat starts a slot's script; throws when it cannot be loaded.
     void startFromScheduler(const std::filesystem::path& script);
     void evaluateCommandLine();
+    // Shows the script in the editor as "Laden" does; nothing runs.
+    void loadIntoEditor(const std::filesystem::path& file);
     void navigateTo(const QString& address);
     void armTimer();
     void showEngineLines();

@@ -76,6 +76,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args,
         result.kind = Kind::Automat;
         return result;
     }
+    if (args[0] == kEdit) {
+        if (args.size() > 1) {
+            result.kind = Kind::Edit;
+            result.script = existingFile(args[1]).value_or(std::filesystem::path(args[1]));
+        }
+        return result;
+    }
     if (args[0] == kStart && args.size() > 1)
         if (const auto file = existingFile(args[1]))
             return scriptCommand(*file, args, 2, decimalSeparator);

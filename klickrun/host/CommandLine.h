@@ -15,6 +15,8 @@ namespace klickrun {
 // shown. Parameters are compared exactly (case-sensitive):
 //   (none)                          Nothing
 //   /AUTOMAT [ignored ...]          Automat: start the scheduler with its stored slots
+//   /EDIT file [ignored ...]        Edit: load the script into the editor, run nothing
+//                                   (how the desktop opens a script file)
 //   START file [Z1 [T1 [Z2 [T2]]]]  Script, when `file` exists
 //   x.QKS [Z1 [T1 [Z2 [T2]]]]       Script, when the first parameter holds ".QKS"
 //                                   (upper case) and exists
@@ -22,7 +24,7 @@ namespace klickrun {
 // Numbers are read with the system's decimal separator; one that cannot be
 // read gives 0. Only the parameters given are preset.
 struct CommandLine {
-    enum class Kind { Nothing, Automat, Script, Presets };
+    enum class Kind { Nothing, Automat, Script, Presets, Edit };
 
     // A value for each variable that the command line names; the others stay as they are.
     struct Presets {
@@ -40,11 +42,14 @@ struct CommandLine {
     using ExistingFile = std::function<std::optional<std::filesystem::path>(const std::string&)>;
 
     static constexpr const char* kAutomat = "/AUTOMAT";
+    static constexpr const char* kEdit = "/EDIT";
     static constexpr const char* kStart = "START";
     static constexpr const char* kScriptMark = ".QKS";
 
     Kind kind = Kind::Nothing;
-    // The script to load and run (Kind::Script only), as `existingFile` resolved it.
+    // The script to load and run (Kind::Script), as `existingFile` resolved it,
+    // or to load into the editor (Kind::Edit; as given when it does not exist,
+    // so that loading it names the file).
     std::filesystem::path script;
     // For a script, TEXT2 is laid out for the portal's password.
     Presets presets;

@@ -15,21 +15,22 @@ namespace numora {
 
 namespace {
 
-// The maker's page comes beside the executable; a program folder elsewhere
+// The maker's page comes with the program (beside the executable in a build
+// tree, under share/quellmar when installed); a program folder elsewhere
 // (the per-user data folder) gets a copy so that the links find it.
 void provideHerstellerSeite(const std::filesystem::path& programmordner) {
     const std::filesystem::path shipped =
-        quellmar::ProgramFolder::executableFolder() / HerstellerSeite::kDateiname;
+        quellmar::ProgramFolder::shippedDataFolder() / HerstellerSeite::kDateiname;
     std::error_code ignored;
     std::filesystem::copy_file(shipped, programmordner / HerstellerSeite::kDateiname,
                                std::filesystem::copy_options::skip_existing, ignored);
 }
 
-// The click-script templates come beside the executable too; a program
+// The click-script templates come with the program too; a program
 // folder elsewhere gets the ones it does not have yet, so the script choice
 // lists them.
 void provideScriptTemplates(const std::filesystem::path& programmordner) {
-    const std::filesystem::path shipped = quellmar::ProgramFolder::executableFolder() / "Script";
+    const std::filesystem::path shipped = quellmar::ProgramFolder::shippedDataFolder() / "Script";
     std::error_code ignored;
     if (!std::filesystem::is_directory(shipped, ignored) ||
         std::filesystem::equivalent(shipped.parent_path(), programmordner, ignored))
@@ -44,7 +45,7 @@ void provideScriptTemplates(const std::filesystem::path& programmordner) {
 // The language files likewise; a newer shipped file replaces an older copy.
 void provideLanguageFiles(const std::filesystem::path& programmordner) {
     const std::filesystem::path shipped =
-        quellmar::ProgramFolder::executableFolder() / LanguageFiles::kFolder;
+        quellmar::ProgramFolder::shippedDataFolder() / LanguageFiles::kFolder;
     std::error_code ignored;
     if (!std::filesystem::is_directory(shipped, ignored) ||
         std::filesystem::equivalent(shipped.parent_path(), programmordner, ignored))
@@ -84,6 +85,9 @@ int runNumora(int argc, char** argv) {
     QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
                      [] { QApplication::closeAllWindows(); });
     window.show();
+    // A tip file opened from the file manager.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.openTippDatei(arguments.at(1).toStdString());
     return QApplication::exec();
 }
 

@@ -885,22 +885,28 @@ void TForm1::SpeedButton15Click() {
 // Open button under the slip: a tip file replaces the unlocked rows; the slip is checked.
 void TForm1::SpeedButton16Click() {
     if (const auto file = TippDateiDialog::askOpen(this, session_->Programmordner)) {
-        // The whole file is read and checked first: a file that fails leaves
-        // the slip as it was.
-        CoreErrorBox::run(this, [this, &file] {
-            try {
-                const TippDatei::Rows rows = TippDatei::read(*file, QtWording());
-                TippDatei::apply(session_->slip, rows);
-            } catch (const quellmar::FormatError& refused) {
-                QMessageBox::critical(this, kApplicationTitle,
-                                      translated(kNoTipFile)
-                                          .arg(QString::fromStdString(refused.file().string()))
-                                          .arg(refused.line())
-                                          .arg(QString::fromStdString(refused.reason())));
-            }
-        });
-        showSlip();
+        openTippDatei(*file);
+        return;
     }
+    SpeedButton5Click();
+}
+
+void TForm1::openTippDatei(const std::filesystem::path& file) {
+    // The whole file is read and checked first: a file that fails leaves
+    // the slip as it was.
+    CoreErrorBox::run(this, [this, &file] {
+        try {
+            const TippDatei::Rows rows = TippDatei::read(file, QtWording());
+            TippDatei::apply(session_->slip, rows);
+        } catch (const quellmar::FormatError& refused) {
+            QMessageBox::critical(this, kApplicationTitle,
+                                  translated(kNoTipFile)
+                                      .arg(QString::fromStdString(refused.file().string()))
+                                      .arg(refused.line())
+                                      .arg(QString::fromStdString(refused.reason())));
+        }
+    });
+    showSlip();
     SpeedButton5Click();
 }
 

@@ -74,6 +74,9 @@ public:
     // Chooses today's draw (or the newest), checks the slip against it and
     // draws the frequency chart.
     void showTodaysDraw();
+    // A tip file handed to the program (opened from the file manager) is
+    // loaded as "Tipp laden" loads a chosen one.
+    void openTippDatei(const std::filesystem::path& file);
     // The number frequency chart of the start.
     void drawStartupChart();
 
