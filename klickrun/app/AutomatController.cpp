@@ -18,6 +18,7 @@ AutomatController::~AutomatController() {
     delete errorBox_;
 }
 
+// Automat pressed: the window "Makroautomat" shows the slots; OK starts the automat.
 void AutomatController::BitBtn3Click() {
     parts_.window.setGroup(storedSlots());
     const bool confirmed = parts_.window.exec() == QDialog::Accepted;
@@ -50,6 +51,7 @@ void AutomatController::stop() {
         emit runningChanged(false);
 }
 
+// Timer2 fired (every second): the slots count down and a due slot's script starts.
 void AutomatController::Timer2Timer() {
     const Scheduler::Tick tick = scheduler_.tick(parts_.runActive());
     if (!scheduler_.running())

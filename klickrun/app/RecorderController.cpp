@@ -52,6 +52,7 @@ RecorderController::~RecorderController() {
     qApp->removeEventFilter(this);
 }
 
+// Record pressed: recording starts; as "Stop Rec" it ends and asks where to save.
 void RecorderController::BitBtn1Click() {
     if (recording())
         stopRecording();

@@ -408,11 +408,13 @@ void TMainForm::showEngineLines() {
     scriptPanel_->showLines(lines.toVector());
 }
 
+// Timer1 fired: the interpreter performs the next line of the running script.
 void TMainForm::Timer1Timer() {
     if (!closing_)
         driver_->Timer1Timer();
 }
 
+// Execute pressed: a script chosen in the open dialog starts running.
 void TMainForm::BitBtn2Click() {
     const QString file =
         QFileDialog::getOpenFileName(this, "Script ausführen", openDialogFolder(), kScriptFilter);
@@ -426,6 +428,7 @@ void TMainForm::BitBtn2Click() {
     });
 }
 
+// Test pressed: the editor's lines run (kept in "Test.qks" first); as STOPP it ends the run.
 void TMainForm::Button5Click() {
     if (scriptPanel_->Button5()->text() == "STOPP") {
         interpreter().stop();
@@ -437,6 +440,7 @@ void TMainForm::Button5Click() {
     armTimer();
 }
 
+// Laden pressed: a script file chosen in the open dialog replaces the editor's lines.
 void TMainForm::Button6Click() {
     const QString file =
         QFileDialog::getOpenFileName(this, "Script laden", openDialogFolder(), kScriptFilter);
@@ -451,6 +455,7 @@ void TMainForm::loadIntoEditor(const std::filesystem::path& file) {
     interpreter().setOpenDialogScript(openDialogFile_);
 }
 
+// Speichern pressed: the editor's lines are saved as the ".qks" file chosen in the save dialog.
 void TMainForm::Button7Click() {
     std::error_code ignored;
     const QString proposal = std::filesystem::exists(openDialogFile_, ignored)
@@ -488,14 +493,17 @@ void TMainForm::navigateTo(const QString& address) {
     bar_->Address->lineEdit()->deselect();
 }
 
+// Stop pressed: the browser stops loading the page.
 void TMainForm::StopClick() {
     Browser_->stop();
 }
 
+// The thin strip on top of the bottom bar clicked: the bar collapses or expands.
 void TMainForm::SpeedButton1Click() {
     bar_->setCollapsed(!bar_->collapsed());
 }
 
+// "Favorit speichern" pressed: the address is added to the address list once.
 void TMainForm::SpeedButton2Click() {
     const QString text = bar_->Address->currentText();
     if (addresses_.addFavourite(text.toStdString()))
@@ -762,6 +770,7 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
         field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption, secretMask()));
 }
 
+// Panel1 clicked: two seconds later the element under the mouse is described.
 void TMainForm::Panel1Click() {
     driver_->afterBrowserEvent([this] { interpreter().requestElementInfo(); });
 }

@@ -130,6 +130,7 @@ void TMakroForm::browseClick(int slot) {
         fileEdit(slot)->setText(file);
 }
 
+// The save button pressed: the six slots are written as a script group (".qsg").
 void TMakroForm::SpeedButton7Click() {
     QString file = dialogs_.save(this, dialogFolder_, ScriptGroupFile::kSaveFilter);
     if (file.isEmpty())
@@ -144,6 +145,7 @@ void TMakroForm::SpeedButton7Click() {
     }
 }
 
+// The load button pressed: a script group fills the six slots.
 void TMakroForm::SpeedButton8Click() {
     // The open dialog shows group files for this one question only.
     openFilter_ = ScriptGroupFile::kLoadFilter;
