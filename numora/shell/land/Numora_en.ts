@@ -90,6 +90,52 @@ Already stored: %3</translation>
     </message>
 </context>
 <context>
+    <name>PrizeTexts</name>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Amount unknown</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <source>Rang %1 · %2</source>
+        <translation>Rank %1 · %2</translation>
+    </message>
+    <message>
+        <source>Gewinn des Scheins: %1</source>
+        <translation>Slip winnings: %1</translation>
+    </message>
+    <message>
+        <source> (Gewinne ohne bekannten Betrag: %1)</source>
+        <translation> (wins without a known amount: %1)</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: Rang %3 · %4</source>
+        <translation>Tip of %1, line %2: rank %3 · %4</translation>
+    </message>
+    <message>
+        <source>Gewinnquoten gespeichert: %1</source>
+        <translation>Payouts stored: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Gewinnquoten (%1):</source>
+        <translation>Without payouts (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowPrice</name>
+    <message>
+        <source>Preis einer Reihe</source>
+        <translation>Price of a line</translation>
+    </message>
+    <message>
+        <source>Was kostet eine Reihe (Euro)?</source>
+        <translation>What does one line cost (euros)?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.

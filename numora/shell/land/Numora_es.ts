@@ -90,6 +90,52 @@ Ya existentes: %3</translation>
     </message>
 </context>
 <context>
+    <name>PrizeTexts</name>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Importe desconocido</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <source>Rang %1 · %2</source>
+        <translation>Categoría %1 · %2</translation>
+    </message>
+    <message>
+        <source>Gewinn des Scheins: %1</source>
+        <translation>Premio del boleto: %1</translation>
+    </message>
+    <message>
+        <source> (Gewinne ohne bekannten Betrag: %1)</source>
+        <translation> (premios sin importe conocido: %1)</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: Rang %3 · %4</source>
+        <translation>Apuesta del %1, fila %2: categoría %3 · %4</translation>
+    </message>
+    <message>
+        <source>Gewinnquoten gespeichert: %1</source>
+        <translation>Premios guardados: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Gewinnquoten (%1):</source>
+        <translation>Sin premios (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowPrice</name>
+    <message>
+        <source>Preis einer Reihe</source>
+        <translation>Precio de una fila</translation>
+    </message>
+    <message>
+        <source>Was kostet eine Reihe (Euro)?</source>
+        <translation>¿Cuánto cuesta una fila (en euros)?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.

@@ -90,6 +90,52 @@ Déjà présents : %3</translation>
     </message>
 </context>
 <context>
+    <name>PrizeTexts</name>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Montant inconnu</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <source>Rang %1 · %2</source>
+        <translation>Rang %1 · %2</translation>
+    </message>
+    <message>
+        <source>Gewinn des Scheins: %1</source>
+        <translation>Gains des grilles : %1</translation>
+    </message>
+    <message>
+        <source> (Gewinne ohne bekannten Betrag: %1)</source>
+        <translation> (gains sans montant connu : %1)</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: Rang %3 · %4</source>
+        <translation>Jeu du %1, grille %2 : rang %3 · %4</translation>
+    </message>
+    <message>
+        <source>Gewinnquoten gespeichert: %1</source>
+        <translation>Rapports enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Ohne Gewinnquoten (%1):</source>
+        <translation>Sans rapports (%1) :</translation>
+    </message>
+</context>
+<context>
+    <name>RowPrice</name>
+    <message>
+        <source>Preis einer Reihe</source>
+        <translation>Prix d’une grille</translation>
+    </message>
+    <message>
+        <source>Was kostet eine Reihe (Euro)?</source>
+        <translation>Combien coûte une grille (en euros) ?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.

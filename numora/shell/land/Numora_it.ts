@@ -90,6 +90,52 @@ Già presenti: %3</translation>
     </message>
 </context>
 <context>
+    <name>PrizeTexts</name>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Importo sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <source>Rang %1 · %2</source>
+        <translation>Categoria %1 · %2</translation>
+    </message>
+    <message>
+        <source>Gewinn des Scheins: %1</source>
+        <translation>Vincita della schedina: %1</translation>
+    </message>
+    <message>
+        <source> (Gewinne ohne bekannten Betrag: %1)</source>
+        <translation> (vincite senza importo noto: %1)</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: Rang %3 · %4</source>
+        <translation>Giocata del %1, colonna %2: categoria %3 · %4</translation>
+    </message>
+    <message>
+        <source>Gewinnquoten gespeichert: %1</source>
+        <translation>Quote salvate: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Gewinnquoten (%1):</source>
+        <translation>Senza quote (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowPrice</name>
+    <message>
+        <source>Preis einer Reihe</source>
+        <translation>Prezzo di una colonna</translation>
+    </message>
+    <message>
+        <source>Was kostet eine Reihe (Euro)?</source>
+        <translation>Quanto costa una colonna (in euro)?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.

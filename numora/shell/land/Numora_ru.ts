@@ -90,6 +90,52 @@ Bereits vorhanden: %3</source>
     </message>
 </context>
 <context>
+    <name>PrizeTexts</name>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Сумма неизвестна</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>%1 €</translation>
+    </message>
+    <message>
+        <source>Rang %1 · %2</source>
+        <translation>Разряд %1 · %2</translation>
+    </message>
+    <message>
+        <source>Gewinn des Scheins: %1</source>
+        <translation>Выигрыш по билету: %1</translation>
+    </message>
+    <message>
+        <source> (Gewinne ohne bekannten Betrag: %1)</source>
+        <translation> (выигрыши с неизвестной суммой: %1)</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: Rang %3 · %4</source>
+        <translation>Ставка от %1, ряд %2: разряд %3 · %4</translation>
+    </message>
+    <message>
+        <source>Gewinnquoten gespeichert: %1</source>
+        <translation>Сохранено выплат: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Gewinnquoten (%1):</source>
+        <translation>Без выплат (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>RowPrice</name>
+    <message>
+        <source>Preis einer Reihe</source>
+        <translation>Цена одного ряда</translation>
+    </message>
+    <message>
+        <source>Was kostet eine Reihe (Euro)?</source>
+        <translation>Сколько стоит один ряд (в евро)?</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>„%1“ ist keine brauchbare Adresse des Ziehungs-Servers.
