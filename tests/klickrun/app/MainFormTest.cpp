@@ -37,6 +37,7 @@ private slots:
     void elementInformationNamesTheElementUnderTheCursor();
     void thePasswordIsShownAsDotsInListsLabelAndDump();
     void aRefusedPasswordHandOverIsSaidInTheStatus();
+    void aDoubleClickWaitsForItsFirstClicksElementSetting();
 };
 
 void MainFormTest::startsWithTheDesignedStates() {
@@ -361,6 +362,39 @@ void MainFormTest::aRefusedPasswordHandOverIsSaidInTheStatus() {
              qPrintable(status));
     QCOMPARE(f.engine().variables().TEXT2, std::string("Kommandozeile"));
     QVERIFY(qEnvironmentVariableIsEmpty("KLICKRUN_TEXT2_FILE"));
+}
+
+
+// The double click arrived while its first click still waited for the page
+// to focus the field, and opened the selection window inside it: the empty
+// source view, shown while an element is set, covered the page meanwhile.
+void MainFormTest::aDoubleClickWaitsForItsFirstClicksElementSetting() {
+    MainFormFixture f;
+    f.runLines({"ENTWURFON"});
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.loadPage("fields.html"));
+    klickrun::ElementPanel& panel = f.window->elementPanel();
+    QListWidget* fields = panel.widget(klickrun::ElementPanel::List::Fields);
+    int colour = -1;
+    for (int row = 0; row < fields->count(); ++row)
+        if (fields->item(row)->text().startsWith("SELECT "))
+            colour = row;
+    QVERIFY(colour >= 0);
+    const QString entry = fields->item(colour)->text();
+    bool asked = false;
+    bool sourceViewShown = true;
+    testsupport::whenModal([&](QWidget* modal) {
+        asked = true;
+        sourceViewShown = f.window->sourceViewVisible();
+        modal->close();
+    });
+    // Due as soon as the first click waits for the page.
+    QTimer::singleShot(0, [&] {
+        emit panel.entryDoubleClicked(klickrun::ElementPanel::List::Fields, colour, entry);
+    });
+    emit panel.entryClicked(klickrun::ElementPanel::List::Fields, colour, entry);
+    QTRY_VERIFY_WITH_TIMEOUT(asked, MainFormFixture::kWaitMs);
+    QVERIFY(!sourceViewShown);
 }
 
 QTEST_MAIN(MainFormTest)
