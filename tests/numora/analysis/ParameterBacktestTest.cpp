@@ -100,7 +100,7 @@ TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
     EXPECT_EQ(run(numora::DayCount::today()), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->result().runden, 0);
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
-    EXPECT_EQ(backtest->report().back(),
+    EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     EXPECT_EQ(quellmar::TextFile::readLines(report()), backtest->report());
     EXPECT_EQ(opener.opened.size(), 1u);
@@ -125,10 +125,10 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(session.display.pickerDay(), newest);
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 1mit je 5Tipp => 5 Reihen");
     // The slip against its own draw counts in the sums, not against chance.
-    EXPECT_EQ(backtest->report().back(),
+    EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     // The slip checked against the draw it was calculated with was never played.
-    EXPECT_EQ(backtest->report()[14], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
+    EXPECT_EQ(backtest->report()[13], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
 }
 
 TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
