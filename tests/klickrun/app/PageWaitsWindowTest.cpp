@@ -100,6 +100,9 @@ void PageWaitsWindowTest::stoppButtonEndsAWaitAtOnce() {
     f.runLines({"WARTEGRENZE:1;60;30", f.site.url("never.html"), "FORM:login,email,x"});
     QVERIFY(QTest::qWaitFor(
         [&] { return f.window->statusText().startsWith("wartet auf Formular login, "); }, 20000));
+    // A picture of the waiting window for whoever looks at the layout.
+    if (const QString folder = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR"); !folder.isEmpty())
+        f.window->grab().save(folder + "/klickrun-waiting.png");
     f.testButton()->click();
     QVERIFY(!f.running());
     QTest::qWait(300);
