@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <type_traits>
 
 // One browser for a whole benchmark run, built as the program builds it,
 // over the local test site on 127.0.0.1.
@@ -59,10 +60,12 @@ private:
 
 // The main of a browser benchmark: the browser runs offscreen; `prepare`
 // opens what the benchmarks need and says whether that worked, else the run
-// ends with `failure`. The benchmarks find the browser in `shared`.
-inline int runBrowserBenchmarks(int argc, char** argv, BenchBrowser*& shared,
-                                const std::function<bool(BenchBrowser&)>& prepare,
-                                const char* failure) {
+// ends with `failure`. The benchmarks find the browser (a BenchBrowser, or a
+// benchmark's own browser set-up) in `shared`.
+template <class Browser>
+int runBrowserBenchmarks(int argc, char** argv, Browser*& shared,
+                         const std::type_identity_t<std::function<bool(Browser&)>>& prepare,
+                         const char* failure) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As root the browser runs only without its sandbox.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -70,7 +73,7 @@ inline int runBrowserBenchmarks(int argc, char** argv, BenchBrowser*& shared,
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    BenchBrowser browser;
+    Browser browser;
     if (!prepare(browser)) {
         std::fprintf(stderr, "%s\n", failure);
         return 1;

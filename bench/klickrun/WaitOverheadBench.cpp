@@ -1,3 +1,4 @@
+#include "BenchBrowser.h"
 #include "klickrun/app/DryRunHost.h"
 #include "klickrun/app/SteadyClock.h"
 #include "klickrun/browser/BrowserPage.h"
@@ -139,20 +140,8 @@ BENCHMARK(BM_ScriptWithWaits)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As root the browser runs only without its sandbox.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Runner shared;
     // The first run starts the page's process and fills the caches: it counts for neither side.
-    if (shared.run("0;0;0") < 0)
-        return 1;
-    runner = &shared;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runner = nullptr;
-    return 0;
+    return runBrowserBenchmarks(
+        argc, argv, runner, [](Runner& warmUp) { return warmUp.run("0;0;0") >= 0; },
+        "the 200-line script did not run to its end in the browser");
 }

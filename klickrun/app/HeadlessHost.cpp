@@ -6,11 +6,10 @@
 
 namespace klickrun {
 
-HeadlessHost::HeadlessHost(std::ostream& out, QWidget& view, Masker mask)
-    : out_(out), view_(view), mask_(std::move(mask)) {}
+HeadlessHost::HeadlessHost(std::ostream& out, QWidget& view) : out_(out), view_(view) {}
 
 void HeadlessHost::messageBox(const std::string& text) {
-    out_ << mask_(text) << std::endl;
+    out_ << text << std::endl;
 }
 
 std::optional<std::string> HeadlessHost::inputBox(const std::string& caption,
@@ -21,7 +20,7 @@ std::optional<std::string> HeadlessHost::inputBox(const std::string& caption,
 }
 
 void HeadlessHost::messageWindow(const std::string& text) {
-    out_ << mask_(text) << std::endl;
+    out_ << text << std::endl;
 }
 
 int HeadlessHost::browserWidth() const {

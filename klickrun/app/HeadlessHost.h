@@ -4,7 +4,6 @@
 #include "klickrun/script/Publisher.h"
 #include "klickrun/script/Window.h"
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -13,14 +12,12 @@ class QWidget;
 namespace klickrun {
 
 // What a run without a window shows: message windows and message boxes go to
-// standard output (with the portal password masked), a line that asks a
-// person for an answer ends the run, and the window's layout commands have
-// nothing to act on.
+// standard output (the run hands them over with the portal password as dots
+// already), a line that asks a person for an answer ends the run, and the
+// window's layout commands have nothing to act on.
 class HeadlessHost : public Dialogs, public Publisher, public Window {
 public:
-    using Masker = std::function<std::string(const std::string&)>;
-
-    HeadlessHost(std::ostream& out, QWidget& view, Masker mask);
+    HeadlessHost(std::ostream& out, QWidget& view);
 
     void messageBox(const std::string& text) override;
     // Throws: nobody is there to answer.
@@ -57,7 +54,6 @@ public:
 private:
     std::ostream& out_;
     QWidget& view_;
-    Masker mask_;
     std::string lastStatus_;
     bool quitRequested_ = false;
 };

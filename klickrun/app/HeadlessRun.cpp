@@ -4,6 +4,7 @@
 #include "klickrun/app/HeadlessHost.h"
 #include "klickrun/app/InputScreen.h"
 #include "klickrun/app/SteadyClock.h"
+#include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/RunDriver.h"
 #include "klickrun/host/RunLog.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLocale>
 #include <QWebEngineView>
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +31,6 @@ using quellmar::CommandLineOptions;
 
 constexpr int kViewWidth = 1280;
 constexpr int kViewHeight = 1024;
-
-char systemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
-}
 
 // Without a display the platform is Qt's offscreen one, whatever the
 // environment says: cron has no desktop, and a stale DISPLAY must not make
@@ -75,9 +70,7 @@ class Run {
 public:
     Run(const HeadlessRun::Options& options, std::ostream& out, std::ostream& err)
         : options_(options), err_(err),
-          host_(out, view_, [this](const std::string& text) {
-              return driver_ ? driver_->interpreter().maskSecret(text) : text;
-          }),
+          host_(out, view_),
           screen_(input_, view_) {
         page_ = new BrowserPage(&view_);
         view_.setPage(page_);
@@ -89,7 +82,8 @@ public:
             &view_, page_, screen_, host_, clock_, host_, host_, engine});
         log_ = std::make_unique<RunLog>(
             [] {
-                return RunLogFolder(quellmar::ProgramFolder::resolve("Klickrun") / "Logs")
+                return RunLogFolder(quellmar::ProgramFolder::resolve("Klickrun") /
+                                    RunLogFolder::kFolderName)
                     .nextLog(std::chrono::system_clock::now());
             },
             [this](const std::filesystem::path& file) { return driver_->savePicture(file); });

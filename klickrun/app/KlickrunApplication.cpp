@@ -1,6 +1,7 @@
 #include "klickrun/app/KlickrunApplication.h"
 
 #include "klickrun/app/DataExchangeBinding.h"
+#include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/app/TMainForm.h"
 #include "klickrun/host/AddressList.h"
 #include "klickrun/host/SurfwerkSettings.h"
@@ -13,17 +14,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace klickrun {
 
 namespace {
-
-// The variables are read and written with the system's decimal separator.
-char systemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
-}
 
 // Other programs find the variables under the program's file name up to its first ".".
 std::string dataExchangeService() {

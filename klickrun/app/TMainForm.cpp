@@ -90,7 +90,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
         Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine});
     driver_->setBeforeTick([this] { takeEditorLines(); });
     runLog_ = std::make_unique<RunLog>(
-        [this] { return RunLogFolder(programFolder_ / kLogFolder).nextLog(std::chrono::system_clock::now()); },
+        [this] { return RunLogFolder(programFolder_ / RunLogFolder::kFolderName).nextLog(std::chrono::system_clock::now()); },
         [this](const std::filesystem::path& file) { return driver_->savePicture(file); });
     driver_->interpreter().setJournal(runLog_.get());
     controlSetter_ = std::make_unique<ControlSetter>(driver_->page(), *dialogs_, *this, *this);
@@ -196,9 +196,9 @@ QMenu* TMainForm::buildPopupMenu() {
 }
 
 void TMainForm::openNewestLog() {
-    const std::filesystem::path log = RunLogFolder(programFolder_ / kLogFolder).newestLog();
+    const std::filesystem::path log = RunLogFolder(programFolder_ / RunLogFolder::kFolderName).newestLog();
     if (log.empty()) {
-        status("Noch kein Protokoll in " + (programFolder_ / kLogFolder).string());
+        status("Noch kein Protokoll in " + (programFolder_ / RunLogFolder::kFolderName).string());
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(log.string())));
@@ -388,8 +388,7 @@ std::filesystem::path TMainForm::resolveScript(const QString& name) const {
 // The interpreter.
 
 void TMainForm::armTimer() {
-    if (!closing_)
-        driver_->armTimer();
+    driver_->armTimer();
 }
 
 void TMainForm::takeEditorLines() {
@@ -410,8 +409,7 @@ void TMainForm::showEngineLines() {
 
 // Timer1 fired: the interpreter performs the next line of the running script.
 void TMainForm::Timer1Timer() {
-    if (!closing_)
-        driver_->Timer1Timer();
+    driver_->Timer1Timer();
 }
 
 // Execute pressed: a script chosen in the open dialog starts running.

@@ -58,8 +58,6 @@ class TMainForm : public QMainWindow, public Publisher, public Window {
 
 public:
     static constexpr const char* kCaption = "Klickwerk";
-    // The run logs and the pictures of failed runs, beside the program's data.
-    static constexpr const char* kLogFolder = "Logs";
 
     // What the window needs from its surroundings.
     struct Parts {

@@ -10,6 +10,8 @@ namespace klickrun {
 class RunLogFolder {
 public:
     static constexpr int kRunsKept = 20;
+    // Its name beside the program's data.
+    static constexpr const char* kFolderName = "Logs";
 
     explicit RunLogFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

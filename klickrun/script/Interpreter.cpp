@@ -6,6 +6,7 @@
 #include "klickrun/script/PageGoneError.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/ScriptFile.h"
+#include "klickrun/script/SecretMask.h"
 #include "klickrun/script/ScriptText.h"
 
 namespace klickrun {
@@ -305,10 +306,7 @@ JournalEntry Interpreter::entryForFront(const std::string& command,
 
 // The portal password never reaches a log or a message in clear.
 std::string Interpreter::maskSecret(std::string text) const {
-    const std::string& secret = run_.state.variables.TEXT2;
-    if (!secret.empty())
-        ScriptText::replaceAll(text, secret, "***");
-    return text;
+    return SecretMask(run_.state.variables.TEXT2).replace(text, "***");
 }
 
 TickResult Interpreter::afterStep(Step step) {
