@@ -243,7 +243,8 @@ void WebPageTest::submitSendsTheFormEvenWhenAFieldIsNamedSubmit() {
     QVERIFY(browser.web.setFormElements("", "fields", "city", "submit"));
     QVERIFY(finished.wait(BrowserFixture::kLoadWaitMs));
     QCOMPARE(browser.page->url().path(), QString("/welcome.html"));
-    QCOMPARE(browser.site.paths.last(), QString("/welcome.html"));
+    // The browser may ask for the site's icon after the page: look for the page among all.
+    QVERIFY(browser.site.paths.contains("/welcome.html"));
 }
 
 void WebPageTest::loginAndWelcomePage() {
