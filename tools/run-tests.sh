@@ -8,5 +8,10 @@ build=${QUELLMAR_BUILD_DIR:-$root/build}
 "$root/tools/build.sh"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# The X authority file is ours: xvfb-run then has no folder of its own to
+# remove afterwards, whose removal, when it fails, replaces the tests' exit
+# status with its own.
+xauthority=$(mktemp "${TMPDIR:-/tmp}/quellmar-xauth.XXXXXX")
+trap 'rm -f "$xauthority" "$xauthority"-?' EXIT
+xvfb-run -a -f "$xauthority" -s "-screen 0 1280x1024x24" \
     dbus-run-session -- ctest --output-on-failure --timeout 600 -j "$(nproc)"

@@ -51,9 +51,23 @@ private:
             QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                 buffer->append(socket->readAll());
-                if (buffer->contains("\r\n\r\n"))
-                    respond(socket, *buffer);
+                takeRequests(socket, *buffer);
             });
+        }
+    }
+    // Each head is answered once. A connection that closes after its answer
+    // serves one request: what a client sends on it afterwards is never
+    // answered, so it is not kept as a request either.
+    void takeRequests(QTcpSocket* socket, QByteArray& buffer) {
+        for (qsizetype end = buffer.indexOf("\r\n\r\n"); end >= 0;
+             end = buffer.indexOf("\r\n\r\n")) {
+            const QByteArray head = buffer.left(end + 4);
+            buffer.remove(0, end + 4);
+            if (closeAfterAnswer)
+                QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+            respond(socket, head);
+            if (closeAfterAnswer)
+                return;
         }
     }
     void respond(QTcpSocket* socket, const QByteArray& head) {
