@@ -107,28 +107,33 @@ bool LanguageFiles::present(const std::filesystem::path& programmordner, int spr
 }
 
 LanguageFiles::Loaded LanguageFiles::load(const std::filesystem::path& programmordner,
-                                          const std::filesystem::path& sprachdatei) {
+                                          const std::filesystem::path& sprachdatei,
+                                          const Wording& wording) {
     Loaded loaded;
     const std::filesystem::path base = basisliste(programmordner);
     if (!isFile(base) || !isFile(sprachdatei))
         return loaded;
-    BaseList list = BaseList::fromLines(readLines(base));
+    BaseList list = BaseList::fromLines(readLines(base, wording));
     const std::filesystem::path meld =
         anyCase(sprachdatei.parent_path(), sprachdatei.filename().string() + kMessagesSuffix);
     if (isFile(meld))
-        loaded.messages = readLines(meld);
-    loaded.texts.emplace(std::move(list), readLines(sprachdatei));
+        loaded.messages = readLines(meld, wording);
+    loaded.texts.emplace(std::move(list), readLines(sprachdatei, wording));
     return loaded;
 }
 
-std::vector<std::string> LanguageFiles::readLines(const std::filesystem::path& file) {
+std::vector<std::string> LanguageFiles::readLines(const std::filesystem::path& file,
+                                                  const Wording& wording) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > kMaxFileBytes)
-        throw quellmar::IoError(file, "Die Datei ist " + std::to_string(size / (1024 * 1024)) +
-                                          " MB groß; eine Sprachdatei darf höchstens " +
-                                          std::to_string(kMaxFileBytes / (1024 * 1024)) +
-                                          " MB groß sein. Die Sprache bleibt, wie sie ist.");
+        throw quellmar::IoError(
+            file, Wording::arg(wording.translate("LanguageFiles",
+                                                 "Die Datei ist %1 MB groß; eine Sprachdatei darf "
+                                                 "höchstens %2 MB groß sein. Die Sprache bleibt, "
+                                                 "wie sie ist."),
+                               {std::to_string(size / (1024 * 1024)),
+                                std::to_string(kMaxFileBytes / (1024 * 1024))}));
     return quellmar::TextFile::readLines(file);
 }
 

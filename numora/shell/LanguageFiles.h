@@ -2,6 +2,7 @@
 
 #include "numora/shell/BaseList.h"
 #include "numora/shell/LanguageTexts.h"
+#include "numora/texts/Wording.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,15 +49,18 @@ public:
         std::optional<LanguageTexts> texts;
         std::optional<std::vector<std::string>> messages;
     };
-    // Throws IoError when a file that is there cannot be read.
+    // Throws IoError when a file that is there cannot be read, worded by
+    // `wording`.
     static Loaded load(const std::filesystem::path& programmordner,
-                       const std::filesystem::path& sprachdatei);
+                       const std::filesystem::path& sprachdatei,
+                       const Wording& wording = Wording());
 
     // The lines of a language, base-list or message file, whatever its
     // encoding mark says (UTF-16 or UTF-8 with a mark, else UTF-8 when it is
     // valid UTF-8, else Windows-1252). Throws IoError, also for a file larger
     // than kMaxFileBytes, which is not read at all.
-    static std::vector<std::string> readLines(const std::filesystem::path& file);
+    static std::vector<std::string> readLines(const std::filesystem::path& file,
+                                              const Wording& wording = Wording());
     // The base list in Windows-1252 with CR LF line ends.
     static void writeBaseList(const std::filesystem::path& file, const BaseList& list);
     // The caption and hint pairs in UTF-16 little-endian with a byte-order

@@ -1,5 +1,6 @@
 #include "numora/draws/ui/DrawImportDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -7,7 +8,10 @@ namespace numora {
 
 std::vector<std::filesystem::path> DrawImportDialog::askFiles(QWidget* parent,
                                                               const std::filesystem::path& folder) {
-    QFileDialog dialog(parent, kTitle, QString::fromStdString(folder.string()), kFilter);
+    QFileDialog dialog(
+        parent, QCoreApplication::translate("DrawImportDialog", "Ziehungen aus Datei importieren"),
+        QString::fromStdString(folder.string()),
+        QCoreApplication::translate("DrawImportDialog", "Ziehungen (*.csv *.zip)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     std::vector<std::filesystem::path> files;

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DrawImportDialog</name>
+    <message>
+        <source>Ziehungen aus Datei importieren</source>
+        <translation>Import draws from a file</translation>
+    </message>
+    <message>
+        <source>Ziehungen (*.csv *.zip)</source>
+        <translation>Draws (*.csv *.zip)</translation>
+    </message>
+</context>
+<context>
     <name>DrawImportMessage</name>
     <message>
         <source>Ziehungen gelesen: %1
@@ -87,6 +98,13 @@ Already stored: %3</translation>
     <message>
         <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
         <translation>The address must not contain a query (?) or an anchor (#); the program appends its own.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFiles</name>
+    <message>
+        <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
+        <translation>The file is %1 MB; a language file may be at most %2 MB. The language stays as it is.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DrawImportDialog</name>
+    <message>
+        <source>Ziehungen aus Datei importieren</source>
+        <translation>Importar sorteos desde archivo</translation>
+    </message>
+    <message>
+        <source>Ziehungen (*.csv *.zip)</source>
+        <translation>Sorteos (*.csv *.zip)</translation>
+    </message>
+</context>
+<context>
     <name>DrawImportMessage</name>
     <message>
         <source>Ziehungen gelesen: %1
@@ -87,6 +98,13 @@ Ya existentes: %3</translation>
     <message>
         <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
         <translation>La dirección no debe contener una consulta (?) ni un ancla (#); el programa añade la suya.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFiles</name>
+    <message>
+        <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
+        <translation>El archivo ocupa %1 MB; un archivo de idioma puede ocupar como máximo %2 MB. El idioma no cambia.</translation>
     </message>
 </context>
 <context>

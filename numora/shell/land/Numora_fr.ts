@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DrawImportDialog</name>
+    <message>
+        <source>Ziehungen aus Datei importieren</source>
+        <translation>Importer des tirages depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Ziehungen (*.csv *.zip)</source>
+        <translation>Tirages (*.csv *.zip)</translation>
+    </message>
+</context>
+<context>
     <name>DrawImportMessage</name>
     <message>
         <source>Ziehungen gelesen: %1
@@ -87,6 +98,13 @@ Déjà présents : %3</translation>
     <message>
         <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
         <translation>L’adresse ne doit contenir ni requête (?) ni ancre (#) ; le programme ajoute la sienne.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFiles</name>
+    <message>
+        <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
+        <translation>Le fichier fait %1 Mo ; un fichier de langue ne peut dépasser %2 Mo. La langue reste inchangée.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DrawImportDialog</name>
+    <message>
+        <source>Ziehungen aus Datei importieren</source>
+        <translation>Importa estrazioni da file</translation>
+    </message>
+    <message>
+        <source>Ziehungen (*.csv *.zip)</source>
+        <translation>Estrazioni (*.csv *.zip)</translation>
+    </message>
+</context>
+<context>
     <name>DrawImportMessage</name>
     <message>
         <source>Ziehungen gelesen: %1
@@ -87,6 +98,13 @@ Già presenti: %3</translation>
     <message>
         <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
         <translation>L’indirizzo non deve contenere una query (?) né un’ancora (#); il programma aggiunge la propria.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFiles</name>
+    <message>
+        <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
+        <translation>Il file è di %1 MB; un file di lingua può essere al massimo di %2 MB. La lingua resta invariata.</translation>
     </message>
 </context>
 <context>

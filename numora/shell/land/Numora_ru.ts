@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DrawImportDialog</name>
+    <message>
+        <source>Ziehungen aus Datei importieren</source>
+        <translation>Импорт тиражей из файла</translation>
+    </message>
+    <message>
+        <source>Ziehungen (*.csv *.zip)</source>
+        <translation>Тиражи (*.csv *.zip)</translation>
+    </message>
+</context>
+<context>
     <name>DrawImportMessage</name>
     <message>
         <source>Ziehungen gelesen: %1
@@ -87,6 +98,13 @@ Bereits vorhanden: %3</source>
     <message>
         <source>Die Adresse darf keine Abfrage (?) und keinen Anker (#) enthalten; das Programm hängt seine eigene an.</source>
         <translation>Адрес не должен содержать запрос (?) или якорь (#); программа добавляет свой.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFiles</name>
+    <message>
+        <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
+        <translation>Размер файла %1 МБ; файл языка может занимать не более %2 МБ. Язык остаётся прежним.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "numora/shell/LanguageFiles.h"
 #include "numora/shell/ui/LanguageWalk.h"
 #include "numora/texts/MessageTable.h"
+#include "numora/texts/ui/QtWording.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,7 +30,7 @@ LanguageSwitcher::LanguageSwitcher(std::filesystem::path programmordner, Message
 LanguageSwitcher::~LanguageSwitcher() = default;
 
 bool LanguageSwitcher::apply(const std::filesystem::path& sprachdatei) {
-    LanguageFiles::Loaded loaded = LanguageFiles::load(programmordner_, sprachdatei);
+    LanguageFiles::Loaded loaded = LanguageFiles::load(programmordner_, sprachdatei, QtWording());
     if (!loaded.texts)
         return false;
     if (loaded.messages)

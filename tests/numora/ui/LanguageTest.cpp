@@ -417,6 +417,16 @@ private slots:
         QTRY_COMPARE(password->placeholderText(), QString("Mot de passe"));
         QVERIFY(numora::DrawImportMessage::text(summary, numora::QtWording())
                     .starts_with("Tirages lus : 3\n"));
+        QStringList importDialog;
+        testsupport::whenModal([&importDialog](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            importDialog << dialog->windowTitle() << dialog->nameFilters();
+            dialog->reject();
+        });
+        action("ZiehungenImportieren")->trigger();
+        QCOMPARE(importDialog, QStringList({"Importer des tirages depuis un fichier",
+                                            "Tirages (*.csv *.zip)"}));
 
         action("Deutsch")->trigger();
         QCOMPARE(control<QLabel>("Label13")->text(), QString("Quersumme: 15"));
