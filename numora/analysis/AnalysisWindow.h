@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/texts/Wording.h"
+
 #include <optional>
 #include <string>
 
@@ -35,6 +37,12 @@ public:
     virtual void slipChanged() = 0;
     virtual void parametersChanged() = 0;
     virtual void drawChanged() = 0;
+    // How the texts of the search and the back-tests are worded: German
+    // unless the window speaks the chosen language.
+    virtual const Wording& wording() const {
+        static const Wording german;
+        return german;
+    }
 };
 
 } // namespace numora

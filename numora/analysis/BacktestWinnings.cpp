@@ -110,23 +110,31 @@ BacktestWinnings::Band BacktestWinnings::randomBand(int players) const {
     return {at(0.025), at(0.975)};
 }
 
-std::vector<std::string> BacktestWinnings::reportLines() const {
+std::vector<std::string> BacktestWinnings::reportLines(const Wording& w) const {
     std::vector<std::string> lines;
-    lines.push_back("Preis je Reihe: " + euros(rowPriceCents_));
-    lines.push_back("Einsatz: " + std::to_string(rowsPlayed_) + " Reihen in " +
-                    std::to_string(rounds_.size()) + " Ziehungen => " + euros(stakeCents()));
-    lines.push_back("Gewinn: " + euros(winningsCents_) + " => Rückfluss " +
-                    percentOf(static_cast<double>(winningsCents_), stakeCents()));
+    lines.push_back(Wording::arg(w.translate("BacktestWinnings", "Preis je Reihe: %1"),
+                                 {euros(rowPriceCents_)}));
+    lines.push_back(Wording::arg(
+        w.translate("BacktestWinnings", "Einsatz: %1 Reihen in %2 Ziehungen => %3"),
+        {std::to_string(rowsPlayed_), std::to_string(rounds_.size()), euros(stakeCents())}));
+    lines.push_back(Wording::arg(
+        w.translate("BacktestWinnings", "Gewinn: %1 => Rückfluss %2"),
+        {euros(winningsCents_), percentOf(static_cast<double>(winningsCents_), stakeCents())}));
     if (unknownPayouts_ > 0)
-        lines.push_back("Gewinnränge ohne bekannten Betrag (nicht mitgezählt): " +
-                        std::to_string(unknownPayouts_));
+        lines.push_back(
+            Wording::arg(w.translate("BacktestWinnings",
+                                     "Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1"),
+                         {std::to_string(unknownPayouts_)}));
     const Band band = randomBand();
-    lines.push_back("Zufällige Reihen, gleiche Ziehungen: erwartet " +
-                    euros(std::llround(randomExpectedCents_)) + " => Rückfluss " +
-                    percentOf(randomExpectedCents_, stakeCents()) + ", 95-%-Band " +
-                    euros(band.lowCents) + " bis " + euros(band.highCents));
-    std::string without = "Ziehungen ohne Gewinnquoten (nicht gezählt): " +
-                          std::to_string(daysWithoutPayouts_.size());
+    lines.push_back(Wording::arg(
+        w.translate("BacktestWinnings",
+                    "Zufällige Reihen, gleiche Ziehungen: erwartet %1 => Rückfluss %2, 95-%-Band "
+                    "%3 bis %4"),
+        {euros(std::llround(randomExpectedCents_)), percentOf(randomExpectedCents_, stakeCents()),
+         euros(band.lowCents), euros(band.highCents)}));
+    std::string without = Wording::arg(
+        w.translate("BacktestWinnings", "Ziehungen ohne Gewinnquoten (nicht gezählt): %1"),
+        {std::to_string(daysWithoutPayouts_.size())});
     for (std::size_t i = 0; i < daysWithoutPayouts_.size(); ++i)
         without += (i == 0 ? " - " : ", ") + DayCount::format(daysWithoutPayouts_[i]);
     lines.push_back(without);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/PayoutTable.h"
+#include "numora/texts/Wording.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
     static double expectedCentsPerRow(const DrawPayouts& payouts);
 
     // The report's euro lines, appended after its other lines.
-    std::vector<std::string> reportLines() const;
+    std::vector<std::string> reportLines(const Wording& wording = Wording()) const;
 
 private:
     struct Round {

@@ -47,14 +47,16 @@ double ChanceBaseline::meanHits(const HitCounts& counts) {
     return static_cast<double>(hits) / static_cast<double>(rows);
 }
 
-std::string ChanceBaseline::meanLine(const std::string& what, const HitCounts& counts) {
-    return what + ": " + decimal(meanHits(counts), 4) +
-           "\tzufällige Reihen: " + decimal(randomMeanHits(), 4);
+std::string ChanceBaseline::meanLine(const std::string& what, const HitCounts& counts,
+                                     const Wording& wording) {
+    return what + ": " + decimal(meanHits(counts), 4) + "\t" +
+           wording.translate("ChanceBaseline", "zufällige Reihen") + ": " +
+           decimal(randomMeanHits(), 4);
 }
 
-std::string ChanceBaseline::expectedLine(const HitCounts& counts) {
+std::string ChanceBaseline::expectedLine(const HitCounts& counts, const Wording& wording) {
     const double rows = static_cast<double>(total(counts));
-    std::string line = "Zufällige Reihen erwarten:";
+    std::string line = wording.translate("ChanceBaseline", "Zufällige Reihen erwarten:");
     for (int k = 0; k <= kDrawn; ++k) {
         const double expected = rows * probability(k);
         // The rare classes need more places, or a real hit would face "0,00".
@@ -64,10 +66,14 @@ std::string ChanceBaseline::expectedLine(const HitCounts& counts) {
 }
 
 std::vector<std::string> ChanceBaseline::comparisonLines(const std::string& what,
-                                                         const HitCounts& counts) {
+                                                         const HitCounts& counts,
+                                                         const Wording& wording) {
     if (total(counts) == 0)
-        return {what + ": nichts gezählt, kein Vergleich mit zufälligen Reihen"};
-    return {meanLine(what, counts), expectedLine(counts)};
+        return {Wording::arg(
+            wording.translate("ChanceBaseline",
+                              "%1: nichts gezählt, kein Vergleich mit zufälligen Reihen"),
+            {what})};
+    return {meanLine(what, counts, wording), expectedLine(counts, wording)};
 }
 
 std::string ChanceBaseline::decimal(double value, int digits) {

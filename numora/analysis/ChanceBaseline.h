@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/texts/Wording.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -22,14 +24,16 @@ public:
     static double meanHits(const HitCounts& counts);
 
     // `what` + ": " + the mean of `counts` + TAB + the mean of random rows.
-    static std::string meanLine(const std::string& what, const HitCounts& counts);
+    static std::string meanLine(const std::string& what, const HitCounts& counts,
+                                const Wording& wording = Wording());
     // The rows a random player would expect in each hit class for as many
     // rows as `counts` holds.
-    static std::string expectedLine(const HitCounts& counts);
+    static std::string expectedLine(const HitCounts& counts, const Wording& wording = Wording());
     // The mean line and the expected line; with nothing counted one line that
     // says so, since a mean of nothing would read as a poor result.
     static std::vector<std::string> comparisonLines(const std::string& what,
-                                                    const HitCounts& counts);
+                                                    const HitCounts& counts,
+                                                    const Wording& wording = Wording());
 
     // A decimal with a comma and `digits` places.
     static std::string decimal(double value, int digits);

@@ -4,12 +4,12 @@
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/analysis/BacktestReport.h"
 #include "numora/analysis/BacktestWinnings.h"
-#include "numora/analysis/RowPrice.h"
-#include "numora/draws/PayoutStore.h"
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
+#include "numora/analysis/RowPrice.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFileReader.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/slip/CellValidation.h"
 
 #include <utility>
@@ -134,10 +134,12 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
     while (display.hasCurrent() && display.aktuelleZiehung().day() < limit)
         if (!round(scratchStart, limit, *threshold))
             return Outcome::Stopped;
-    report_ = reportLines(m, trefferFrueher_, trefferNaechste_);
+    const Wording& wording = window_.wording();
+    report_ = reportLines(m, trefferFrueher_, trefferNaechste_, wording);
     // In euros: each draw's numbers played once in the draw after it.
-    report_.push_back("Jede Ziehung in der nächsten Ziehung gespielt:");
-    const std::vector<std::string> euroLines = winnings.reportLines();
+    report_.push_back(
+        wording.translate("DrawBacktest", "Jede Ziehung in der nächsten Ziehung gespielt:"));
+    const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
     opener_.open(BacktestReport::save(programmordner_, report_));
@@ -218,7 +220,7 @@ bool DrawBacktest::compareWithEarlier(int scratchStart, int end, int threshold, 
 }
 
 std::vector<std::string> DrawBacktest::reportLines(const MessageTable& m, const Treffer& frueher,
-                                                   const Treffer& naechste) {
+                                                   const Treffer& naechste, const Wording& w) {
     std::vector<std::string> lines;
     lines.push_back(m.Meldung(kEarlierTitleLine));
     appendBlock(lines, frueher);
@@ -226,9 +228,13 @@ std::vector<std::string> DrawBacktest::reportLines(const MessageTable& m, const 
     lines.push_back(m.Meldung(kNextTitleLine));
     appendBlock(lines, naechste);
     for (const auto& [what, treffer] :
-         {std::pair{"Mittlere Treffer je Vergleich mit früheren Ziehungen", &frueher},
-          std::pair{"Mittlere Treffer je Vergleich mit der nächsten Ziehung", &naechste}})
-        for (std::string& line : ChanceBaseline::comparisonLines(what, hitCounts(*treffer)))
+         {std::pair{
+              w.translate("DrawBacktest", "Mittlere Treffer je Vergleich mit früheren Ziehungen"),
+              &frueher},
+          std::pair{
+              w.translate("DrawBacktest", "Mittlere Treffer je Vergleich mit der nächsten Ziehung"),
+              &naechste}})
+        for (std::string& line : ChanceBaseline::comparisonLines(what, hitCounts(*treffer), w))
             lines.push_back(std::move(line));
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/generator/CalculationParts.h"
+#include "numora/texts/Wording.h"
 
 #include <array>
 #include <filesystem>
@@ -47,7 +48,8 @@ public:
     const std::vector<std::string>& report() const { return report_; }
 
     static std::vector<std::string> reportLines(const MessageTable& messages,
-                                                const Treffer& frueher, const Treffer& naechste);
+                                                const Treffer& frueher, const Treffer& naechste,
+                                                const Wording& wording = Wording());
 
 private:
     bool round(int& scratchStart, int& limit, int threshold);

@@ -4,11 +4,11 @@
 #include "numora/analysis/BacktestCalculationWindow.h"
 #include "numora/analysis/BacktestReport.h"
 #include "numora/analysis/BacktestWinnings.h"
-#include "numora/analysis/RowPrice.h"
-#include "numora/draws/PayoutStore.h"
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
+#include "numora/analysis/RowPrice.h"
 #include "numora/draws/DayCount.h"
+#include "numora/draws/PayoutStore.h"
 #include "numora/generator/RandomGenerator.h"
 
 #include <charconv>
@@ -130,8 +130,9 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
         window_.showError(parts_.messages.Meldung(kSeedErrorLine) + "\n" + error.what());
         return Outcome::Failed;
     }
-    report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen());
-    const std::vector<std::string> euroLines = winnings.reportLines();
+    const Wording& wording = window_.wording();
+    report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen(), wording);
+    const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
     opener_.open(BacktestReport::save(programmordner_, report_));
@@ -140,9 +141,10 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
 
 void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     DrawDisplay& display = parts_.display;
-    window_.showStatus(1, "Runde " + std::to_string(number) + " von etwa " +
-                              std::to_string(expected) + ", " +
-                              DayCount::format(display.pickerDay()));
+    window_.showStatus(1, Wording::arg(window_.wording().translate("ParameterBacktest",
+                                                                   "Runde %1 von etwa %2, %3"),
+                                       {std::to_string(number), std::to_string(expected),
+                                        DayCount::format(display.pickerDay())}));
     window_.processEvents();
     if (stopRequested_)
         return;
@@ -193,7 +195,7 @@ Tippberechnung::Outcome ParameterBacktest::calculateRound(CalculationParts parts
 }
 
 std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, const Result& result,
-                                                        int rows) {
+                                                        int rows, const Wording& w) {
     std::vector<std::string> lines;
     // The title ends with a line feed, so an empty line follows it.
     lines.push_back(m.Meldung(kReportTitleLine));
@@ -210,8 +212,8 @@ std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, c
     lines.push_back(m.Meldung(kZiehungenLine) + ": " + std::to_string(result.runden) +
                     m.Meldung(kEachLine) + " " + std::to_string(rows) + m.Meldung(kTippLine) +
                     " => " + std::to_string(rows * result.runden) + " " + m.Meldung(kRowsLine));
-    for (std::string& line :
-         ChanceBaseline::comparisonLines("Mittlere Treffer je Reihe", result.verglichen))
+    for (std::string& line : ChanceBaseline::comparisonLines(
+             w.translate("ParameterBacktest", "Mittlere Treffer je Reihe"), result.verglichen, w))
         lines.push_back(std::move(line));
     return lines;
 }

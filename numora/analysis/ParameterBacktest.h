@@ -34,11 +34,11 @@ class TippberechnungWindow;
 class ParameterBacktest {
 public:
     enum class Outcome {
-        NotStarted,   // the question was not answered with Yes
-        SeedRejected, // the seed was not an integer
-        Stopped,      // the stop was clicked; no report
-        Failed,       // an error ended the rounds; it was shown, no report
-        Reported,     // the report was written and opened
+        NotStarted,    // the question was not answered with Yes
+        SeedRejected,  // the seed was not an integer
+        Stopped,       // the stop was clicked; no report
+        Failed,        // an error ended the rounds; it was shown, no report
+        Reported,      // the report was written and opened
         PriceRejected, // the row price was not an amount
     };
 
@@ -76,7 +76,7 @@ public:
                                                   TippberechnungWindow& window, std::uint32_t seed);
     // The report's lines, the figures of random rows after them.
     static std::vector<std::string> reportLines(const MessageTable& messages, const Result& result,
-                                                int rows);
+                                                int rows, const Wording& wording = Wording());
     // The seed as the box's text gives it: a 32-bit integer, signed or not.
     static std::optional<std::uint32_t> parseSeed(const std::string& text);
 

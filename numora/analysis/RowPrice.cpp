@@ -11,7 +11,10 @@ std::optional<std::int64_t> RowPrice::ask(AnalysisWindow& window, std::string& s
     const std::string answer = window.askText(kCaption, kPrompt, setting).value_or(setting);
     const std::optional<std::int64_t> cents = EuroText::parse(answer);
     if (!cents) {
-        window.showError("\"" + answer + "\" ist kein Preis einer Reihe (zum Beispiel 2,20)");
+        window.showError(
+            Wording::arg(window.wording().translate(
+                             "RowPrice", "\"%1\" ist kein Preis einer Reihe (zum Beispiel 2,20)"),
+                         {answer}));
         return std::nullopt;
     }
     setting = EuroText::format(*cents);

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BacktestWinnings</name>
+    <message>
+        <source>Preis je Reihe: %1</source>
+        <translation>Price per line: %1</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 Reihen in %2 Ziehungen =&gt; %3</source>
+        <translation>Stake: %1 lines in %2 draws =&gt; %3</translation>
+    </message>
+    <message>
+        <source>Gewinn: %1 =&gt; Rückfluss %2</source>
+        <translation>Winnings: %1 =&gt; return %2</translation>
+    </message>
+    <message>
+        <source>Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1</source>
+        <translation>Winning ranks without a known amount (not counted): %1</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, gleiche Ziehungen: erwartet %1 =&gt; Rückfluss %2, 95-%-Band %3 bis %4</source>
+        <translation>Random lines, same draws: expected %1 =&gt; return %2, 95 % band %3 to %4</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
+        <translation>Draws without payouts (not counted): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceBaseline</name>
+    <message>
+        <source>zufällige Reihen</source>
+        <translation>random lines</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen erwarten:</source>
+        <translation>Random lines expect:</translation>
+    </message>
+    <message>
+        <source>%1: nichts gezählt, kein Vergleich mit zufälligen Reihen</source>
+        <translation>%1: nothing counted, no comparison with random lines</translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecordsMessage</name>
     <message>
         <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
@@ -10,6 +52,21 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>The draw file %1 holds %2 damaged records (no. %3). They are skipped; the other draws are used.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawBacktest</name>
+    <message>
+        <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
+        <translation>Each draw played in the next draw:</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
+        <translation>Mean hits per comparison with earlier draws</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
+        <translation>Mean hits per comparison with the next draw</translation>
     </message>
 </context>
 <context>
@@ -108,6 +165,17 @@ Already stored: %3</translation>
     </message>
 </context>
 <context>
+    <name>ParameterBacktest</name>
+    <message>
+        <source>Runde %1 von etwa %2, %3</source>
+        <translation>Round %1 of about %2, %3</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Reihe</source>
+        <translation>Mean hits per line</translation>
+    </message>
+</context>
+<context>
     <name>PrizeTexts</name>
     <message>
         <source>Betrag unbekannt</source>
@@ -151,6 +219,10 @@ Already stored: %3</translation>
     <message>
         <source>Was kostet eine Reihe (Euro)?</source>
         <translation>What does one line cost (euros)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
+        <translation>"%1" is not a price of a line (for example 2.20)</translation>
     </message>
 </context>
 <context>

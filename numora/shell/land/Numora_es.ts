@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>BacktestWinnings</name>
+    <message>
+        <source>Preis je Reihe: %1</source>
+        <translation>Precio por fila: %1</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 Reihen in %2 Ziehungen =&gt; %3</source>
+        <translation>Apuesta: %1 filas en %2 sorteos =&gt; %3</translation>
+    </message>
+    <message>
+        <source>Gewinn: %1 =&gt; Rückfluss %2</source>
+        <translation>Premios: %1 =&gt; retorno %2</translation>
+    </message>
+    <message>
+        <source>Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1</source>
+        <translation>Categorías premiadas sin importe conocido (no contadas): %1</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, gleiche Ziehungen: erwartet %1 =&gt; Rückfluss %2, 95-%-Band %3 bis %4</source>
+        <translation>Filas al azar, mismos sorteos: esperado %1 =&gt; retorno %2, banda del 95 % de %3 a %4</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
+        <translation>Sorteos sin premios publicados (no contados): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceBaseline</name>
+    <message>
+        <source>zufällige Reihen</source>
+        <translation>filas al azar</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen erwarten:</source>
+        <translation>Las filas al azar esperan:</translation>
+    </message>
+    <message>
+        <source>%1: nichts gezählt, kein Vergleich mit zufälligen Reihen</source>
+        <translation>%1: nada contado, sin comparación con filas al azar</translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecordsMessage</name>
     <message>
         <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
@@ -10,6 +52,21 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>El archivo de sorteos %1 contiene %2 registros dañados (n.º %3). Se omiten; se usan los demás sorteos.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawBacktest</name>
+    <message>
+        <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
+        <translation>Cada sorteo jugado en el sorteo siguiente:</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
+        <translation>Aciertos medios por comparación con sorteos anteriores</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
+        <translation>Aciertos medios por comparación con el sorteo siguiente</translation>
     </message>
 </context>
 <context>
@@ -108,6 +165,17 @@ Ya existentes: %3</translation>
     </message>
 </context>
 <context>
+    <name>ParameterBacktest</name>
+    <message>
+        <source>Runde %1 von etwa %2, %3</source>
+        <translation>Ronda %1 de unas %2, %3</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Reihe</source>
+        <translation>Aciertos medios por fila</translation>
+    </message>
+</context>
+<context>
     <name>PrizeTexts</name>
     <message>
         <source>Betrag unbekannt</source>
@@ -151,6 +219,10 @@ Ya existentes: %3</translation>
     <message>
         <source>Was kostet eine Reihe (Euro)?</source>
         <translation>¿Cuánto cuesta una fila (en euros)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
+        <translation>«%1» no es un precio de fila (por ejemplo 2,20)</translation>
     </message>
 </context>
 <context>

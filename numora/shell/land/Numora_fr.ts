@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>BacktestWinnings</name>
+    <message>
+        <source>Preis je Reihe: %1</source>
+        <translation>Prix par grille : %1</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 Reihen in %2 Ziehungen =&gt; %3</source>
+        <translation>Mise : %1 grilles sur %2 tirages =&gt; %3</translation>
+    </message>
+    <message>
+        <source>Gewinn: %1 =&gt; Rückfluss %2</source>
+        <translation>Gains : %1 =&gt; taux de retour %2</translation>
+    </message>
+    <message>
+        <source>Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1</source>
+        <translation>Rangs gagnants sans montant connu (non comptés) : %1</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, gleiche Ziehungen: erwartet %1 =&gt; Rückfluss %2, 95-%-Band %3 bis %4</source>
+        <translation>Grilles au hasard, mêmes tirages : attendu %1 =&gt; taux de retour %2, intervalle à 95 % de %3 à %4</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
+        <translation>Tirages sans rapports (non comptés) : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceBaseline</name>
+    <message>
+        <source>zufällige Reihen</source>
+        <translation>grilles au hasard</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen erwarten:</source>
+        <translation>Les grilles au hasard attendent :</translation>
+    </message>
+    <message>
+        <source>%1: nichts gezählt, kein Vergleich mit zufälligen Reihen</source>
+        <translation>%1 : rien compté, pas de comparaison avec des grilles au hasard</translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecordsMessage</name>
     <message>
         <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
@@ -10,6 +52,21 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>Le fichier des tirages %1 contient %2 enregistrements endommagés (n° %3). Ils sont ignorés ; les autres tirages sont utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawBacktest</name>
+    <message>
+        <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
+        <translation>Chaque tirage joué au tirage suivant :</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
+        <translation>Nombre moyen de bons numéros par comparaison avec les tirages précédents</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
+        <translation>Nombre moyen de bons numéros par comparaison avec le tirage suivant</translation>
     </message>
 </context>
 <context>
@@ -108,6 +165,17 @@ Déjà présents : %3</translation>
     </message>
 </context>
 <context>
+    <name>ParameterBacktest</name>
+    <message>
+        <source>Runde %1 von etwa %2, %3</source>
+        <translation>Tour %1 sur environ %2, %3</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Reihe</source>
+        <translation>Nombre moyen de bons numéros par grille</translation>
+    </message>
+</context>
+<context>
     <name>PrizeTexts</name>
     <message>
         <source>Betrag unbekannt</source>
@@ -151,6 +219,10 @@ Déjà présents : %3</translation>
     <message>
         <source>Was kostet eine Reihe (Euro)?</source>
         <translation>Combien coûte une grille (en euros) ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
+        <translation>« %1 » n’est pas un prix de grille (par exemple 2,20)</translation>
     </message>
 </context>
 <context>

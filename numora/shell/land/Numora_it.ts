@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>BacktestWinnings</name>
+    <message>
+        <source>Preis je Reihe: %1</source>
+        <translation>Prezzo per colonna: %1</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 Reihen in %2 Ziehungen =&gt; %3</source>
+        <translation>Puntata: %1 colonne in %2 estrazioni =&gt; %3</translation>
+    </message>
+    <message>
+        <source>Gewinn: %1 =&gt; Rückfluss %2</source>
+        <translation>Vincite: %1 =&gt; ritorno %2</translation>
+    </message>
+    <message>
+        <source>Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1</source>
+        <translation>Categorie vincenti senza importo noto (non contate): %1</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, gleiche Ziehungen: erwartet %1 =&gt; Rückfluss %2, 95-%-Band %3 bis %4</source>
+        <translation>Colonne casuali, stesse estrazioni: attese %1 =&gt; ritorno %2, fascia al 95 % da %3 a %4</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
+        <translation>Estrazioni senza quote (non contate): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceBaseline</name>
+    <message>
+        <source>zufällige Reihen</source>
+        <translation>colonne casuali</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen erwarten:</source>
+        <translation>Le colonne casuali attendono:</translation>
+    </message>
+    <message>
+        <source>%1: nichts gezählt, kein Vergleich mit zufälligen Reihen</source>
+        <translation>%1: nulla contato, nessun confronto con colonne casuali</translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecordsMessage</name>
     <message>
         <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
@@ -10,6 +52,21 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>Il file delle estrazioni %1 contiene %2 record danneggiati (n. %3). Vengono saltati; le altre estrazioni vengono usate.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawBacktest</name>
+    <message>
+        <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
+        <translation>Ogni estrazione giocata nell'estrazione successiva:</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
+        <translation>Numeri indovinati in media per confronto con le estrazioni precedenti</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
+        <translation>Numeri indovinati in media per confronto con l'estrazione successiva</translation>
     </message>
 </context>
 <context>
@@ -108,6 +165,17 @@ Già presenti: %3</translation>
     </message>
 </context>
 <context>
+    <name>ParameterBacktest</name>
+    <message>
+        <source>Runde %1 von etwa %2, %3</source>
+        <translation>Turno %1 di circa %2, %3</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Reihe</source>
+        <translation>Numeri indovinati in media per colonna</translation>
+    </message>
+</context>
+<context>
     <name>PrizeTexts</name>
     <message>
         <source>Betrag unbekannt</source>
@@ -151,6 +219,10 @@ Già presenti: %3</translation>
     <message>
         <source>Was kostet eine Reihe (Euro)?</source>
         <translation>Quanto costa una colonna (in euro)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
+        <translation>«%1» non è un prezzo di colonna (per esempio 2,20)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="de">
 <context>
+    <name>BacktestWinnings</name>
+    <message>
+        <source>Preis je Reihe: %1</source>
+        <translation>Цена одного ряда: %1</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 Reihen in %2 Ziehungen =&gt; %3</source>
+        <translation>Ставка: %1 рядов в %2 тиражах =&gt; %3</translation>
+    </message>
+    <message>
+        <source>Gewinn: %1 =&gt; Rückfluss %2</source>
+        <translation>Выигрыш: %1 =&gt; возврат %2</translation>
+    </message>
+    <message>
+        <source>Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1</source>
+        <translation>Выигрышные разряды без известной суммы (не учтены): %1</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, gleiche Ziehungen: erwartet %1 =&gt; Rückfluss %2, 95-%-Band %3 bis %4</source>
+        <translation>Случайные ряды, те же тиражи: ожидается %1 =&gt; возврат %2, 95-% интервал от %3 до %4</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
+        <translation>Тиражи без выплат (не учтены): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceBaseline</name>
+    <message>
+        <source>zufällige Reihen</source>
+        <translation>случайные ряды</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen erwarten:</source>
+        <translation>Случайные ряды ожидают:</translation>
+    </message>
+    <message>
+        <source>%1: nichts gezählt, kein Vergleich mit zufälligen Reihen</source>
+        <translation>%1: ничего не подсчитано, сравнения со случайными рядами нет</translation>
+    </message>
+</context>
+<context>
     <name>DamagedRecordsMessage</name>
     <message>
         <source>Die Ziehungsdatei %1 enthält einen beschädigten Datensatz (Nr. %2). Er wird übergangen; die übrigen Ziehungen werden verwendet.</source>
@@ -10,6 +52,21 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>Файл тиражей %1 содержит повреждённые записи: %2 (№ %3). Они пропускаются; остальные тиражи используются.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawBacktest</name>
+    <message>
+        <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
+        <translation>Каждый тираж сыгран в следующем тираже:</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
+        <translation>Среднее число совпадений на сравнение с прежними тиражами</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
+        <translation>Среднее число совпадений на сравнение со следующим тиражом</translation>
     </message>
 </context>
 <context>
@@ -108,6 +165,17 @@ Bereits vorhanden: %3</source>
     </message>
 </context>
 <context>
+    <name>ParameterBacktest</name>
+    <message>
+        <source>Runde %1 von etwa %2, %3</source>
+        <translation>Раунд %1 из примерно %2, %3</translation>
+    </message>
+    <message>
+        <source>Mittlere Treffer je Reihe</source>
+        <translation>Среднее число совпадений на ряд</translation>
+    </message>
+</context>
+<context>
     <name>PrizeTexts</name>
     <message>
         <source>Betrag unbekannt</source>
@@ -151,6 +219,10 @@ Bereits vorhanden: %3</source>
     <message>
         <source>Was kostet eine Reihe (Euro)?</source>
         <translation>Сколько стоит один ряд (в евро)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
+        <translation>«%1» — не цена ряда (например, 2,20)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/analysis/AnalysisWindow.h"
+#include "numora/texts/ui/QtWording.h"
 
 namespace numora {
 
@@ -25,9 +26,11 @@ public:
     void slipChanged() override;
     void parametersChanged() override;
     void drawChanged() override;
+    const Wording& wording() const override { return wording_; }
 
 private:
     TForm1& form_;
+    QtWording wording_;
     int busy_ = 0;
 };
 

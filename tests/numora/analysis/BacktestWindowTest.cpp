@@ -1,3 +1,4 @@
+#include "common/TextFile.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
@@ -13,6 +14,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 using numora::TForm1;
@@ -31,12 +34,13 @@ private:
 // Answers the question with Yes, the seed box and the row price box with
 // their presets; `afterwards` runs once the price box is closed, inside the
 // back-test's run.
-void answerYesAndSeed(std::function<void()> afterwards) {
-    testsupport::whenModal([afterwards](QWidget* question) {
-        testsupport::whenModal([afterwards](QWidget* seedBox) {
-            testsupport::whenModal([afterwards](QWidget* priceBox) {
+void answerYesAndSeed(std::function<void()> afterwards,
+                      const QString& priceCaption = "Preis einer Reihe") {
+    testsupport::whenModal([afterwards, priceCaption](QWidget* question) {
+        testsupport::whenModal([afterwards, priceCaption](QWidget* seedBox) {
+            testsupport::whenModal([afterwards, priceCaption](QWidget* priceBox) {
                 auto* box = qobject_cast<QInputDialog*>(priceBox);
-                QCOMPARE(box->windowTitle(), QString("Preis einer Reihe"));
+                QCOMPARE(box->windowTitle(), priceCaption);
                 QCOMPARE(box->textValue(), QString("2,20"));
                 if (afterwards)
                     QTimer::singleShot(0, afterwards);
@@ -92,6 +96,28 @@ private slots:
         QVERIFY(window->statusText(1).startsWith("Runde 4 von etwa 4, "));
         QCOMPARE(window->session().display.pickerDay(), newest);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // In another language the progress and the report's own lines follow it.
+    void theRunSpeaksTheChosenLanguage() {
+        QTranslator french;
+        if (!french.load(QString(NUMORA_QM_DIR) + "/Numora_fr.qm"))
+            QSKIP("the translations were not built");
+        QCoreApplication::installTranslator(&french);
+        answerYesAndSeed({}, "Prix d’une grille");
+        QTest::mouseClick(bitBtn9(), Qt::LeftButton);
+        QCoreApplication::removeTranslator(&french);
+
+        QVERIFY2(window->statusText(1).startsWith("Tour 4 sur environ 4, "),
+                 qPrintable(window->statusText(1)));
+        QCOMPARE(opened.size(), std::size_t{1});
+        const std::vector<std::string> report = quellmar::TextFile::readLines(opened[0]);
+        for (const char* line :
+             {"Prix par grille : 2,20 €", "Nombre moyen de bons numéros par grille: "})
+            QVERIFY2(std::any_of(
+                         report.begin(), report.end(),
+                         [line](const std::string& written) { return written.starts_with(line); }),
+                     line);
     }
 
     void aSecondClickStopsTheRunWithoutAReport() {
