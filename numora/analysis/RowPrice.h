@@ -14,8 +14,9 @@ class AnalysisWindow;
 class RowPrice {
 public:
     static constexpr const char* kDefault = "2,20";
+    // The question's caption in German, by which numora-cli, whose wording
+    // is German, knows the question.
     static constexpr const char* kCaption = "Preis einer Reihe";
-    static constexpr const char* kPrompt = "Was kostet eine Reihe (Euro)?";
 
     // Asks with `setting` as the preset; a cancelled box keeps it. The
     // answer becomes the setting. A text that is no price is shown as an

@@ -222,7 +222,7 @@ Already stored: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
-        <translation>"%1" is not a price of a line (for example 2.20)</translation>
+        <translation>&quot;%1&quot; is not a price of a line (for example 2.20)</translation>
     </message>
 </context>
 <context>

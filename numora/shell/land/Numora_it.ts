@@ -58,7 +58,7 @@
     <name>DrawBacktest</name>
     <message>
         <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
-        <translation>Ogni estrazione giocata nell'estrazione successiva:</translation>
+        <translation>Ogni estrazione giocata nell&apos;estrazione successiva:</translation>
     </message>
     <message>
         <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
-        <translation>Numeri indovinati in media per confronto con l'estrazione successiva</translation>
+        <translation>Numeri indovinati in media per confronto con l&apos;estrazione successiva</translation>
     </message>
 </context>
 <context>

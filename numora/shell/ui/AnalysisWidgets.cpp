@@ -1,6 +1,5 @@
 #include "numora/shell/ui/AnalysisWidgets.h"
 
-#include "numora/analysis/RowPrice.h"
 #include "numora/shell/ui/TForm1.h"
 
 #include <QApplication>
@@ -14,16 +13,6 @@ namespace {
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
-}
-
-// The row price question is not in the message table: it goes through the
-// window's translation.
-QString asked(const std::string& utf8) {
-    if (utf8 == RowPrice::kCaption)
-        return QCoreApplication::translate("RowPrice", "Preis einer Reihe");
-    if (utf8 == RowPrice::kPrompt)
-        return QCoreApplication::translate("RowPrice", "Was kostet eine Reihe (Euro)?");
-    return text(utf8);
 }
 
 } // namespace
@@ -45,7 +34,7 @@ std::optional<std::string> AnalysisWidgets::askText(const std::string& caption,
                                                     const std::string& prompt,
                                                     const std::string& preset) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(&form_, asked(caption), asked(prompt),
+    const QString answer = QInputDialog::getText(&form_, text(caption), text(prompt),
                                                  QLineEdit::Normal, text(preset), &ok);
     if (!ok)
         return std::nullopt;
