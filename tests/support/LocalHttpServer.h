@@ -59,15 +59,14 @@ private:
     // serves one request: what a client sends on it afterwards is never
     // answered, so it is not kept as a request either.
     void takeRequests(QTcpSocket* socket, QByteArray& buffer) {
-        for (qsizetype end = buffer.indexOf("\r\n\r\n"); end >= 0;
-             end = buffer.indexOf("\r\n\r\n")) {
+        for (qsizetype end; (end = buffer.indexOf("\r\n\r\n")) >= 0;) {
             const QByteArray head = buffer.left(end + 4);
             buffer.remove(0, end + 4);
-            if (closeAfterAnswer)
-                QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
             respond(socket, head);
-            if (closeAfterAnswer)
+            if (closeAfterAnswer) {
+                QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
                 return;
+            }
         }
     }
     void respond(QTcpSocket* socket, const QByteArray& head) {
