@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: ctest under a virtual
-# X display and a private session D-Bus.
+# X display and a private session D-Bus. Arguments go to ctest (e.g. -R numora);
+# QUELLMAR_CLOCK_SHIFT (a libfaketime offset such as +2d) moves the tests'
+# clock, as tools/run-tests-on-days.sh does.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUELLMAR_BUILD_DIR:-$root/build}
@@ -13,5 +15,7 @@ cd "$build"
 # status with its own.
 xauthority=$(mktemp "${TMPDIR:-/tmp}/quellmar-xauth.XXXXXX")
 trap 'rm -f "$xauthority" "$xauthority"-?' EXIT
+clock=()
+[[ -z "${QUELLMAR_CLOCK_SHIFT:-}" ]] || clock=(faketime -f "$QUELLMAR_CLOCK_SHIFT")
 xvfb-run -a -f "$xauthority" -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- ctest --output-on-failure --timeout 600 -j "$(nproc)"
+    dbus-run-session -- "${clock[@]}" ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"

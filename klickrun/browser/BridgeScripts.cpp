@@ -227,12 +227,12 @@ QString json(const QJsonArray& arguments) {
 
 // An isolated-world program: `body` is a function (K, args) whose result
 // becomes the envelope's value.
-QString isolated(const char* body, const QJsonArray& arguments = {}) {
+QString isolated(const QString& body, const QJsonArray& arguments = {}) {
     return QStringLiteral(
                "(function (args) {\n%1\ntry { return { value: (%2)(K, args) }; }\n"
                "catch (e) { return { error: (e && e.bridge) ? e.bridge : String(e) }; }\n"
                "})(%3)")
-        .arg(QString::fromUtf8(kHelpers), QString::fromUtf8(body), json(arguments));
+        .arg(QString::fromUtf8(kHelpers), body, json(arguments));
 }
 
 } // namespace
@@ -309,15 +309,38 @@ QString setIndexedElementWhenReady(const QString& frame, int index, const QStrin
                     {frame, index, value});
 }
 
+// The top document's element named by its number in the `all` collection, or
+// by its name or id.
+const char* const kTopDocumentItem =
+    "K.isInteger(a[0]) ? K.allOf(document)[parseInt(a[0], 10)]"
+    " : (document.getElementsByName(a[0])[0] || document.getElementById(a[0]))";
+
 QString focusTopDocumentItem(const QString& item) {
-    return isolated(R"JS(function (K, a) {
-  var element = K.isInteger(a[0]) ? K.allOf(document)[parseInt(a[0], 10)]
-                                  : (document.getElementsByName(a[0])[0] || document.getElementById(a[0]));
+    return isolated(QString(R"JS(function (K, a) {
+  var element = %1;
   if (!element) return false;
   element.focus();
+  window.klickrunKeyArrived = false;
+  element.addEventListener('keydown', function () { window.klickrunKeyArrived = true; },
+                           { once: true });
   return true;
-})JS",
+})JS")
+                        .arg(kTopDocumentItem),
                     {item});
+}
+
+QString keyArrivedAtFocusedItem() {
+    return isolated("function () { return window.klickrunKeyArrived === true; }");
+}
+
+QString fileFieldHolds(const QString& item, const QString& fileName) {
+    return isolated(QString(R"JS(function (K, a) {
+  var element = %1;
+  return !!(element && element.files && element.files.length > 0 &&
+            element.files[0].name === a[1]);
+})JS")
+                        .arg(kTopDocumentItem),
+                    {item, fileName});
 }
 
 QString allElements(const QString& frame) {

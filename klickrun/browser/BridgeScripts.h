@@ -27,8 +27,13 @@ QString setIndexedElement(const QString& frame, int index, const QString& value)
 QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
                                  const QString& value);
 QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value);
-// true when the top document has an item `item` (position, or name/id) and it took the focus.
+// true when the top document has an item `item` (position, or name/id) and it took the focus;
+// from then on the page notes whether a key reached it.
 QString focusTopDocumentItem(const QString& item);
+// true when a key reached the item that focusTopDocumentItem focused last.
+QString keyArrivedAtFocusedItem();
+// true when that item is a file field that holds the file `fileName` first.
+QString fileFieldHolds(const QString& item, const QString& fileName);
 
 // [ element descriptions ] of the whole document in source order.
 QString allElements(const QString& frame);

@@ -3,37 +3,56 @@
 #include "klickrun/browser/BrowserPage.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWebEngineView>
+#include <algorithm>
 
 namespace klickrun {
 
 FileFieldFiller::FileFieldFiller(QWebEngineView* view, BrowserPage* page)
     : view_(view), page_(page) {}
 
-bool FileFieldFiller::fillFocusedField(const QString& file) {
+// A key sent while the page's input handling is not ready (a page that
+// has just been loaded again) may never reach the page. Only a key that was
+// lost is pressed again: one that arrived has opened the chooser, or the
+// page refused it, and a second one could open a chooser for the user.
+bool FileFieldFiller::fillFocusedField(const QString& file, const KeyArrived& keyArrived) {
     const QFileInfo info(file);
     if (!page_ || !info.isFile() || !info.isReadable())
         return false;
     page_->answerNextFileChooser(info.absoluteFilePath());
-    QEventLoop loop;
     bool answered = false;
-    const QMetaObject::Connection done =
-        QObject::connect(page_, &BrowserPage::fileChooserAnswered, &loop, [&] {
-            answered = true;
-            loop.quit();
-        });
-    QTimer::singleShot(kChooserWait, &loop, &QEventLoop::quit);
-    pressSpace();
-    if (!answered)
-        loop.exec();
+    const QMetaObject::Connection done = QObject::connect(page_, &BrowserPage::fileChooserAnswered,
+                                                          page_, [&answered] { answered = true; });
+    QElapsedTimer waited;
+    waited.start();
+    bool keyReachedThePage = false;
+    while (!answered && waited.elapsed() < kChooserWait.count()) {
+        if (!keyReachedThePage)
+            pressSpace();
+        const std::chrono::milliseconds left(kChooserWait.count() - waited.elapsed());
+        waitForAnswer(answered, keyReachedThePage ? left : std::min(kKeyWait, left));
+        keyReachedThePage = keyReachedThePage || answered || keyArrived();
+    }
     QObject::disconnect(done);
     // A chooser the page opens later belongs to the user again.
     page_->answerNextFileChooser({});
     return answered;
+}
+
+void FileFieldFiller::waitForAnswer(const bool& answered, std::chrono::milliseconds bound) {
+    if (answered)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(bound, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection done =
+        QObject::connect(page_, &BrowserPage::fileChooserAnswered, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(done);
 }
 
 // A key press is a user's action: the browser opens a file chooser only for one.

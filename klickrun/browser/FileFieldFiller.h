@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
 
 class QWebEngineView;
 
@@ -16,17 +17,25 @@ class BrowserPage;
 // could read what went through it.
 class FileFieldFiller {
 public:
-    static constexpr std::chrono::milliseconds kChooserWait{3000};
+    // The page's answer comes as an event: a long bound costs nothing when
+    // it comes, and a busy machine may take seconds to deliver the key.
+    static constexpr std::chrono::milliseconds kChooserWait{10000};
+    // How long a key press may take to reach the page before it counts as
+    // lost and the key is pressed again.
+    static constexpr std::chrono::milliseconds kKeyWait{2000};
+    // Asks the page whether the key reached the focused field.
+    using KeyArrived = std::function<bool()>;
 
     FileFieldFiller(QWebEngineView* view, BrowserPage* page);
 
     // `file` relative to the current folder. False when it names no
     // readable file (nothing is given to the page then) or the page asked
     // for no file in time.
-    bool fillFocusedField(const QString& file);
+    bool fillFocusedField(const QString& file, const KeyArrived& keyArrived);
 
 private:
     void pressSpace();
+    void waitForAnswer(const bool& answered, std::chrono::milliseconds bound);
 
     QWebEngineView* view_;
     BrowserPage* page_;

@@ -6,6 +6,9 @@
 #include "klickrun/browser/FileFieldFiller.h"
 #include "klickrun/script/PageError.h"
 
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -163,11 +166,30 @@ bool WebPage::setIndexedElement(const std::string& frame, int index, const std::
 }
 
 // A file field takes no value from a script: it gets the file as the user's
-// choice in the file chooser would give it.
+// choice in the file chooser would give it. The page takes the chosen file
+// only after the chooser closed; the field is filled once the page says it
+// holds the file, so that a submit on the next line cannot send the form
+// without it.
 bool WebPage::fillFileField(const QString& topDocumentItem, const QString& value) {
     isolated(bridge_scripts::focusTopDocumentItem(topDocumentItem), "focusing a file field");
-    return FileFieldFiller(view_, qobject_cast<BrowserPage*>(runner_.page()))
-        .fillFocusedField(value);
+    const auto keyArrived = [this] {
+        return isolated(bridge_scripts::keyArrivedAtFocusedItem(), "asking whether a key arrived")
+            .toBool();
+    };
+    if (!FileFieldFiller(view_, qobject_cast<BrowserPage*>(runner_.page()))
+             .fillFocusedField(value, keyArrived))
+        return false;
+    const QString holds =
+        bridge_scripts::fileFieldHolds(topDocumentItem, QFileInfo(value).fileName());
+    const auto deadline = std::chrono::steady_clock::now() + FileFieldFiller::kChooserWait;
+    while (!isolated(holds, "asking whether the file field holds its file").toBool()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QEventLoop pause;
+        QTimer::singleShot(kFileFieldPoll, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return true;
 }
 
 void WebPage::serveElementInfo() {

@@ -27,6 +27,8 @@ public:
     // navigation it starts a moment later; until then the page counts as
     // navigating.
     static constexpr std::chrono::milliseconds kBridgeNavigationGrace{100};
+    // How often a filled file field is asked whether the page took the file.
+    static constexpr std::chrono::milliseconds kFileFieldPoll{25};
 
     // Installs the page-activity monitor on the view's page, so a view
     // should have its page before the bridge is made.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     static int weekday(int dayCount);
     // The local calendar day of the machine's clock.
     static int today();
+    // Where a window takes "today" from: the machine's clock in the program,
+    // a fixed day in its tests.
+    using Today = std::function<int()>;
 
     // "dd.mm.yyyy"
     static std::string format(int dayCount);

@@ -3,6 +3,7 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/TZiehung.h"
 #include "numora/shell/ui/TForm1.h"
+#include "support/FixedToday.h"
 #include "support/FakeRegistryStore.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TempFolder.h"
@@ -15,8 +16,9 @@ namespace testsupport {
 
 // Numora's main window over a fresh program folder holding the given draws,
 // created as the program creates it at start: its sounds recorded, its
-// settings read from memory. Window tests derive from it and open a window in
-// each test's init; what a test put into the settings before is read.
+// settings read from memory, its calendar day fixedToday(). Window tests
+// derive from it and open a window in each test's init; what a test put into
+// the settings before is read.
 class NumoraWindowFixture {
 protected:
     std::unique_ptr<TempFolder> folder;
@@ -34,7 +36,8 @@ protected:
     }
     void openWindow() {
         window = std::make_unique<numora::TForm1>(folder->path(),
-                                                  std::make_unique<RecordingSoundPlayer>(played));
+                                                  std::make_unique<RecordingSoundPlayer>(played),
+                                                  numora::RandomGenerator::Clock{}, fixedTodayClock());
         window->FormCreate(settings);
     }
     void openWindow(const std::vector<numora::TZiehung>& draws) {

@@ -348,12 +348,13 @@ const std::vector<TForm1::StatisticControl>& TForm1::statisticControls() {
 }
 
 TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::SoundPlayer> sound,
-               RandomGenerator::Clock clock, QWidget* parent)
+               RandomGenerator::Clock clock, DayCount::Today today, QWidget* parent)
     : QMainWindow(parent), session_(std::make_unique<NumoraSession>(std::move(programmordner))),
       sound_(sound ? std::move(sound) : std::make_unique<quellmar::QtSoundPlayer>()),
       form3_(std::make_unique<TForm3>()), http_(std::make_unique<quellmar::QtHttpClient>()),
       random_(std::make_unique<RandomGenerator>(
-          clock ? std::move(clock) : RandomGenerator::Clock(performanceCounter))) {
+          clock ? std::move(clock) : RandomGenerator::Clock(performanceCounter))),
+      today_(today ? std::move(today) : DayCount::Today(&DayCount::today)) {
     setObjectName("Form1");
     setWindowTitle(kCaption);
     QFont designed = font();
@@ -401,12 +402,12 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate(quellmar::RegistryStore& settings) {
     ProcessFormats::apply();
     session_->display.setWeekdayNames(ProcessFormats::weekdayNames());
-    session_->display.setPickerDay(DayCount::today());
+    session_->display.setPickerDay(today_());
     Tonname = "yippee.wav";
     session_->AutoPruefung = false;
     session_->BerechnungLaeuft = false;
     settings_ = &settings;
-    EinstellungenLaden(settings, *session_, fenster_);
+    EinstellungenLaden(settings, *session_, fenster_, today_());
     showParameters();
     showSlip();
     showWindowSettings();
@@ -422,7 +423,7 @@ void TForm1::FormCreate(quellmar::RegistryStore& settings) {
         return;
     // Seeded at start, or every session would begin with the same rows.
     random_->reseedFromClock();
-    session_->display.setPickerDay(DayCount::today());
+    session_->display.setPickerDay(today_());
     showDraw();
 }
 
@@ -464,7 +465,7 @@ void TForm1::applyLanguage() {
 }
 
 void TForm1::showTodaysDraw() {
-    session_->display.setPickerDay(DayCount::today());
+    session_->display.setPickerDay(today_());
     SpeedButton5Click();
     drawStartupChart();
 }
@@ -840,6 +841,7 @@ void TForm1::connectTippberechnung() {
 
 void TForm1::connectOnlineTipp() {
     online_ = std::make_unique<OnlineSubmission>(session_->Programmordner, this);
+    online_->today = today_;
     online_->installerAddress = HerstellerSeite::adresse(session_->Programmordner, "klickrun");
     auto* button = findChild<QAbstractButton*>("OnlineTipp");
     button->setEnabled(true);
@@ -1159,7 +1161,7 @@ void TForm1::BitBtn9Click() {
         backtest.setRowPriceSetting(fenster_.Reihenpreis);
         parameterBacktest_ = &backtest;
         const auto clear = qScopeGuard([this] { parameterBacktest_ = nullptr; });
-        backtest.BitBtn9Click(DayCount::today());
+        backtest.BitBtn9Click(today_());
     });
     button->setText(caption);
     showAnalysisEnd();
@@ -1213,7 +1215,7 @@ void TForm1::ZahlorinClick() {
         before = session.drawFile.readAll();
         DrawUpdateWidgets window(*this);
         DrawUpdate update(session.drawFile, session.display, session.messages, *http_, window);
-        showChosenDraw(update.run(fenster_.ZiehungsServer, DayCount::today()));
+        showChosenDraw(update.run(fenster_.ZiehungsServer, today_()));
         unreachable = update.unreachable();
     });
     // The labels may still show a draw of the broken-off run.
@@ -1550,7 +1552,7 @@ void TForm1::showPrizes() {
 void TForm1::showTipFileWins(const std::vector<TZiehung>& before) {
     const std::vector<TipFileWins::Win> wins = TipFileWins::find(
         session_->Programmordner, TipFileWins::newDraws(before, session_->drawFile.readAll()),
-        PayoutStore(session_->Programmordner).load(), DayCount::today());
+        PayoutStore(session_->Programmordner).load(), today_());
     if (!wins.empty())
         QMessageBox::information(this, kApplicationTitle, PrizeTexts::tipFileWins(wins));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Zahlenwahl.h"
@@ -58,10 +59,12 @@ public:
 
     // `programmordner` holds "Numora.dat" and the sound; without a player the
     // system's sound output is used. The random numbers are seeded from
-    // `clock`, by default a high-resolution counter.
+    // `clock`, by default a high-resolution counter; the calendar day comes
+    // from `today`, by default the machine's clock.
     explicit TForm1(std::filesystem::path programmordner,
                     std::unique_ptr<quellmar::SoundPlayer> sound = nullptr,
-                    RandomGenerator::Clock clock = {}, QWidget* parent = nullptr);
+                    RandomGenerator::Clock clock = {}, DayCount::Today today = {},
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The creation handler: the formats, the designed start values, the
@@ -253,6 +256,7 @@ private:
     std::unique_ptr<TForm6> form6_;
     std::unique_ptr<quellmar::HttpClient> http_;
     std::unique_ptr<RandomGenerator> random_;
+    DayCount::Today today_;
     QTabWidget* PageControl1 = nullptr;
     TippGrid* grid_ = nullptr;
     ParameterTabs* parameterTabs_ = nullptr;

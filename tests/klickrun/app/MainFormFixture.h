@@ -16,12 +16,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
@@ -89,18 +89,12 @@ struct MainFormFixture {
     }
     // From now on every modal window is closed as soon as it shows; the
     // texts of message boxes are kept in `modalTexts`.
-    void closeModals() {
-        QObject::connect(&modalWatch, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                modalTexts << box->text();
-            modal->close();
-        });
-        modalWatch.start(10);
-    }
-    QTimer modalWatch;
+    void closeModals() { modalCloser.start(); }
+    testsupport::ModalAnswerer modalCloser{"a window the test closes", [this](QWidget* modal) {
+                                               if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                                   modalTexts << box->text();
+                                               modal->close();
+                                           }};
     QStringList modalTexts;
 };
 

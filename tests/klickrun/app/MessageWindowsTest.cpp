@@ -1,5 +1,6 @@
 #include "klickrun/app/TAuswahlfenster.h"
 #include "klickrun/app/TMsgBox.h"
+#include "support/ModalHandler.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -16,17 +17,13 @@ using klickrun::TMsgBox;
 
 namespace {
 
-// Runs `act` on the modal window as soon as it shows.
+// Runs `act` on the modal window as soon as it shows; a window that `act`
+// leaves open fails the test within seconds.
 void whenModalShows(QWidget& window, std::function<void()> act) {
-    auto* watch = new QTimer(&window);
-    QObject::connect(watch, &QTimer::timeout, [watch, &window, act] {
-        if (QApplication::activeModalWidget() != &window || !window.isVisible())
-            return;
-        watch->stop();
-        watch->deleteLater();
+    testsupport::whenModal(testsupport::describeWindow(&window), [&window, act](QWidget* modal) {
+        QCOMPARE(modal, &window);
         act();
     });
-    watch->start(10);
 }
 
 const QStringList kOptions{"Bitte wählen\t", "Paris\t75", "Lyon\t69"};

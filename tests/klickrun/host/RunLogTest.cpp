@@ -11,6 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A run's start as the clock would give it: a fixed moment, not today's.
+const std::chrono::system_clock::time_point kMorning =
+    std::chrono::sys_days{std::chrono::year{2026} / 12 / 14} + 7h + 30min;
+
 TEST(RunLog, WritesOneJsonObjectPerLineWithEverythingEscaped) {
     JournalEntry entry{1234, 7, "SETTEXT1=\"a\\b\"\n\tc\x01", "ok", 250};
     EXPECT_EQ(RunLog::toJson(entry),
@@ -48,7 +52,7 @@ TEST(RunLog, ALogThatCannotBeWrittenDoesNotStopTheRun) {
 TEST(RunLogFolder, KeepsTheNewestRunsWithTheirPictures) {
     testsupport::TempFolder folder;
     RunLogFolder logs(folder / "Logs");
-    const auto start = std::chrono::system_clock::now();
+    const auto start = kMorning;
     std::vector<std::filesystem::path> made;
     for (int run = 0; run < RunLogFolder::kRunsKept + 5; ++run) {
         made.push_back(logs.nextLog(start + std::chrono::seconds(run)));
@@ -69,7 +73,7 @@ TEST(RunLogFolder, KeepsTheNewestRunsWithTheirPictures) {
 TEST(RunLogFolder, TwoRunsInTheSameMillisecondGetTheirOwnFiles) {
     testsupport::TempFolder folder;
     RunLogFolder logs(folder.path());
-    const auto now = std::chrono::system_clock::now();
+    const auto now = kMorning;
     const auto first = logs.nextLog(now);
     quellmar::TextFile::writeLines(first, {"{}"});
     EXPECT_NE(logs.nextLog(now), first);

@@ -13,6 +13,8 @@ using numora::ParameterBacktest;
 namespace {
 
 constexpr std::uint32_t kSeed = 4711;
+// The day the back-test is started on, long after the last draw.
+const int kToday = day(2026, 12, 14);
 
 // Three draws a week for about a year and a half, the last on 2021-06-05.
 class ParameterBacktestTest : public analysistest::AnalysisTest {
@@ -28,7 +30,7 @@ protected:
         session.display.setPickerDay(start);
         backtest = std::make_unique<ParameterBacktest>(
             session.calculationParts(), session.Programmordner, window, opener, random);
-        return backtest->BitBtn9Click(numora::DayCount::today());
+        return backtest->BitBtn9Click(kToday);
     }
     // The slip of one round computed with the draw of `roundDay` as the newest.
     std::vector<std::array<std::string, 6>> roundSlip(int roundDay) {
@@ -97,7 +99,7 @@ TEST_F(ParameterBacktestTest, ReportLinesOfTheSums) {
 }
 
 TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
-    EXPECT_EQ(run(numora::DayCount::today()), ParameterBacktest::Outcome::Reported);
+    EXPECT_EQ(run(kToday), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->result().runden, 0);
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
     EXPECT_EQ(backtest->report()[11],

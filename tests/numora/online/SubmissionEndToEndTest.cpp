@@ -6,6 +6,7 @@
 #include "numora/shell/ui/TForm1.h"
 #include "support/FakeRegistryStore.h"
 #include "support/FakeSecretStore.h"
+#include "support/FixedToday.h"
 #include "support/ModalHandler.h"
 #include "support/TempFolder.h"
 
@@ -89,7 +90,8 @@ void SubmissionEndToEndTest::theSlipReachesThePortalAndThePasswordNoCommandLine(
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.path().string()));
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     testsupport::FakeRegistryStore registry;
-    numora::TForm1 window(program);
+    numora::TForm1 window(program, nullptr, numora::RandomGenerator::Clock{},
+                          testsupport::fixedTodayClock());
     window.FormCreate(registry);
     numora::OnlineSubmission& online = window.onlineSubmission();
     online.numoraFolder = fs::path(KLICKRUN_EXECUTABLE).parent_path();
@@ -112,7 +114,7 @@ void SubmissionEndToEndTest::theSlipReachesThePortalAndThePasswordNoCommandLine(
     window.findChild<QAbstractButton*>("OnlineTipp")->click();
 
     const fs::path script =
-        program / "Tipps" / (numora::SubmissionFiles::dateName(numora::DayCount::today()) + ".qks");
+        program / "Tipps" / (numora::SubmissionFiles::dateName(testsupport::fixedToday()) + ".qks");
     QVERIFY(fs::exists(script));
     // Klickrun is found by the filled script on its command line.
     int klickrun = 0;

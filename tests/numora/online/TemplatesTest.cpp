@@ -51,9 +51,11 @@ TEST(TemplateUpdate, ReadsHttpDates) {
 TEST(TemplateUpdate, ReplacesOnlyAnExistingOlderTemplateWithABodyOfSensibleSize) {
     testsupport::TempFolder folder;
     const auto local = folder / "demo.qks";
-    const auto now = system_clock::now();
+    // The local template was written at a fixed moment, not at today's.
+    const sys_seconds now = sys_days{year{2026} / 12 / 14} + 9h;
     EXPECT_FALSE(TemplateUpdate::shouldReplace(local, now + 1h, 10)) << "never created";
     std::ofstream(local) << "old";
+    std::filesystem::last_write_time(local, file_clock::from_sys(now));
     EXPECT_TRUE(TemplateUpdate::shouldReplace(local, now + 1h, 10));
     EXPECT_FALSE(TemplateUpdate::shouldReplace(local, now - 1h, 10)) << "local is newer";
     EXPECT_FALSE(TemplateUpdate::shouldReplace(local, now + 1h, 0));

@@ -6,6 +6,8 @@
 #include "numora/slip/TippDatei.h"
 #include "numora/slip/ui/ResultText.h"
 #include "support/DrawFixture.h"
+#include "support/FixedToday.h"
+#include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/NumoraWindowFixture.h"
 #include "support/ZipWriter.h"
@@ -61,17 +63,15 @@ class DrawImportWindowTest : public QObject, testsupport::NumoraWindowFixture {
     Q_OBJECT
 
 private:
-    // Answers every modal window: the file dialog picks `chosen`, a message
-    // box is noted and closed.
-    QTimer answerer;
     QString chosen;
     QStringList messages;
     QList<QMessageBox::Icon> icons;
+    // Answers every modal window: the file dialog picks `chosen`, a message
+    // box is noted and closed.
+    testsupport::ModalAnswerer answerer{"the import's file dialog and its messages",
+                                        [this](QWidget* modal) { answerModal(modal); }};
 
-    void answerModal() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
+    void answerModal(QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
             QCOMPARE(dialog->nameFilters(), QStringList{"Ziehungen (*.csv *.zip)"});
@@ -79,7 +79,7 @@ private:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(chosen);
+            testsupport::chooseFile(dialog, chosen);
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
@@ -103,9 +103,7 @@ private slots:
         chosen.clear();
         messages.clear();
         icons.clear();
-        connect(&answerer, &QTimer::timeout, this, &DrawImportWindowTest::answerModal,
-                Qt::UniqueConnection);
-        answerer.start(10);
+        answerer.start();
     }
     void cleanup() {
         answerer.stop();
@@ -137,13 +135,26 @@ private slots:
         QCOMPARE(window->session().display.pickerDay(), newest);
     }
 
+    // The window's today is a Monday. Besides the usual draw days, a draw on
+    // a Friday (the operator holds special draws on other days) is stored
+    // and checked as any other.
+    void theImportNamesWhatRecentTipFilesWon_data() {
+        QTest::addColumn<int>("recent");
+        QTest::addColumn<int>("earlier");
+        QTest::newRow("Saturday, and the Saturday before")
+            << DayCount::fromCivil(2026, 12, 12) << DayCount::fromCivil(2026, 12, 5);
+        QTest::newRow("a Friday draw, and the Wednesday before")
+            << DayCount::fromCivil(2026, 12, 11) << DayCount::fromCivil(2026, 12, 2);
+    }
+
     // The import with payouts: the summary counts them; a tip file of the
     // last weeks that won in a new draw is named with its rank and payout,
     // one that won nothing is not; the slip shows each row's prize and the
     // total in the status bar.
     void theImportNamesWhatRecentTipFilesWon() {
-        const int recent = DayCount::today() - 3;
-        const int earlier = DayCount::today() - 10;
+        QFETCH(const int, recent);
+        QFETCH(const int, earlier);
+        QVERIFY(recent <= testsupport::fixedToday() && earlier > testsupport::fixedToday() - 56);
         writeFile("quoten.csv", payoutFile({recent, earlier}));
         std::filesystem::create_directory(folder->path() / "Tipps");
         // Row 2 hits 1, 2, 3 without the chance number: rank 6.

@@ -16,6 +16,7 @@
 #include "numora/texts/ui/QtWording.h"
 #include "support/DrawFixture.h"
 #include "support/FakeRegistryStore.h"
+#include "support/FixedToday.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/RecordingSoundPlayer.h"
@@ -83,7 +84,8 @@ private:
 
     void start() {
         window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played),
+            numora::RandomGenerator::Clock{}, testsupport::fixedTodayClock());
         window->FormCreate(*store);
         window->applyLanguage();
     }

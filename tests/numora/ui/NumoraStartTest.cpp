@@ -1,3 +1,4 @@
+#include "numora/draws/ui/DayCountDate.h"
 #include "numora/online/ui/OnlineSubmission.h"
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/HerstellerSeite.h"
@@ -6,6 +7,7 @@
 #include "numora/statistics/ui/StatisticsChartView.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "support/DrawFixture.h"
+#include "support/FixedToday.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/RecordingSoundPlayer.h"
@@ -92,7 +94,7 @@ std::vector<ExpectedValue> everyStoredValue() {
 }
 
 QDate today() {
-    return QDate::currentDate();
+    return numora::DayCountDate::toQDate(testsupport::fixedToday());
 }
 
 } // namespace
@@ -138,7 +140,8 @@ private:
     void start(const std::filesystem::path& programmordner) {
         store = std::make_unique<CountingStore>();
         window = std::make_unique<TForm1>(
-            programmordner, std::make_unique<testsupport::RecordingSoundPlayer>(played));
+            programmordner, std::make_unique<testsupport::RecordingSoundPlayer>(played),
+            numora::RandomGenerator::Clock{}, testsupport::fixedTodayClock());
         window->FormCreate(*store);
         window->applyLanguage();
         window->showTodaysDraw();
@@ -214,13 +217,13 @@ private slots:
     void startDrawsTheNumberFrequencyChart() {
         {
             numora::NumoraSession earlier(folder->path());
-            earlier.Startdatum = DayCount::today() - 20;
+            earlier.Startdatum = testsupport::fixedToday() - 20;
             quellmar::FileRegistryStore settings;
             numora::EinstellungenSpeichern(settings, earlier, numora::FensterEinstellungen{});
         }
         // Only the draw after the restored start date counts.
         numora::TZiehung recent = testsupport::draw(2008, 10, 11, {1, 2, 3, 4, 5}, 1);
-        recent.Datum = DayCount::today() - 1;
+        recent.Datum = testsupport::fixedToday() - 1;
         numora::DrawFile(folder->path())
             .rewrite({testsupport::draw(2008, 10, 11, {3, 12, 22, 30, 41}, 4), recent},
                      numora::DrawFile::kEntryTemporary);
@@ -248,7 +251,8 @@ private slots:
             store = std::make_unique<CountingStore>();
             window = std::make_unique<TForm1>(
                 folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played),
-                [reading = startReading]() mutable { return std::exchange(reading, 5u); });
+                [reading = startReading]() mutable { return std::exchange(reading, 5u); },
+                testsupport::fixedTodayClock());
             window->FormCreate(*store);
             // Rules that take the first row drawn, so that it shows the start's seed.
             numora::TBerechnungsParameter& p = window->session().parameters;
@@ -298,7 +302,8 @@ private slots:
                      numora::DrawFile::kEntryTemporary);
         store = std::make_unique<CountingStore>();
         window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played),
+            numora::RandomGenerator::Clock{}, testsupport::fixedTodayClock());
         window->FormCreate(*store);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(control<QLineEdit>(cells[i])->text(), slip[i]);
@@ -312,7 +317,7 @@ private slots:
         QCOMPARE(control<QLineEdit>("ProxyHostEdit")->text(), QString("proxy.local"));
         QCOMPARE(control<QLineEdit>("ProxyPortEdit")->text(), QString("3128"));
         QCOMPARE(control<QDateEdit>("DateTimePicker2")->date(), today().addDays(-30));
-        QCOMPARE(window->session().Startdatum, DayCount::today() - 30);
+        QCOMPARE(window->session().Startdatum, testsupport::fixedToday() - 30);
         QVERIFY(action("Deutsch")->isChecked());
         QVERIFY(!action("Franzoesisch")->isChecked());
         QCOMPARE(window->size(), QSize(600, 520));
@@ -383,7 +388,7 @@ private slots:
         const std::filesystem::path missing = folder->path() / "gone";
         {
             numora::NumoraSession earlier(folder->path());
-            earlier.Startdatum = DayCount::today() - 20;
+            earlier.Startdatum = testsupport::fixedToday() - 20;
             quellmar::FileRegistryStore settings;
             numora::EinstellungenSpeichern(settings, earlier, numora::FensterEinstellungen{});
         }
@@ -395,7 +400,8 @@ private slots:
         });
         store = std::make_unique<CountingStore>();
         window = std::make_unique<TForm1>(
-            missing, std::make_unique<testsupport::RecordingSoundPlayer>(played));
+            missing, std::make_unique<testsupport::RecordingSoundPlayer>(played),
+            numora::RandomGenerator::Clock{}, testsupport::fixedTodayClock());
         window->FormCreate(*store);
         QVERIFY2(message.contains("Numora.dat"), qPrintable(message));
         QVERIFY(window->session().AutoPruefung);

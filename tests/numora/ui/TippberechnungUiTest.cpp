@@ -1,6 +1,7 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/FakeRegistryStore.h"
+#include "support/FixedToday.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/OperatorHistory.h"
@@ -67,7 +68,8 @@ private slots:
         folder = std::make_unique<testsupport::TempFolder>();
         testsupport::importOperatorHistory(numora::DrawFile(folder->path()));
         window = std::make_unique<TForm1>(
-            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played));
+            folder->path(), std::make_unique<testsupport::RecordingSoundPlayer>(played),
+            numora::RandomGenerator::Clock{}, testsupport::fixedTodayClock());
         window->FormCreate(settings);
         control<QSpinBox>("UpDown7")->setValue(1);
     }

@@ -2,6 +2,7 @@
 #include "numora/shell/Einstellungen.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
+#include "support/FixedToday.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
@@ -65,7 +66,7 @@ private:
 private slots:
     void init() {
         onRequest = nullptr;
-        const int today = DayCount::today();
+        const int today = testsupport::fixedToday();
         newest = today - 7 - (DayCount::weekday(today - 7) + 1) % 7;
         TZiehung stored = testsupport::draw(2008, 10, 6, {1, 2, 3, 4, 5}, 1);
         stored.Datum = newest;
