@@ -28,6 +28,8 @@ bool ArchiveLoadProgress::advance(std::size_t number, std::size_t total,
                               .arg(total)
                               .arg(QString::fromStdString(address)));
     dialog_->setValue(static_cast<int>(number - 1));
+    // Shown at once: even a quick load says what it does.
+    dialog_->show();
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
 }

@@ -123,9 +123,11 @@ const char* const kNoTipFile = QT_TRANSLATE_NOOP("TForm1", "%1, Zeile %2: %3");
 const char* const kOfferHistory = QT_TRANSLATE_NOOP(
     "TForm1", "Die Ziehungsdatei enthält noch keine Ziehungen.\n\nSollen alle Ziehungen seit "
               "06.10.2008 vom Lotteriebetreiber geladen werden (vier Archive, etwa 300 kB)?");
+const char* const kNoDrawsYet =
+    QT_TRANSLATE_NOOP("TForm1", "Keine Ziehungen: Strg+A lädt sie, oder Import aus Datei");
 const char* const kHowToGetDraws = QT_TRANSLATE_NOOP(
-    "TForm1", "Keine Ziehungen: \"Datenbank aktualisieren\" lädt sie vom Lotteriebetreiber, "
-              "\"Ziehungen aus Datei importieren...\" aus Dateien.");
+    "TForm1", "Keine Ziehungen: \"Datenbank aktualisieren\" (Strg+A) lädt sie vom "
+              "Lotteriebetreiber, \"Ziehungen aus Datei importieren...\" aus Dateien.");
 const char* const kLoadStopped =
     QT_TRANSLATE_NOOP("TForm1", "Abgebrochen; die vollständig gelesenen Archive sind gespeichert.");
 
@@ -1262,7 +1264,8 @@ void TForm1::offerHistoryLoad() {
         loadFromArchives();
         return;
     }
-    setStatusText(0, translated(kHowToGetDraws));
+    setStatusText(1, translated(kNoDrawsYet));
+    statusBar()->setToolTip(translated(kHowToGetDraws));
 }
 
 void TForm1::loadFromArchives() {
@@ -1307,7 +1310,13 @@ void TForm1::reportArchiveUpdate(const ArchiveUpdate::Summary& summary) {
         summary.drawsStored(), newest, ProcessFormats::weekdayNames(), QtWording()));
     if (summary.stopped)
         status += " – " + translated(kLoadStopped);
-    setStatusText(0, status);
+    // The narrow panel has the answer of the last archive, as the server
+    // update shows its answers; the wide one what was done.
+    if (!summary.archives.empty())
+        setStatusText(0, QString("%1 %2")
+                             .arg(summary.archives.back().statusCode)
+                             .arg(QString::fromStdString(summary.archives.back().statusText)));
+    setStatusText(1, status);
     QStringList problems;
     for (const ArchiveUpdate::Archive& archive : summary.archives)
         if (!archive.read())
