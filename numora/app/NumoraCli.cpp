@@ -312,8 +312,8 @@ int NumoraCli::update(const std::vector<std::string>& given) {
 
 int NumoraCli::updateFromServer(const std::string& server, int today) {
     const DrawFile drawFile(folder_);
-    const std::vector<TZiehung> before = drawFile.exists() ? drawFile.readAll()
-                                                           : std::vector<TZiehung>{};
+    const std::vector<TZiehung> before =
+        drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
     const MessageTable messages;
     DrawDisplay display(drawFile, messages);
     CliUpdateWindow window(out_);
@@ -332,8 +332,8 @@ int NumoraCli::updateFromServer(const std::string& server, int today) {
 // payouts stored; then one line per stored draw the archive shows otherwise.
 int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today) {
     const DrawFile drawFile(folder_);
-    const std::vector<TZiehung> before = drawFile.exists() ? drawFile.readAll()
-                                                           : std::vector<TZiehung>{};
+    const std::vector<TZiehung> before =
+        drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
     ArchiveUpdate update(drawFile, *http_, addresses);
     const ArchiveUpdate::Summary summary = update.run(today);
     for (const ArchiveUpdate::Archive& archive : summary.archives)

@@ -176,8 +176,9 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
     try {
         const ZipArchive zip(std::move(body), archive.address);
         if (zip.entryCount() > kMaxEntries) {
-            archive.problem = Wording::arg(wording_.translate("ArchiveUpdate", "das Archiv enthält mehr als %1 Dateien"),
-                                           {std::to_string(kMaxEntries)});
+            archive.problem = Wording::arg(
+                wording_.translate("ArchiveUpdate", "das Archiv enthält mehr als %1 Dateien"),
+                {std::to_string(kMaxEntries)});
             return std::nullopt;
         }
         std::vector<std::string> csv;
@@ -185,8 +186,10 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
             if (endsWithCsv(name))
                 csv.push_back(name);
         if (csv.empty()) {
-            archive.problem = Wording::arg(wording_.translate("ArchiveUpdate", "das Archiv enthält keine CSV-Datei (erwartet: %1)"),
-                                           {DrawArchiveAddresses::eras()[era].member});
+            archive.problem = Wording::arg(
+                wording_.translate("ArchiveUpdate",
+                                   "das Archiv enthält keine CSV-Datei (erwartet: %1)"),
+                {DrawArchiveAddresses::eras()[era].member});
             return std::nullopt;
         }
         OperatorHistoryImport::History all;
@@ -259,10 +262,9 @@ void ArchiveUpdate::storePayouts(const OperatorHistoryImport::History& history,
         const PayoutStore::StoreResult result = payoutStore.store(missing);
         archive.payoutsStored = missing.size();
         if (result.setAside)
-            summary_.payoutProblems.push_back(payoutStore.path().string() +
-                                              " was damaged; it was kept as " +
-                                              result.setAside->string() +
-                                              " and a new one was started");
+            summary_.payoutProblems.push_back(
+                payoutStore.path().string() + " was damaged; it was kept as " +
+                result.setAside->string() + " and a new one was started");
     } catch (const quellmar::IoError& error) {
         summary_.payoutProblems.push_back(std::string(error.what()) +
                                           " (the draws were stored without payouts)");

@@ -4,8 +4,7 @@
 
 namespace numora {
 
-std::string ArchiveUpdateMessage::failure(const ArchiveUpdate::Archive& archive,
-                                          const Wording& w) {
+std::string ArchiveUpdateMessage::failure(const ArchiveUpdate::Archive& archive, const Wording& w) {
     return Wording::arg(
         w.translate("ArchiveUpdateMessage",
                     "Das Archiv %1 konnte nicht gelesen werden: %2\nEs wurde nichts davon "
@@ -43,16 +42,14 @@ std::string ArchiveUpdateMessage::conflict(const ArchiveUpdate::Conflict& confli
 std::string ArchiveUpdateMessage::done(std::size_t newDraws, std::optional<int> newestDay,
                                        const std::array<std::string, 7>& weekdayNames,
                                        const Wording& w) {
-    std::string text =
-        newDraws == 1
-            ? w.translate("ArchiveUpdateMessage", "1 neue Ziehung")
-            : Wording::arg(w.translate("ArchiveUpdateMessage", "%1 neue Ziehungen"),
-                           {std::to_string(newDraws)});
+    std::string text = newDraws == 1
+                           ? w.translate("ArchiveUpdateMessage", "1 neue Ziehung")
+                           : Wording::arg(w.translate("ArchiveUpdateMessage", "%1 neue Ziehungen"),
+                                          {std::to_string(newDraws)});
     if (newestDay)
-        text += Wording::arg(
-            w.translate("ArchiveUpdateMessage", ", neueste %1 %2"),
-            {weekdayNames[static_cast<std::size_t>(DayCount::weekday(*newestDay))],
-             DayCount::formatShort(*newestDay)});
+        text += Wording::arg(w.translate("ArchiveUpdateMessage", ", neueste %1 %2"),
+                             {weekdayNames[static_cast<std::size_t>(DayCount::weekday(*newestDay))],
+                              DayCount::formatShort(*newestDay)});
     return text;
 }
 

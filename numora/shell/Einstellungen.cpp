@@ -241,7 +241,8 @@ std::string archiveValueName(std::size_t era) {
     return kZiehungsArchivWert + std::to_string(era + 1);
 }
 
-std::optional<std::string> readStringOrNothing(const RegistryStore& store, const std::string& name) {
+std::optional<std::string> readStringOrNothing(const RegistryStore& store,
+                                               const std::string& name) {
     try {
         return store.readString(kKey, name);
     } catch (const std::exception&) {

@@ -155,7 +155,8 @@ QtHttpClient::~QtHttpClient() = default;
 
 HttpResponse QtHttpClient::get(const HttpRequest& request) {
     manager_->setProxy(proxyOf(request));
-    std::unique_ptr<QNetworkReply> reply(manager_->get(networkRequest(request, trustedCertificatesPem_)));
+    std::unique_ptr<QNetworkReply> reply(
+        manager_->get(networkRequest(request, trustedCertificatesPem_)));
     if (const std::optional<std::string> failed = awaitReply(*reply, request))
         return {0, *failed, "", *failed == kConnectTimedOut};
     return responseOf(*reply);

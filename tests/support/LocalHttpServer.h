@@ -39,8 +39,8 @@ public:
         server_->listen(QHostAddress(QHostAddress::LocalHost), 0);
         // A TLS connection is pending only once its handshake is done.
         if (tls)
-            QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable,
-                             server_.get(), [this] { accept(); });
+            QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(),
+                             [this] { accept(); });
         else
             QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(),
                              [this] { accept(); });

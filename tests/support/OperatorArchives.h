@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <array>
 #include <filesystem>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -122,8 +122,8 @@ public:
         pem_ = readWhole(cert.toStdString());
         tls_ = QSslConfiguration::defaultConfiguration();
         tls_.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(pem_)));
-        tls_.setPrivateKey(QSslKey(QByteArray::fromStdString(readWhole(key.toStdString())),
-                                   QSsl::Rsa));
+        tls_.setPrivateKey(
+            QSslKey(QByteArray::fromStdString(readWhole(key.toStdString())), QSsl::Rsa));
         tls_.setPeerVerifyMode(QSslSocket::VerifyNone);
     }
     // For the client's trust.

@@ -1,10 +1,12 @@
 #include "numora/shell/ui/DrawSourceWidgets.h"
 
 #include "numora/draws/DayCount.h"
+#include "numora/shell/ui/LanguageWalk.h"
 #include "numora/texts/ui/QtWording.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,31 +17,38 @@ namespace {
 
 using Quelle = FensterEinstellungen::Ziehungsquelle;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DrawSourceWidgets", text);
-}
-
 } // namespace
 
-DrawSourceWidgets::DrawSourceWidgets(QWidget& page, QFormLayout& form,
+DrawSourceWidgets::DrawSourceWidgets(QWidget& page, QBoxLayout& layout,
                                      FensterEinstellungen& fenster)
     : page_(page), fenster_(fenster) {
-    source_ = new QComboBox(&page);
+    auto* panel = new QWidget(&page);
+    panel->setObjectName("ZiehungsquellePanel");
+    panel->setProperty(LanguageWalk::kQtTranslatedProperty, true);
+    auto& form = *new QFormLayout(panel);
+    form.setContentsMargins(0, 0, 0, 0);
+    layout.addWidget(panel);
+    source_ = new QComboBox(panel);
     source_->setObjectName("ZiehungsquelleBox");
-    source_->addItem(tr("Archiv des Lotteriebetreibers"));
-    source_->addItem(tr("Ziehungs-Server"));
-    source_->setToolTip(tr("Woher \"Datenbank aktualisieren\" die Ziehungen lädt"));
-    form.addRow(tr("Ziehungsquelle"), source_);
-    QObject::connect(source_, &QComboBox::currentIndexChanged, &page, [this](int index) {
+    source_->addItem(
+        QCoreApplication::translate("DrawSourceWidgets", "Archiv des Lotteriebetreibers"));
+    source_->addItem(QCoreApplication::translate("DrawSourceWidgets", "Ziehungs-Server"));
+    source_->setToolTip(QCoreApplication::translate(
+        "DrawSourceWidgets", "Woher \"Datenbank aktualisieren\" die Ziehungen lädt"));
+    form.addRow(QCoreApplication::translate("DrawSourceWidgets", "Ziehungsquelle"), source_);
+    QObject::connect(source_, &QComboBox::currentIndexChanged, panel, [this](int index) {
         fenster_.Quelle = index == 1 ? Quelle::Server : Quelle::Archiv;
     });
     for (std::size_t era = 0; era < archives_.size(); ++era) {
-        auto* edit = new QLineEdit(&page);
+        auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString("ZiehungsArchiv%1Edit").arg(era + 1));
-        edit->setToolTip(tr("Adresse des ZIP-Archivs des Lotteriebetreibers (https://)"));
+        edit->setToolTip(QCoreApplication::translate(
+            "DrawSourceWidgets", "Adresse des ZIP-Archivs des Lotteriebetreibers (https://)"));
         const std::string first = DayCount::format(DrawArchiveAddresses::eras()[era].firstDay);
-        form.addRow(tr("Archiv ab %1").arg(QString::fromStdString(first)), edit);
-        QObject::connect(edit, &QLineEdit::editingFinished, &page,
+        form.addRow(QCoreApplication::translate("DrawSourceWidgets", "Archiv ab %1")
+                        .arg(QString::fromStdString(first)),
+                    edit);
+        QObject::connect(edit, &QLineEdit::editingFinished, panel,
                          [this, era] { takeArchive(era); });
         archives_[era] = edit;
     }
@@ -72,7 +81,9 @@ void DrawSourceWidgets::takeArchive(std::size_t era) {
     // report the same text a second time.
     edit->setText(inUse);
     QMessageBox::warning(&page_, QCoreApplication::applicationName(),
-                         tr("„%1“ ist keine brauchbare Archiv-Adresse.\n%2\nEs bleibt bei „%3“.")
+                         QCoreApplication::translate(
+                             "DrawSourceWidgets",
+                             "„%1“ ist keine brauchbare Archiv-Adresse.\n%2\nEs bleibt bei „%3“.")
                              .arg(typed, QString::fromStdString(*problem), inUse));
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 
 class QComboBox;
-class QFormLayout;
+class QBoxLayout;
 class QLineEdit;
 class QWidget;
 
@@ -16,10 +16,12 @@ namespace numora {
 // archives and a draw server of one's own, and the archive address of each
 // era, newest first. A usable address typed into a field is taken into the
 // window's settings; another one is refused with its reason and the field
-// shows the address in use again.
+// shows the address in use again. Their texts come from Qt's translation
+// files, not from the language files.
 class DrawSourceWidgets {
 public:
-    DrawSourceWidgets(QWidget& page, QFormLayout& form, FensterEinstellungen& fenster);
+    // Builds the fields into a panel of their own, added to `layout`.
+    DrawSourceWidgets(QWidget& page, QBoxLayout& layout, FensterEinstellungen& fenster);
 
     // The settings into the fields.
     void show();

@@ -630,8 +630,8 @@ QWidget* TForm1::buildInternetOptionen() {
     ZiehungsServerEdit->setObjectName("ZiehungsServerEdit");
     ZiehungsServerEdit->setToolTip(kDrawServerHint);
     proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
-    drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *proxy, fenster_);
     layout->addLayout(proxy);
+    drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_);
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
     connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);
@@ -1281,7 +1281,8 @@ void TForm1::loadFromArchives() {
         session.drawFile.createIfMissing();
         before = session.drawFile.readAll();
         ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, QtWording());
-        update.setProxy(ProxyHostEdit->text().toStdString(), static_cast<std::uint16_t>(portNumber));
+        update.setProxy(ProxyHostEdit->text().toStdString(),
+                        static_cast<std::uint16_t>(portNumber));
         DrawUpdateWidgets window(*this);
         window.setRunning(true);
         ArchiveLoadProgress progress(this);
@@ -1322,7 +1323,8 @@ void TForm1::reportArchiveUpdate(const ArchiveUpdate::Summary& summary) {
         if (!archive.read())
             problems << QString::fromStdString(ArchiveUpdateMessage::failure(archive, QtWording()));
     if (summary.stale)
-        problems << QString::fromStdString(ArchiveUpdateMessage::stale(*summary.stale, QtWording()));
+        problems << QString::fromStdString(
+            ArchiveUpdateMessage::stale(*summary.stale, QtWording()));
     for (const ArchiveUpdate::Conflict& conflict : summary.conflicts)
         problems << QString::fromStdString(ArchiveUpdateMessage::conflict(conflict, QtWording()));
     for (const std::string& problem : summary.payoutProblems)

@@ -130,8 +130,8 @@ private slots:
     void init() {
         folder = std::make_unique<testsupport::TempFolder>();
         site = {};
-        server = std::make_unique<LocalHttpServer>(std::ref(site),
-                                                   &certificate->serverConfiguration());
+        server =
+            std::make_unique<LocalHttpServer>(std::ref(site), &certificate->serverConfiguration());
         client = std::make_unique<quellmar::QtHttpClient>(certificate->pem());
     }
 
@@ -195,8 +195,7 @@ private slots:
         changed[0].set(1, "boule_1", ball == "49" ? "48" : "49");
         serve(changed);
         QCOMPARE(cli({"update", "--to", kToday}), 0);
-        QCOMPARE(out.str().substr(0, out.str().find('\n') + 1),
-                 address(0) + "\t200 OK\t0\t0\n");
+        QCOMPARE(out.str().substr(0, out.str().find('\n') + 1), address(0) + "\t200 OK\t0\t0\n");
         QVERIFY2(out.str().find("\n17.08.2026\tstored ") != std::string::npos, out.str().c_str());
         QVERIFY2(out.str().find("\tarchive ") != std::string::npos, out.str().c_str());
         QVERIFY(bytesOf(drawFile()) == before);
@@ -215,18 +214,16 @@ private slots:
         const std::filesystem::path noCsv = scratch->path() / "nocsv.zip";
         testsupport::writeZip(noCsv, {{"liesmich.txt", "Keine Ziehungen"}});
 
-        QTest::newRow("truncated zip") << zip.left(zip.size() / 2) << QByteArray()
-                                       << "not a zip archive";
-        QTest::newRow("html page with 200")
-            << QByteArray("<html><body>Maintenance</body></html>") << QByteArray()
-            << "not a zip archive";
+        QTest::newRow("truncated zip")
+            << zip.left(zip.size() / 2) << QByteArray() << "not a zip archive";
+        QTest::newRow("html page with 200") << QByteArray("<html><body>Maintenance</body></html>")
+                                            << QByteArray() << "not a zip archive";
         QTest::newRow("missing column")
             << zipOf(missingColumn[0]) << QByteArray() << "no column \"boule_3\"";
         QTest::newRow("4 GB expansion claim")
             << claimingFourGigabytes(zip) << QByteArray() << "larger than";
-        QTest::newRow("no csv member")
-            << QByteArray::fromStdString(testsupport::readWhole(noCsv)) << QByteArray()
-            << "keine CSV-Datei";
+        QTest::newRow("no csv member") << QByteArray::fromStdString(testsupport::readWhole(noCsv))
+                                       << QByteArray() << "keine CSV-Datei";
         QTest::newRow("http error status")
             << QByteArray() << LocalHttpServer::answer(503, "Service Unavailable", "busy")
             << "HTTP-Status 503 Service Unavailable";

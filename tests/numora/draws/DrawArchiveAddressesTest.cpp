@@ -1,6 +1,7 @@
+#include "numora/draws/DrawArchiveAddresses.h"
+
 #include "numora/draws/ArchiveUpdate.h"
 #include "numora/draws/DayCount.h"
-#include "numora/draws/DrawArchiveAddresses.h"
 
 #include <gtest/gtest.h>
 

@@ -114,13 +114,14 @@ TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {
         for (int cell = 0; cell < TTippSchein::kCells; ++cell)
             expected[TTippSchein::cellName(row, cell)] = RegistryType::String;
     for (const char* name :
-         {"Edit1F8",       "Edit2F8",  "Edit3F8",       "Edit4F8",       "Edit5F8",
-          "Edit6F8",       "Edit7F8",  "Edit8F8",       "Edit9F8",       "Edit10F8",
-          "Edit11F8",      "Edit12F8", "Edit13F8",      "Edit14F8",      "Edit15F8",
-          "Edit17F8",      "Edit19F8", "Edit21F8",      "Edit23F8",      "ZWEIPREIS",
-          "EINPREIS",      "URLEdit",  "ProxyHostEdit", "ProxyPortEdit", "DruckFontName",
-          "ZiehungsServer", "Reihenpreis",   "Ziehungsquelle", "ZiehungsArchiv1", "ZiehungsArchiv2",
-          "ZiehungsArchiv3", "ZiehungsArchiv4"})
+         {"Edit1F8",         "Edit2F8",         "Edit3F8",         "Edit4F8",
+          "Edit5F8",         "Edit6F8",         "Edit7F8",         "Edit8F8",
+          "Edit9F8",         "Edit10F8",        "Edit11F8",        "Edit12F8",
+          "Edit13F8",        "Edit14F8",        "Edit15F8",        "Edit17F8",
+          "Edit19F8",        "Edit21F8",        "Edit23F8",        "ZWEIPREIS",
+          "EINPREIS",        "URLEdit",         "ProxyHostEdit",   "ProxyPortEdit",
+          "DruckFontName",   "ZiehungsServer",  "Reihenpreis",     "Ziehungsquelle",
+          "ZiehungsArchiv1", "ZiehungsArchiv2", "ZiehungsArchiv3", "ZiehungsArchiv4"})
         expected[name] = RegistryType::String;
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "height", "width",
                              "Sprache", "TippTop", "TippLeft", "Browser", "Land", "RadioF8",

@@ -66,8 +66,7 @@ private slots:
         });
         for (int era = 0; era < 4; ++era)
             settings.setValue(numora::kEinstellungenSchluessel,
-                              numora::kZiehungsArchivWert + std::to_string(era + 1),
-                              address(era));
+                              numora::kZiehungsArchivWert + std::to_string(era + 1), address(era));
         openWindow();
         window->show();
     }
