@@ -1285,6 +1285,8 @@ void TForm1::loadFromArchives() {
                         static_cast<std::uint16_t>(portNumber));
         DrawUpdateWidgets window(*this);
         window.setRunning(true);
+        // The progress window has its own "Abbrechen".
+        SpeedButton8Click();
         ArchiveLoadProgress progress(this);
         try {
             summary = update.run(DayCount::today(), &progress);
