@@ -10,17 +10,21 @@
 #include "numora/draws/DrawDisplay.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawServerAddress.h"
+#include "numora/draws/ArchiveUpdate.h"
+#include "numora/draws/ArchiveUpdateMessage.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/DrawImport.h"
 #include "numora/draws/EuroText.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/slip/SlipWinnings.h"
+#include "numora/slip/TipFileWins.h"
 #include "numora/slip/TTippSchein.h"
 #include "numora/texts/MessageTable.h"
 #include "numora/shell/NumoraSession.h"
 #include "numora/statistics/StatisticRunner.h"
 #include "platform/registry/FileRegistryStore.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -256,16 +260,44 @@ int NumoraCli::stats(const std::vector<std::string>& given) {
     return reportDamage(session.drawFile);
 }
 
+void NumoraCli::setUpdateSource(bool archives, DrawArchiveAddresses::Addresses addresses) {
+    archivesByDefault_ = archives;
+    archives_ = std::move(addresses);
+}
+
 int NumoraCli::update(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    const std::string server =
-        quellmar::CommandLineOptions::take(args, "--server").value_or(defaultServer_);
+    const std::optional<std::string> source = quellmar::CommandLineOptions::take(args, "--source");
+    const std::optional<std::string> server = quellmar::CommandLineOptions::take(args, "--server");
+    const std::vector<std::string> archives =
+        quellmar::CommandLineOptions::takeAll(args, "--archive");
     const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
     if (!args.empty())
         throw std::invalid_argument("unexpected argument \"" + args.front() + "\"");
-    if (const std::optional<std::string> problem = DrawServerAddress::problem(server))
-        throw std::invalid_argument("the server address \"" + server +
-                                    "\" is unusable: " + *problem);
+    if (source && *source != "archive" && *source != "server")
+        throw std::invalid_argument("--source is \"archive\" or \"server\", not \"" + *source +
+                                    "\"");
+    if (!source && server && !archives.empty())
+        throw std::invalid_argument("--server and --archive name two sources; choose one with "
+                                    "--source");
+    // An address given names its source; otherwise the stored choice counts.
+    const bool fromArchives =
+        source ? *source == "archive" : (!archives.empty() || (!server && archivesByDefault_));
+    if (archives.size() > DrawArchiveAddresses::kEras)
+        throw std::invalid_argument("at most " + std::to_string(DrawArchiveAddresses::kEras) +
+                                    " archives, one per era, newest first");
+    DrawArchiveAddresses::Addresses addresses = archives_;
+    for (std::size_t era = 0; era < archives.size(); ++era) {
+        if (const auto problem = DrawArchiveAddresses::problem(archives[era]))
+            throw std::invalid_argument("the archive address \"" + archives[era] +
+                                        "\" is unusable: " + *problem);
+        addresses[era] = archives[era];
+    }
+    const std::string serverAddress = server.value_or(defaultServer_);
+    if (!fromArchives)
+        if (const std::optional<std::string> problem = DrawServerAddress::problem(serverAddress))
+            throw std::invalid_argument("the server address \"" + serverAddress +
+                                        "\" is unusable: " + *problem);
     if (!http_)
         throw std::runtime_error("this build has no HTTP client for the update");
     const int today = to ? parseDateOrThrow(*to) : DayCount::today();
@@ -274,18 +306,70 @@ int NumoraCli::update(const std::vector<std::string>& given) {
         err_ << "numora-cli: the program folder " << folder_.string() << " does not exist\n";
         return 1;
     }
+    return fromArchives ? updateFromArchives(addresses, today)
+                        : updateFromServer(serverAddress, today);
+}
+
+int NumoraCli::updateFromServer(const std::string& server, int today) {
     const DrawFile drawFile(folder_);
+    const std::vector<TZiehung> before =
+        drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
     const MessageTable messages;
     DrawDisplay display(drawFile, messages);
     CliUpdateWindow window(out_);
     DrawUpdate drawUpdate(drawFile, display, messages, *http_, window);
     drawUpdate.run(server, today);
+    printTipFileWins(before, today);
     if (const auto& unreachable = drawUpdate.unreachable()) {
         err_ << "numora-cli: cannot reach the draw server " << unreachable->address << ": "
              << unreachable->reason << "\n";
         return 1;
     }
     return 0;
+}
+
+// One line per archive asked: its address, the HTTP status, the draws and the
+// payouts stored; then one line per stored draw the archive shows otherwise.
+int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today) {
+    const DrawFile drawFile(folder_);
+    const std::vector<TZiehung> before =
+        drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
+    ArchiveUpdate update(drawFile, *http_, addresses);
+    const ArchiveUpdate::Summary summary = update.run(today);
+    for (const ArchiveUpdate::Archive& archive : summary.archives)
+        out_ << archive.address << "\t" << archive.statusCode << " " << archive.statusText << "\t"
+             << archive.drawsStored << "\t" << archive.payoutsStored << "\n";
+    for (const ArchiveUpdate::Conflict& conflict : summary.conflicts)
+        out_ << DayCount::format(conflict.stored.day()) << "\tstored "
+             << ArchiveUpdateMessage::numbers(conflict.stored) << "\tarchive "
+             << ArchiveUpdateMessage::numbers(conflict.archived) << "\n";
+    const auto oneLine = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    for (const ArchiveUpdate::Archive& archive : summary.archives)
+        if (!archive.read())
+            err_ << "numora-cli: " << oneLine(ArchiveUpdateMessage::failure(archive)) << "\n";
+    if (summary.stale)
+        err_ << "numora-cli: " << ArchiveUpdateMessage::stale(*summary.stale) << "\n";
+    for (const std::string& problem : summary.payoutProblems)
+        err_ << "numora-cli: " << problem << "\n";
+    printTipFileWins(before, today);
+    return summary.allRead() ? 0 : 1;
+}
+
+void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today) {
+    const DrawFile drawFile(folder_);
+    if (!drawFile.exists())
+        return;
+    const std::vector<TipFileWins::Win> wins =
+        TipFileWins::find(folder_, TipFileWins::newDraws(before, drawFile.readAll()),
+                          PayoutStore(folder_).load(), today);
+    for (const TipFileWins::Win& win : wins)
+        out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
+             << win.rank << " · "
+             << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
+             << "\n";
 }
 
 bool NumoraCli::drawFileReadable(const DrawFile& drawFile) {
@@ -324,13 +408,18 @@ int NumoraCli::usage() {
            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
            "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n"
            "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
-           "  update [--server URL] [--to DD.MM.YYYY]  fetch the draws after the newest stored "
-           "one\n"
            "                                          a statistic's bars, axis and title; NAME is "
            "one of\n"
            "                                          " +
                statisticNames() +
                "\n"
+               "  update [--source archive|server] [--archive URL]... [--server URL] "
+               "[--to DD.MM.YYYY]\n"
+               "                                          fetch the draws after the newest stored "
+               "one from\n"
+               "                                          the operator's archives (--archive once "
+               "per era,\n"
+               "                                          newest first) or a draw server\n"
                "  backtest --from DD.MM.YYYY [--seed N] [--price 2,20] [--set NAME=VALUE]...\n"
                "                                          the weekly back-test of the calculation "
                "parameters\n"

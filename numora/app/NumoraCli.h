@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/draws/DrawArchiveAddresses.h"
+
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -12,6 +14,7 @@ class HttpClient;
 namespace numora {
 
 class DrawFile;
+struct TZiehung;
 class PayoutTable;
 
 // numora-cli: Numora's core on the command line, for scripting and for checks
@@ -23,6 +26,11 @@ public:
     NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder,
               quellmar::HttpClient* http = nullptr, std::string defaultServer = {});
 
+    // Where `update` gets the draws when its command line does not say: the
+    // operator's archives at `addresses` (newest era first), or the draw
+    // server. Without this call: the server.
+    void setUpdateSource(bool archives, DrawArchiveAddresses::Addresses addresses);
+
     // Runs the command in `args` (without the program name); returns the exit code.
     int run(std::vector<std::string> args);
 
@@ -32,6 +40,10 @@ private:
     int check(const std::vector<std::string>& args);
     int stats(const std::vector<std::string>& args);
     int update(const std::vector<std::string>& args);
+    int updateFromServer(const std::string& server, int today);
+    int updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today);
+    // After an update: what the recent tip files won in the new draws.
+    void printTipFileWins(const std::vector<TZiehung>& before, int today);
     int usage();
     // False, with the cause on the error stream, when the draw file cannot be read.
     bool drawFileReadable(const DrawFile& drawFile);
@@ -45,6 +57,8 @@ private:
     std::filesystem::path folder_;
     quellmar::HttpClient* http_;
     std::string defaultServer_;
+    bool archivesByDefault_ = false;
+    DrawArchiveAddresses::Addresses archives_ = DrawArchiveAddresses::defaults();
 };
 
 } // namespace numora

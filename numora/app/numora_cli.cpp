@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
     const quellmar::FileRegistryStore settings(quellmar::FileRegistryStore::defaultFile());
     numora::NumoraCli cli(std::cout, std::cerr, quellmar::ProgramFolder::resolve("Numora"), http,
                           numora::ZiehungsServerLesen(settings));
+    cli.setUpdateSource(numora::ZiehungsquelleLesen(settings) ==
+                            numora::FensterEinstellungen::Ziehungsquelle::Archiv,
+                        numora::ZiehungsArchiveLesen(settings));
     return cli.run(std::vector<std::string>(argv + 1, argv + argc));
 }

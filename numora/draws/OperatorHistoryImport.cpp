@@ -86,9 +86,13 @@ Columns readHeader(std::string_view header, const std::filesystem::path& file) {
 }
 
 // The seven digits of the Joker+ number written with blanks ("4 674 648");
-// an empty field gives zeros.
+// an empty field, or a note without any digit where the operator had no
+// number ("Jokerplus indisponible"), gives zeros.
 std::optional<std::array<std::uint8_t, 7>> jokerDigits(std::string_view field) {
     std::array<std::uint8_t, 7> digits{};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (std::none_of(field.begin(), field.end(), isDigit))
+        return digits;
     std::size_t count = 0;
     for (char c : field) {
         if (c == ' ')

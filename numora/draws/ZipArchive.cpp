@@ -2,6 +2,7 @@
 
 #include "common/IoError.h"
 
+#include <algorithm>
 #include <memory>
 #include <zip.h>
 
@@ -17,6 +18,12 @@ std::string zipErrorText(int code) {
     return text;
 }
 
+quellmar::IoError openError(const std::filesystem::path& file, int code) {
+    if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
+        return quellmar::IoError(file, "not a zip archive (" + zipErrorText(code) + ")");
+    return quellmar::IoError(file, "cannot open the zip archive: " + zipErrorText(code));
+}
+
 struct FileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -26,15 +33,40 @@ struct FileCloser {
 ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
     int code = 0;
     archive_ = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive_) {
-        if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-            throw quellmar::IoError(file, "not a zip archive (" + zipErrorText(code) + ")");
-        throw quellmar::IoError(file, "cannot open the zip archive: " + zipErrorText(code));
-    }
+    if (!archive_)
+        throw openError(file, code);
+}
+
+ZipArchive::ZipArchive(std::string bytes, const std::string& name)
+    : file_(name), bytes_(std::move(bytes)) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+    zip_error_fini(&error);
+    if (!source)
+        throw quellmar::IoError(file_, "cannot read the zip archive");
+    open(source);
+}
+
+// Takes `source` over, also when the archive cannot be opened.
+void ZipArchive::open(zip_source_t* source) {
+    zip_error_t error;
+    zip_error_init(&error);
+    archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (archive_)
+        return;
+    zip_source_free(source);
+    throw openError(file_, code);
 }
 
 ZipArchive::~ZipArchive() {
     zip_discard(archive_);
+}
+
+std::size_t ZipArchive::entryCount() const {
+    return static_cast<std::size_t>(std::max<zip_int64_t>(zip_get_num_entries(archive_, 0), 0));
 }
 
 std::vector<std::string> ZipArchive::memberNames() const {

@@ -6,6 +6,8 @@
 #include <vector>
 
 struct zip;
+struct zip_source;
+typedef struct zip_source zip_source_t;
 
 namespace numora {
 
@@ -20,10 +22,14 @@ public:
     // Throws quellmar::IoError naming the file when it cannot be read or is
     // not a zip archive.
     explicit ZipArchive(const std::filesystem::path& file);
+    // The archive held in `bytes` (a download); `name` stands for it in errors.
+    ZipArchive(std::string bytes, const std::string& name);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
+    // Every entry, folders too, as the archive's directory counts them.
+    std::size_t entryCount() const;
     // Every file member in archive order; folders are left out.
     std::vector<std::string> memberNames() const;
     // The bytes of the member `name`. Throws quellmar::IoError naming the
@@ -32,7 +38,11 @@ public:
     std::string read(const std::string& name) const;
 
 private:
+    void open(zip_source_t* source);
+
     std::filesystem::path file_;
+    // The downloaded archive, which libzip reads in place.
+    std::string bytes_;
     zip* archive_ = nullptr;
 };
 

@@ -230,6 +230,24 @@ void readInternetOptions(const RegistryStore& store, const NumoraSession& sessio
 // value there disturbs no other setting.
 void readDrawServer(const RegistryStore& store, FensterEinstellungen& fenster) {
     fenster.ZiehungsServer = ZiehungsServerLesen(store);
+    fenster.Quelle = ZiehungsquelleLesen(store);
+    fenster.ZiehungsArchive = ZiehungsArchiveLesen(store);
+}
+
+constexpr const char* kQuelleArchiv = "Archiv";
+constexpr const char* kQuelleServer = "Server";
+
+std::string archiveValueName(std::size_t era) {
+    return kZiehungsArchivWert + std::to_string(era + 1);
+}
+
+std::optional<std::string> readStringOrNothing(const RegistryStore& store,
+                                               const std::string& name) {
+    try {
+        return store.readString(kKey, name);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // Also a block of its own; a stored text that is no price keeps 2,20.
@@ -310,6 +328,12 @@ void appendInternetOptions(RegistryNamedValues& values, const NumoraSession& ses
     values.emplace_back("ProxyHostEdit", fenster.ProxyHostEdit);
     values.emplace_back("ProxyPortEdit", fenster.ProxyPortEdit);
     values.emplace_back(kZiehungsServerWert, fenster.ZiehungsServer);
+    values.emplace_back(kZiehungsquelleWert,
+                        fenster.Quelle == FensterEinstellungen::Ziehungsquelle::Server
+                            ? kQuelleServer
+                            : kQuelleArchiv);
+    for (std::size_t era = 0; era < DrawArchiveAddresses::kEras; ++era)
+        values.emplace_back(archiveValueName(era), fenster.ZiehungsArchive[era]);
     values.emplace_back(kReihenpreisWert, fenster.Reihenpreis);
     values.emplace_back("DateTimePicker2", date(session.Startdatum));
     values.emplace_back("Land", number(fenster.Land));
@@ -350,6 +374,31 @@ std::string ZiehungsServerLesen(const RegistryStore& store) {
         // A value that cannot be read keeps the default, as every other does.
     }
     return DrawServerAddress::kDefault;
+}
+
+FensterEinstellungen::Ziehungsquelle ZiehungsquelleLesen(const RegistryStore& store) {
+    using Quelle = FensterEinstellungen::Ziehungsquelle;
+    const std::optional<std::string> stored = readStringOrNothing(store, kZiehungsquelleWert);
+    if (stored == kQuelleServer)
+        return Quelle::Server;
+    if (stored == kQuelleArchiv)
+        return Quelle::Archiv;
+    // Before the choice existed every close stored the server address, the
+    // default too; only an address the user typed names a server of their own.
+    const std::string server = ZiehungsServerLesen(store);
+    const bool ownServer = readStringOrNothing(store, kZiehungsServerWert).has_value() &&
+                           server != DrawServerAddress::kDefault;
+    return ownServer ? Quelle::Server : Quelle::Archiv;
+}
+
+DrawArchiveAddresses::Addresses ZiehungsArchiveLesen(const RegistryStore& store) {
+    DrawArchiveAddresses::Addresses addresses = DrawArchiveAddresses::defaults();
+    for (std::size_t era = 0; era < addresses.size(); ++era) {
+        const std::optional<std::string> stored = readStringOrNothing(store, archiveValueName(era));
+        if (stored && DrawArchiveAddresses::usable(*stored))
+            addresses[era] = *stored;
+    }
+    return addresses;
 }
 
 void EinstellungenLaden(RegistryStore& store, NumoraSession& session, FensterEinstellungen& fenster,

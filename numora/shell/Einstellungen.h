@@ -12,10 +12,20 @@ inline constexpr const char* kEinstellungenSchluessel = "\\SOFTWARE\\Quellmar\\N
 // The value that keeps the draw server's address.
 inline constexpr const char* kZiehungsServerWert = "ZiehungsServer";
 inline constexpr const char* kReihenpreisWert = "Reihenpreis";
+inline constexpr const char* kZiehungsquelleWert = "Ziehungsquelle";
+// "ZiehungsArchiv1" (the current era) .. "ZiehungsArchiv4".
+inline constexpr const char* kZiehungsArchivWert = "ZiehungsArchiv";
 
 // The stored draw server address; the default when it is absent, cannot be
 // read or is not usable. Never throws.
 std::string ZiehungsServerLesen(const quellmar::RegistryStore& store);
+// The stored draw source. Without one, a draw server address of the user's
+// own (not the former default) keeps the server; everyone else gets the
+// operator's archives. Never throws.
+FensterEinstellungen::Ziehungsquelle ZiehungsquelleLesen(const quellmar::RegistryStore& store);
+// The stored archive addresses; each one absent, unreadable or unusable is
+// its default. Never throws.
+DrawArchiveAddresses::Addresses ZiehungsArchiveLesen(const quellmar::RegistryStore& store);
 
 // Restores the settings while the main window is created: the check boxes,
 // counters and the slip into `session`, the start date into

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/analysis/RowPrice.h"
+#include "numora/draws/DrawArchiveAddresses.h"
 #include "numora/draws/DrawServerAddress.h"
 
 #include <array>
@@ -30,6 +31,13 @@ struct FensterEinstellungen {
     std::string ProxyPortEdit = "80";
     // The draw server's base address, stored as "ZiehungsServer"; always usable.
     std::string ZiehungsServer = DrawServerAddress::kDefault;
+    // Where the update gets the draws, stored as "Ziehungsquelle": the
+    // operator's archives, or the draw server above.
+    enum class Ziehungsquelle { Archiv, Server };
+    Ziehungsquelle Quelle = Ziehungsquelle::Archiv;
+    // The archive of each era, newest first, stored as "ZiehungsArchiv1".."4";
+    // always usable.
+    DrawArchiveAddresses::Addresses ZiehungsArchive = DrawArchiveAddresses::defaults();
     // The price of one row for the back-tests in euros, stored as "Reihenpreis".
     std::string Reihenpreis = RowPrice::kDefault;
 

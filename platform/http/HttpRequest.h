@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quellmar {
@@ -24,6 +25,15 @@ struct HttpRequest {
     int totalTimeoutMs = 0;
     std::string accept;
     std::string userAgent;
+    // A conditional request: the validators of the copy the caller holds.
+    // The server answers 304 when its copy is the same.
+    std::string ifNoneMatch;
+    std::string ifModifiedSince;
+    // Follow redirects only to https addresses; another one ends the request
+    // as a failure.
+    bool httpsRedirectsOnly = false;
+    // Asked while the transfer runs; true ends it as a failure.
+    std::function<bool()> cancelled;
 };
 
 } // namespace quellmar

@@ -15,6 +15,9 @@ struct HttpResponse {
     // No connection to the server came about at all (refused, no such host,
     // the connect time-out): the next request would fare no better.
     bool unreachable = false;
+    // The validators of the answer, for a later conditional request.
+    std::string etag{};
+    std::string lastModified{};
 };
 
 } // namespace quellmar

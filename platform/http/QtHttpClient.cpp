@@ -5,6 +5,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -27,16 +29,28 @@ QNetworkProxy proxyOf(const HttpRequest& request) {
                          request.proxyPort);
 }
 
-QNetworkRequest networkRequest(const HttpRequest& request) {
+void setHeader(QNetworkRequest& result, const char* name, const std::string& value) {
+    if (!value.empty())
+        result.setRawHeader(name, QByteArray::fromStdString(value));
+}
+
+QNetworkRequest networkRequest(const HttpRequest& request, const std::string& trustedPem) {
     QNetworkRequest result(QUrl(QString::fromStdString(request.url)));
-    if (!request.accept.empty())
-        result.setRawHeader("Accept", QByteArray::fromStdString(request.accept));
-    if (!request.userAgent.empty())
-        result.setRawHeader("User-Agent", QByteArray::fromStdString(request.userAgent));
-    // Redirects are followed, but never from https down to http.
+    setHeader(result, "Accept", request.accept);
+    setHeader(result, "User-Agent", request.userAgent);
+    setHeader(result, "If-None-Match", request.ifNoneMatch);
+    setHeader(result, "If-Modified-Since", request.ifModifiedSince);
+    // Redirects are followed, but never from https down to http; where the
+    // caller asks, only to https at all (checked at each redirect).
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::NoLessSafeRedirectPolicy);
+                        request.httpsRedirectsOnly ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
     result.setMaximumRedirectsAllowed(request.maxRedirects);
+    if (!trustedPem.empty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(trustedPem)));
+        result.setSslConfiguration(tls);
+    }
     return result;
 }
 
@@ -77,7 +91,23 @@ std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& r
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::readyRead, &loop, answered);
     QObject::connect(&reply, &QNetworkReply::redirected, &loop, answered);
+    if (request.httpsRedirectsOnly)
+        QObject::connect(&reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
+            if (target.scheme() == "https")
+                emit reply.redirectAllowed();
+            else
+                fail("Redirect to " + target.toString().toStdString() +
+                     " refused: only https addresses are followed.");
+        });
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer stopCheck;
+    if (request.cancelled) {
+        QObject::connect(&stopCheck, &QTimer::timeout, &reply, [&] {
+            if (request.cancelled())
+                fail("Cancelled.");
+        });
+        stopCheck.start(100);
+    }
     timer.start(request.connectTimeoutMs);
     if (request.totalTimeoutMs > 0)
         whole.start(request.totalTimeoutMs);
@@ -106,20 +136,27 @@ HttpResponse responseOf(QNetworkReply& reply) {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if ((error != QNetworkReply::NoError && error < kFirstAnsweredError) || !status.isValid())
         return {0, reply.errorString().toStdString(), "", isUnreachable(error)};
-    return {status.toInt(),
-            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString(),
-            reply.readAll().toStdString()};
+    HttpResponse response{
+        status.toInt(),
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString(),
+        reply.readAll().toStdString()};
+    response.etag = reply.rawHeader("ETag").toStdString();
+    response.lastModified = reply.rawHeader("Last-Modified").toStdString();
+    return response;
 }
 
 } // namespace
 
-QtHttpClient::QtHttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
+QtHttpClient::QtHttpClient(std::string trustedCertificatesPem)
+    : manager_(std::make_unique<QNetworkAccessManager>()),
+      trustedCertificatesPem_(std::move(trustedCertificatesPem)) {}
 
 QtHttpClient::~QtHttpClient() = default;
 
 HttpResponse QtHttpClient::get(const HttpRequest& request) {
     manager_->setProxy(proxyOf(request));
-    std::unique_ptr<QNetworkReply> reply(manager_->get(networkRequest(request)));
+    std::unique_ptr<QNetworkReply> reply(
+        manager_->get(networkRequest(request, trustedCertificatesPem_)));
     if (const std::optional<std::string> failed = awaitReply(*reply, request))
         return {0, *failed, "", *failed == kConnectTimedOut};
     return responseOf(*reply);

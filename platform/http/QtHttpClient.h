@@ -3,6 +3,7 @@
 #include "platform/http/HttpClient.h"
 
 #include <memory>
+#include <string>
 
 class QNetworkAccessManager;
 
@@ -14,7 +15,10 @@ namespace quellmar {
 // the next.
 class QtHttpClient : public HttpClient {
 public:
-    QtHttpClient();
+    // `trustedCertificatesPem`: certificates (PEM) trusted beside the
+    // system's, for a server whose certificate the caller made itself (tests).
+    // Every other certificate error ends the request; none is ever ignored.
+    explicit QtHttpClient(std::string trustedCertificatesPem = {});
     ~QtHttpClient() override;
     QtHttpClient(const QtHttpClient&) = delete;
     QtHttpClient& operator=(const QtHttpClient&) = delete;
@@ -23,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_;
+    std::string trustedCertificatesPem_;
 };
 
 } // namespace quellmar

@@ -3,17 +3,21 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace testsupport {
 
 // A minimal HTTP server on 127.0.0.1 in the test's own thread: it answers each
 // request with what the handler returns and keeps every request it saw. An
-// empty answer leaves the client waiting, as a server that hangs would.
+// empty answer leaves the client waiting, as a server that hangs would. Given
+// a TLS configuration (the test's own certificate and key) it speaks HTTPS.
 class LocalHttpServer {
 public:
     struct Request {
@@ -23,13 +27,29 @@ public:
     };
     using Handler = std::function<QByteArray(const Request&)>;
 
-    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
-        server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+    explicit LocalHttpServer(Handler handler, const QSslConfiguration* tls = nullptr)
+        : handler_(std::move(handler)), tls_(tls != nullptr) {
+        if (tls) {
+            auto server = std::make_unique<QSslServer>();
+            server->setSslConfiguration(*tls);
+            server_ = std::move(server);
+        } else {
+            server_ = std::make_unique<QTcpServer>();
+        }
+        server_->listen(QHostAddress(QHostAddress::LocalHost), 0);
+        // A TLS connection is pending only once its handshake is done.
+        if (tls)
+            QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(),
+                             [this] { accept(); });
+        else
+            QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(),
+                             [this] { accept(); });
     }
 
-    quint16 port() const { return server_.serverPort(); }
-    QString address() const { return QString("http://127.0.0.1:%1").arg(port()); }
+    quint16 port() const { return server_->serverPort(); }
+    QString address() const {
+        return QString(tls_ ? "https://127.0.0.1:%1" : "http://127.0.0.1:%1").arg(port());
+    }
     const std::vector<Request>& requests() const { return requests_; }
     // False: the connection stays open after an answer, as a server that
     // stalls in the middle of the body leaves it.
@@ -46,7 +66,7 @@ public:
 
 private:
     void accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
             auto* buffer = new QByteArray;
             QObject::connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
@@ -95,7 +115,8 @@ private:
     }
 
     Handler handler_;
-    QTcpServer server_;
+    bool tls_ = false;
+    std::unique_ptr<QTcpServer> server_;
     std::vector<Request> requests_;
 };
 

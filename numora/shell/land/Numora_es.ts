@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>ArchiveLoadProgress</name>
+    <message>
+        <source>Ziehungen vom Lotteriebetreiber laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Archiv %1 von %2
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveUpdate</name>
+    <message>
+        <source>HTTP-Status %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Archiv enthält mehr als %1 Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Archiv enthält keine CSV-Datei (erwartet: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveUpdateMessage</name>
+    <message>
+        <source>Das Archiv %1 konnte nicht gelesen werden: %2
+Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Internet-Optionen&quot; oder lesen Sie die Ziehungen mit &quot;Ziehungen aus Datei importieren...&quot; ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neueste Ziehung im Archiv %1 ist vom %2, mehr als %3 Tage vor heute. Der Lotteriebetreiber hat das Archiv vielleicht verlegt: prüfen Sie die Archiv-Adressen auf &quot;Internet-Optionen&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ziehung vom %1 steht im Archiv anders: gespeichert %2, im Archiv %3. Die gespeicherte Ziehung bleibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 neue Ziehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 neue Ziehungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, neueste %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -52,6 +111,13 @@
     <message>
         <source>Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze (Nr. %3). Sie werden übergangen; die übrigen Ziehungen werden verwendet.</source>
         <translation>El archivo de sorteos %1 contiene %2 registros dañados (n.º %3). Se omiten; se usan los demás sorteos.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawArchiveAddresses</name>
+    <message>
+        <source>Archive werden nur über https geladen (http nur von diesem Rechner).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -158,6 +224,39 @@ Ya existentes: %3</translation>
     </message>
 </context>
 <context>
+    <name>DrawSourceWidgets</name>
+    <message>
+        <source>Archiv des Lotteriebetreibers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehungs-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woher &quot;Datenbank aktualisieren&quot; die Ziehungen lädt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehungsquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse des ZIP-Archivs des Lotteriebetreibers (https://)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archiv ab %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine brauchbare Archiv-Adresse.
+%2
+Es bleibt bei „%3“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageFiles</name>
     <message>
         <source>Die Datei ist %1 MB groß; eine Sprachdatei darf höchstens %2 MB groß sein. Die Sprache bleibt, wie sie ist.</source>
@@ -246,6 +345,24 @@ No se cargaron más sorteos.</translation>
     <message>
         <source>%1, Zeile %2: %3</source>
         <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdatei enthält noch keine Ziehungen.
+
+Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier Archive, etwa 300 kB)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Ziehungen: Strg+A lädt sie, oder Import aus Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Ziehungen: &quot;Datenbank aktualisieren&quot; (Strg+A) lädt sie vom Lotteriebetreiber, &quot;Ziehungen aus Datei importieren...&quot; aus Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen; die vollständig gelesenen Archive sind gespeichert.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

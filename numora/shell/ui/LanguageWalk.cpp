@@ -106,7 +106,8 @@ void collect(QObject* parent, const QString& namedAround, Walk& walk) {
         // Another window is walked on its own (a menu is a window of its
         // own only to the platform); the status bar's panels show what the
         // program reports, not designed texts.
-        if (otherWindow || qobject_cast<QStatusBar*>(child))
+        if (otherWindow || qobject_cast<QStatusBar*>(child) ||
+            child->property(LanguageWalk::kQtTranslatedProperty).toBool())
             continue;
         if (takesDerivedName(child))
             child->setObjectName(

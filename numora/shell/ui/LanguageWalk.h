@@ -24,6 +24,9 @@ public:
     };
     // A component with this property not 0 keeps its texts in every language.
     static constexpr const char* kTagProperty = "tag";
+    // A widget with this property true, and all inside it, is no part of the
+    // language files: its texts come from Qt's translation files (tr()).
+    static constexpr const char* kQtTranslatedProperty = "qtTranslated";
 
     static std::vector<Component> components(QWidget* window);
 

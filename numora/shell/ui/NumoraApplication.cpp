@@ -9,6 +9,7 @@
 #include "platform/session/TerminationSignals.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <system_error>
 
 namespace numora {
@@ -85,6 +86,8 @@ int runNumora(int argc, char** argv) {
     QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
                      [] { QApplication::closeAllWindows(); });
     window.show();
+    // Once the window stands: an empty draw file gets the offer of the history.
+    QTimer::singleShot(0, &window, [&window] { window.offerHistoryLoad(); });
     // A tip file opened from the file manager.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
         window.openTippDatei(arguments.at(1).toStdString());

@@ -1,5 +1,6 @@
 #include "numora/shell/ui/TForm1.h"
 
+#include "common/ConversionError.h"
 #include "common/FormatError.h"
 #include "numora/analysis/DrawBacktest.h"
 #include "numora/analysis/DrawHistorySearch.h"
@@ -10,6 +11,7 @@
 #include "numora/draws/DrawImport.h"
 #include "numora/draws/DrawImportMessage.h"
 #include "numora/draws/DrawServerAddress.h"
+#include "numora/draws/ArchiveUpdateMessage.h"
 #include "numora/draws/DrawUpdate.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/draws/ui/DayCountDate.h"
@@ -35,6 +37,8 @@
 #include "numora/shell/Ziehungstag.h"
 #include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
+#include "numora/shell/ui/ArchiveLoadProgress.h"
+#include "numora/shell/ui/DrawSourceWidgets.h"
 #include "numora/shell/ui/DrawUpdateWidgets.h"
 #include "numora/shell/ui/LanguageSwitcher.h"
 #include "numora/shell/ui/LanguageWalk.h"
@@ -116,6 +120,16 @@ const char* const kServerUnreachable = QT_TRANSLATE_NOOP(
     "TForm1",
     "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.");
 const char* const kNoTipFile = QT_TRANSLATE_NOOP("TForm1", "%1, Zeile %2: %3");
+const char* const kOfferHistory = QT_TRANSLATE_NOOP(
+    "TForm1", "Die Ziehungsdatei enthält noch keine Ziehungen.\n\nSollen alle Ziehungen seit "
+              "06.10.2008 vom Lotteriebetreiber geladen werden (vier Archive, etwa 300 kB)?");
+const char* const kNoDrawsYet =
+    QT_TRANSLATE_NOOP("TForm1", "Keine Ziehungen: Strg+A lädt sie, oder Import aus Datei");
+const char* const kHowToGetDraws = QT_TRANSLATE_NOOP(
+    "TForm1", "Keine Ziehungen: \"Datenbank aktualisieren\" (Strg+A) lädt sie vom "
+              "Lotteriebetreiber, \"Ziehungen aus Datei importieren...\" aus Dateien.");
+const char* const kLoadStopped =
+    QT_TRANSLATE_NOOP("TForm1", "Abgebrochen; die vollständig gelesenen Archive sind gespeichert.");
 
 QString translated(const char* german) {
     return QCoreApplication::translate("TForm1", german);
@@ -437,6 +451,7 @@ void TForm1::showWindowSettings() {
     ProxyHostEdit->setText(QString::fromStdString(fenster_.ProxyHostEdit));
     ProxyPortEdit->setText(QString::fromStdString(fenster_.ProxyPortEdit));
     ZiehungsServerEdit->setText(QString::fromStdString(fenster_.ZiehungsServer));
+    drawSource_->show();
 }
 
 void TForm1::readWindowSettings() {
@@ -617,6 +632,7 @@ QWidget* TForm1::buildInternetOptionen() {
     ZiehungsServerEdit->setToolTip(kDrawServerHint);
     proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
     layout->addLayout(proxy);
+    drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_);
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
     connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);
@@ -1203,11 +1219,17 @@ void TForm1::DateTimePicker1Change(const QDate& date) {
     session_->display.setPickerDay(DayCountDate::fromQDate(date));
 }
 
-// "&Datenbank aktualisieren" or Ctrl+A: newer draws are fetched from the draw server.
+// "&Datenbank aktualisieren" or Ctrl+A: newer draws are fetched from the
+// operator's archives or from the draw server, as the settings choose.
 void TForm1::ZahlorinClick() {
     beginCommand();
-    // Ctrl+A leaves the focus in the server field: what it holds counts.
+    // Ctrl+A leaves the focus in an address field: what it holds counts.
     ZiehungsServerEditExit();
+    drawSource_->take();
+    if (fenster_.Quelle == FensterEinstellungen::Ziehungsquelle::Archiv) {
+        loadFromArchives();
+        return;
+    }
     std::optional<DrawUpdate::Unreachable> unreachable;
     std::vector<TZiehung> before;
     const bool completed = CoreErrorBox::run(this, [this, &unreachable, &before] {
@@ -1227,6 +1249,92 @@ void TForm1::ZahlorinClick() {
                              translated(kServerUnreachable)
                                  .arg(QString::fromStdString(unreachable->address),
                                       QString::fromStdString(unreachable->reason)));
+}
+
+void TForm1::offerHistoryLoad() {
+    bool empty = false;
+    CoreErrorBox::run(this, [this, &empty] {
+        empty = session_->drawFile.exists() && session_->drawFile.readAll().empty() &&
+                session_->drawFile.damagedRecords().empty();
+    });
+    if (!empty)
+        return;
+    if (QMessageBox::question(this, kApplicationTitle, translated(kOfferHistory),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) == QMessageBox::Yes) {
+        drawSource_->take();
+        loadFromArchives();
+        return;
+    }
+    setStatusText(1, translated(kNoDrawsYet));
+    statusBar()->setToolTip(translated(kHowToGetDraws));
+}
+
+void TForm1::loadFromArchives() {
+    std::optional<ArchiveUpdate::Summary> summary;
+    std::vector<TZiehung> before;
+    CoreErrorBox::run(this, [this, &summary, &before] {
+        NumoraSession& session = *session_;
+        const QString port = ProxyPortEdit->text();
+        bool portOk = false;
+        const uint portNumber = port.toUInt(&portOk);
+        if (!ProxyHostEdit->text().isEmpty() && (!portOk || portNumber > 65535))
+            throw quellmar::ConversionError(port.toStdString(), "port number");
+        session.drawFile.createIfMissing();
+        before = session.drawFile.readAll();
+        ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, QtWording());
+        update.setProxy(ProxyHostEdit->text().toStdString(),
+                        static_cast<std::uint16_t>(portNumber));
+        DrawUpdateWidgets window(*this);
+        window.setRunning(true);
+        // The progress window has its own "Abbrechen".
+        SpeedButton8Click();
+        ArchiveLoadProgress progress(this);
+        try {
+            summary = update.run(today_(), &progress);
+        } catch (...) {
+            window.setRunning(false);
+            throw;
+        }
+        window.setRunning(false);
+    });
+    // A day after every draw chooses the newest one.
+    CoreErrorBox::run(
+        this, [this] { showChosenDraw(session_->display.ziehungWaehlen(DayCount::kLastDay)); });
+    if (summary)
+        reportArchiveUpdate(*summary);
+    CoreErrorBox::run(this, [this, &before] { showTipFileWins(before); });
+}
+
+// The status bar says what was done; what went wrong or differs, a message.
+void TForm1::reportArchiveUpdate(const ArchiveUpdate::Summary& summary) {
+    const std::vector<TZiehung> draws = session_->drawFile.readAll();
+    const std::optional<int> newest =
+        draws.empty() ? std::nullopt : std::optional<int>(draws.back().day());
+    QString status = QString::fromStdString(ArchiveUpdateMessage::done(
+        summary.drawsStored(), newest, ProcessFormats::weekdayNames(), QtWording()));
+    if (summary.stopped)
+        status += " – " + translated(kLoadStopped);
+    // The narrow panel has the answer of the last archive, as the server
+    // update shows its answers; the wide one what was done.
+    if (!summary.archives.empty())
+        setStatusText(0, QString("%1 %2")
+                             .arg(summary.archives.back().statusCode)
+                             .arg(QString::fromStdString(summary.archives.back().statusText)));
+    setStatusText(1, status);
+    QStringList problems;
+    for (const ArchiveUpdate::Archive& archive : summary.archives)
+        if (!archive.read())
+            problems << QString::fromStdString(ArchiveUpdateMessage::failure(archive, QtWording()));
+    if (summary.stale)
+        problems << QString::fromStdString(
+            ArchiveUpdateMessage::stale(*summary.stale, QtWording()));
+    for (const ArchiveUpdate::Conflict& conflict : summary.conflicts)
+        problems << QString::fromStdString(ArchiveUpdateMessage::conflict(conflict, QtWording()));
+    for (const std::string& problem : summary.payoutProblems)
+        problems << QString::fromStdString(problem);
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, kApplicationTitle, problems.join("\n\n"));
 }
 
 // Stop button of the update clicked: the update ends after the request under way.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/draws/ArchiveUpdate.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/generator/RandomGenerator.h"
@@ -32,6 +33,7 @@ namespace numora {
 
 class DocumentOpener;
 class DrawBacktest;
+class DrawSourceWidgets;
 class LanguageSwitcher;
 class LinkLabel;
 class OnlineSubmission;
@@ -162,6 +164,10 @@ public:
     // The internet update of the draw file and its stop button.
     void ZahlorinClick();
     void SpeedButton8Click();
+    // At start, once: an empty draw file gets the offer to load the whole
+    // history from the operator's archives; "Nein" leaves a status bar text
+    // that says how to get draws.
+    void offerHistoryLoad();
     // "Ziehungen aus Datei importieren...": the operator's history files, CSV
     // or zip, into the draw file; a summary, then the newest draw.
     void ZiehungenImportierenClick();
@@ -227,6 +233,9 @@ private:
     void connectGrid();
     void connectStatusHints();
     void connectDrawUpdate();
+    // The update from the operator's archives, with its progress and messages.
+    void loadFromArchives();
+    void reportArchiveUpdate(const ArchiveUpdate::Summary& summary);
     void connectTippberechnung();
     void connectOnlineTipp();
     void connectSlipCommands();
@@ -255,6 +264,7 @@ private:
     Zahlenwahl zahlenwahl_;
     std::unique_ptr<TForm6> form6_;
     std::unique_ptr<quellmar::HttpClient> http_;
+    std::unique_ptr<DrawSourceWidgets> drawSource_;
     std::unique_ptr<RandomGenerator> random_;
     DayCount::Today today_;
     QTabWidget* PageControl1 = nullptr;

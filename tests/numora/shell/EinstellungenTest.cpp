@@ -114,12 +114,14 @@ TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {
         for (int cell = 0; cell < TTippSchein::kCells; ++cell)
             expected[TTippSchein::cellName(row, cell)] = RegistryType::String;
     for (const char* name :
-         {"Edit1F8",       "Edit2F8",  "Edit3F8",       "Edit4F8",       "Edit5F8",
-          "Edit6F8",       "Edit7F8",  "Edit8F8",       "Edit9F8",       "Edit10F8",
-          "Edit11F8",      "Edit12F8", "Edit13F8",      "Edit14F8",      "Edit15F8",
-          "Edit17F8",      "Edit19F8", "Edit21F8",      "Edit23F8",      "ZWEIPREIS",
-          "EINPREIS",      "URLEdit",  "ProxyHostEdit", "ProxyPortEdit", "DruckFontName",
-          "ZiehungsServer", "Reihenpreis"})
+         {"Edit1F8",         "Edit2F8",         "Edit3F8",         "Edit4F8",
+          "Edit5F8",         "Edit6F8",         "Edit7F8",         "Edit8F8",
+          "Edit9F8",         "Edit10F8",        "Edit11F8",        "Edit12F8",
+          "Edit13F8",        "Edit14F8",        "Edit15F8",        "Edit17F8",
+          "Edit19F8",        "Edit21F8",        "Edit23F8",        "ZWEIPREIS",
+          "EINPREIS",        "URLEdit",         "ProxyHostEdit",   "ProxyPortEdit",
+          "DruckFontName",   "ZiehungsServer",  "Reihenpreis",     "Ziehungsquelle",
+          "ZiehungsArchiv1", "ZiehungsArchiv2", "ZiehungsArchiv3", "ZiehungsArchiv4"})
         expected[name] = RegistryType::String;
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "height", "width",
                              "Sprache", "TippTop", "TippLeft", "Browser", "Land", "RadioF8",
@@ -167,6 +169,8 @@ TEST_F(EinstellungenTest, WhatIsOnTheScreenAtCloseComesBack) {
     fenster.ProxyHostEdit = "proxy.intern";
     fenster.ProxyPortEdit = "3128";
     fenster.ZiehungsServer = "https://ziehungen.example:8443/loto";
+    fenster.Quelle = FensterEinstellungen::Ziehungsquelle::Server;
+    fenster.ZiehungsArchive[2] = "https://spiegel.example/loto2017.zip";
     fenster.CheckBox21 = true;
     fenster.ZWEIPREIS = "0,60";
     fenster.Land = 4;
@@ -195,6 +199,8 @@ TEST_F(EinstellungenTest, WhatIsOnTheScreenAtCloseComesBack) {
     EXPECT_EQ(nextFenster.height, 600);
     EXPECT_EQ(nextFenster.width, 700);
     EXPECT_TRUE(nextFenster.CheckBox21);
+    EXPECT_EQ(nextFenster.Quelle, fenster.Quelle);
+    EXPECT_EQ(nextFenster.ZiehungsArchive, fenster.ZiehungsArchive);
     EXPECT_EQ(nextFenster.F8Texte, fenster.F8Texte);
     EXPECT_EQ(nextFenster.DruckSchrift, 0b0101);
 }
@@ -450,6 +456,52 @@ TEST_F(EinstellungenTest, TheDrawServerIsTheStoredUsableAddressElseTheLocalDefau
         EXPECT_EQ(fenster.ZiehungsServer, c.expected);
         EXPECT_EQ(fenster.ProxyPortEdit, "3128");
     }
+}
+
+// A new user gets the operator's archives; a user who named a draw server of
+// their own before the choice existed keeps it; the former default, which
+// every close wrote, names none.
+TEST_F(EinstellungenTest, TheDrawSourceIsTheStoredChoiceElseTheServerOnlyWhenOneWasNamed) {
+    using Quelle = FensterEinstellungen::Ziehungsquelle;
+    const struct {
+        std::optional<RegistryValue> source;
+        std::optional<std::string> server;
+        Quelle expected;
+    } cases[] = {
+        {std::nullopt, std::nullopt, Quelle::Archiv},
+        {std::nullopt, std::string("http://127.0.0.1:8080"), Quelle::Archiv},
+        {std::nullopt, std::string("https://ziehungen.example/loto"), Quelle::Server},
+        {std::nullopt, std::string("ftp://kaputt"), Quelle::Archiv},
+        {std::string("Archiv"), std::string("https://ziehungen.example/loto"), Quelle::Archiv},
+        {std::string("Server"), std::nullopt, Quelle::Server},
+        {std::uint32_t{1}, std::nullopt, Quelle::Archiv},
+    };
+    for (const auto& c : cases) {
+        store = {};
+        if (c.source)
+            stored(numora::kZiehungsquelleWert, *c.source);
+        if (c.server)
+            stored("ZiehungsServer", *c.server);
+        EXPECT_EQ(numora::ZiehungsquelleLesen(store), c.expected);
+        laden();
+        EXPECT_EQ(fenster.Quelle, c.expected);
+    }
+}
+
+// Each archive address is its stored value when usable (https, or http to
+// this machine), else the operator's default.
+TEST_F(EinstellungenTest, EachArchiveAddressIsTheStoredUsableOneElseItsDefault) {
+    const auto defaults = numora::DrawArchiveAddresses::defaults();
+    EXPECT_EQ(numora::ZiehungsArchiveLesen(store), defaults);
+    stored("ZiehungsArchiv1", std::string("https://spiegel.example/aktuell.zip"));
+    stored("ZiehungsArchiv2", std::string("http://spiegel.example/alt.zip"));
+    stored("ZiehungsArchiv3", std::string("http://127.0.0.1:8000/loto2017.zip"));
+    stored("ZiehungsArchiv4", std::uint32_t{7});
+    const auto read = numora::ZiehungsArchiveLesen(store);
+    EXPECT_EQ(read[0], "https://spiegel.example/aktuell.zip");
+    EXPECT_EQ(read[1], defaults[1]);
+    EXPECT_EQ(read[2], "http://127.0.0.1:8000/loto2017.zip");
+    EXPECT_EQ(read[3], defaults[3]);
 }
 
 TEST_F(EinstellungenTest, APrintFontValueOfTheWrongTypeStopsOnlyThePrintFont) {

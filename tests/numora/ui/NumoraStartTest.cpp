@@ -83,7 +83,9 @@ std::vector<ExpectedValue> everyStoredValue() {
         for (int cell = 0; cell < numora::TTippSchein::kCells; ++cell)
             add(numora::TTippSchein::cellName(row, cell), RegistryType::String);
     for (const char* name : {"ZWEIPREIS", "EINPREIS", "URLEdit", "ProxyHostEdit", "ProxyPortEdit",
-                             "DruckFontName", "ZiehungsServer", "Reihenpreis"})
+                             "DruckFontName", "ZiehungsServer", "Reihenpreis", "Ziehungsquelle",
+                             "ZiehungsArchiv1", "ZiehungsArchiv2", "ZiehungsArchiv3",
+                             "ZiehungsArchiv4"})
         add(name, RegistryType::String);
     for (int f8 = 1; f8 <= 23; ++f8)
         if (f8 <= 15 || f8 % 2 == 1)
