@@ -35,7 +35,8 @@ public:
     // ScriptStarten from the Test button: runs the editor's lines, keeping
     // them in "Test.qks" first.
     void startTest();
-    // STOPP: ends the run; the editor gets back the lines of "Test.qks".
+    // STOPP: ends the run; the editor gets back the lines of "Test.qks", or
+    // keeps its own when that file cannot be read, which the status says.
     void stop();
 
     // One tick of Timer1.

@@ -38,6 +38,8 @@ private slots:
     void thePasswordIsShownAsDotsInListsLabelAndDump();
     void aRefusedPasswordHandOverIsSaidInTheStatus();
     void aDoubleClickWaitsForItsFirstClicksElementSetting();
+    void anUnreadableTestQksNeitherBreaksStopNorClose_data();
+    void anUnreadableTestQksNeitherBreaksStopNorClose();
 };
 
 void MainFormTest::startsWithTheDesignedStates() {
@@ -89,6 +91,40 @@ void MainFormTest::favouriteIsSavedOnceAndWrittenAtClose() {
     const std::vector<std::string> saved =
         quellmar::TextFile::readLines(f.folder / "Adressen.txt");
     QCOMPARE(std::count(saved.begin(), saved.end(), "http://127.0.0.1/Favorit.html"), 1);
+    const klickrun::SurfwerkSettings stored = klickrun::SurfwerkSettings::load(
+        f.settings, f.folder.path(), [](const std::filesystem::path&) { return false; });
+    QVERIFY(!stored.SpeedButton5Flat);
+}
+
+void MainFormTest::anUnreadableTestQksNeitherBreaksStopNorClose_data() {
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("STOPP") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+// STOPP and the close reload the editor from "Test.qks"; a folder of that
+// name must not end the program before the settings are written.
+void MainFormTest::anUnreadableTestQksNeitherBreaksStopNorClose() {
+    QFETCH(bool, byClosing);
+    MainFormFixture f;
+    f.window->bar().SpeedButton5->click();
+    f.runLines({"WARTEZEIT:100000", "SETTEXT1=nie"});
+    QVERIFY(f.running());
+    std::filesystem::remove(f.folder / "Test.qks");
+    std::filesystem::create_directory(f.folder / "Test.qks");
+    if (!byClosing) {
+        const QStringList before = f.editorLines();
+        f.testButton()->click();
+        QVERIFY(!f.running());
+        QCOMPARE(f.testButton()->text(), QString("TEST"));
+        QCOMPARE(f.editorLines(), before);
+        const QString status = f.window->statusText();
+        QVERIFY2(status.contains(QString::fromStdString((f.folder / "Test.qks").string())) &&
+                     status.contains("cannot read the file"),
+                 qPrintable(status));
+    }
+    f.window->close();
+    QVERIFY(std::filesystem::is_regular_file(f.folder / "Adressen.txt"));
     const klickrun::SurfwerkSettings stored = klickrun::SurfwerkSettings::load(
         f.settings, f.folder.path(), [](const std::filesystem::path&) { return false; });
     QVERIFY(!stored.SpeedButton5Flat);
