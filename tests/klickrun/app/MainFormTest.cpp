@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTcpServer>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +32,7 @@ private slots:
     void designModeFillsTheListsAndDoubleClicksInsertLines();
     void aPageThatFailsToLoadLetsTheRunGoOn();
     void aPageThatNeverFinishesStopsTheRunNamingTheAddress();
+    void stopDuringALoadSaysWhoStoppedItAndResetsTheBar();
     void stalledLineIsShownInTheStatus();
     void addressListChoiceAndEnterNavigate();
     void aPageCompletingBehindAMessageWindowWaitsForIt();
@@ -253,6 +255,21 @@ void MainFormTest::aPageThatNeverFinishesStopsTheRunNamingTheAddress() {
                                              " nicht innerhalb von 1,5 s geladen"),
              qPrintable(f.window->statusText()));
     QVERIFY(f.window->statusText().startsWith("Script angehalten in Zeile 2 (http://"));
+}
+
+void MainFormTest::stopDuringALoadSaysWhoStoppedItAndResetsTheBar() {
+    MainFormFixture f;
+    const QString address = f.site.url("hold/never.html");
+    f.runLines({address, "SETTEXT1=weiter"});
+    QVERIFY(QTest::qWaitFor([&] { return f.site.paths.contains("/hold/never.html"); },
+                            MainFormFixture::kWaitMs));
+    f.window->bar().Stop->click();
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    QCOMPARE(f.window->statusText(), "Laden von " + address + " durch Benutzer abgebrochen");
+    // The browser's own last report of the stopped load must not set the bar again.
+    QTest::qWait(200);
+    QCOMPARE(f.window->bar().WebProgress->value(), 0);
 }
 
 void MainFormTest::stalledLineIsShownInTheStatus() {
