@@ -222,6 +222,7 @@ TickResult Interpreter::dispatch(std::string line) {
     bool pageChecked = false;
     bool hasDocument = true;
     waitedForDocument_ = false;
+    pageLineWithoutDocument_ = false;
     for (const Command& command : CommandTable::commands()) {
         if (command.phase != Phase::Switch && !substituted) {
             line = run_.substitutePlaceholders(std::move(line));
@@ -236,8 +237,10 @@ TickResult Interpreter::dispatch(std::string line) {
                 run_.host.publisher.status(kNoDocument);
             waitedForDocument_ = !hasDocument;
         }
-        if (command.phase == Phase::NeedsPage && !hasDocument)
+        if (command.phase == Phase::NeedsPage && !hasDocument) {
+            pageLineWithoutDocument_ = pageLineWithoutDocument_ || command.matches(line);
             continue;
+        }
         if (!command.matches(line))
             continue;
         if (actsOnPage(command, line) && !PageWaits::settled(run_)) {

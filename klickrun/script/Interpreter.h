@@ -55,6 +55,8 @@ public:
     std::string maskSecret(std::string text) const;
     // The message of the last run that abortRun ended.
     const std::string& lastFailure() const { return lastFailure_; }
+    // The last tick's line acts on the page, and no page is open.
+    bool lineWantsAPage() const { return pageLineWithoutDocument_; }
 
     // Browser events.
     void onBeforeNavigate();
@@ -109,6 +111,8 @@ private:
     std::optional<std::pair<int, std::string>> awaitedPage_;
     // This tick's page commands waited for a document, which the status says.
     bool waitedForDocument_ = false;
+    // ... and its line was one of the page commands.
+    bool pageLineWithoutDocument_ = false;
 };
 
 } // namespace klickrun
