@@ -6,10 +6,12 @@
 #include "klickrun/app/SteadyClock.h"
 #include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/PageCompletion.h"
 #include "klickrun/browser/RunDriver.h"
 #include "klickrun/host/RunLog.h"
 #include "klickrun/host/RunLogFolder.h"
 #include "klickrun/host/SurfwerkSettings.h"
+#include "klickrun/script/PageWaits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/input/SyntheticInputDevice.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QUrl>
 #include <QWebEngineView>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +35,9 @@ using quellmar::CommandLineOptions;
 
 constexpr int kViewWidth = 1280;
 constexpr int kViewHeight = 1024;
+constexpr const char* kNoPage =
+    "keine Seite geöffnet (--page ADRESSE öffnet eine vor der ersten Zeile)";
+constexpr const char* kNeverConsumed = "die Zeile wird nie ausgeführt";
 
 // Without a display the platform is Qt's offscreen one, whatever the
 // environment says: cron has no desktop, and a stale DISPLAY must not make
@@ -51,6 +58,24 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 double numberOrZero(const std::optional<std::string>& text, const NumberFormat& numbers) {
     return text ? numbers.parse(*text).value_or(0.0) : 0.0;
+}
+
+// The page of --page: an http or https address, a file address, or the name
+// of a local file. Nothing else is opened (no script or data addresses).
+std::string pageAddress(const std::string& given) {
+    const QString text = QString::fromStdString(given);
+    QUrl url;
+    if (text.contains("://") || text.startsWith("file:", Qt::CaseInsensitive))
+        url = QUrl(text, QUrl::StrictMode);
+    else if (QFileInfo(text).isFile())
+        url = QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+    const bool file = scheme == "file" && QFileInfo(url.toLocalFile()).isFile();
+    if (!url.isValid() || !(web || file))
+        throw std::invalid_argument("--page needs an http(s) address or an existing file, not \"" +
+                                    given + "\"");
+    return url.toString().toStdString();
 }
 
 std::string text2From(const std::filesystem::path& file) {
@@ -107,6 +132,10 @@ public:
                          [this](TickResult result) { afterTick(result); });
         QObject::connect(driver_.get(), &RunDriver::runFailed, &loop_,
                          [this](const QString&) { finish(1); });
+        if (options_.page && !openPage(*options_.page)) {
+            err_ << "klickrun-cli: " << pageFailure_ << std::endl;
+            return 1;
+        }
         engine.startFromCommandLine(options_.script);
         driver_->armTimer();
         loop_.exec();
@@ -130,6 +159,42 @@ private:
             variables.TEXT2 = text2From(*options_.text2File);
     }
 
+    // Opens the page of --page before the first line. A page that does not
+    // open fails the run there, with its log record and picture.
+    bool openPage(const std::string& address) {
+        PageCompletion& completion = driver_->completion();
+        QEventLoop wait;
+        std::string failure;
+        const auto fail = [&](const std::string& reason) {
+            failure = reason;
+            wait.quit();
+        };
+        QObject::connect(&completion, &PageCompletion::complete, &wait, &QEventLoop::quit);
+        QObject::connect(&completion, &PageCompletion::navigationFailed, &wait,
+                         [&] { fail("Seite konnte nicht geladen werden"); });
+        QObject::connect(&completion, &PageCompletion::timedOut, &wait, [&] {
+            view_.stop();
+            fail("nicht innerhalb von " + PageWaits::seconds(completion.bound()) +
+                 " geladen, Laden abgebrochen");
+        });
+        QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, &wait,
+                         [&] { fail("Der Prozess der Seite wurde beendet"); });
+        const std::chrono::milliseconds started = clock_.now();
+        view_.setUrl(QUrl(QString::fromStdString(address)));
+        wait.exec();
+        if (failure.empty())
+            return true;
+        JournalEntry entry;
+        entry.command = "--page " + address;
+        entry.outcome = failure;
+        entry.waitedMs = (clock_.now() - started).count();
+        log_->runStarted(options_.script.filename().string());
+        const std::string note = log_->runFailed(entry);
+        log_->runEnded();
+        pageFailure_ = entry.command + ": " + failure + note;
+        return false;
+    }
+
     void afterTick(TickResult result) {
         switch (result) {
         case TickResult::Ended:
@@ -141,8 +206,10 @@ private:
         case TickResult::Aborted:
             return finish(1);
         case TickResult::NotConsumed:
-            // Nobody can fix a line that makes no progress in a run without a window.
-            neverConsumed_ = true;
+            // Nobody can fix a line that makes no progress in a run without a
+            // window: it fails like any other, with its log record and picture.
+            driver_->interpreter().abortRun(driver_->interpreter().lineWantsAPage() ? kNoPage
+                                                                                   : kNeverConsumed);
             return finish(1);
         default:
             if (host_.quitRequested())
@@ -162,8 +229,7 @@ private:
         const ScriptLines& lines = driver_->interpreter().state().Scriptzeilen;
         const std::string line =
             lines.empty() ? std::string() : driver_->interpreter().maskSecret(lines.front());
-        const std::string reason = neverConsumed_ ? "die Zeile wird nie ausgeführt"
-                                                  : driver_->interpreter().maskSecret(host_.lastStatus());
+        const std::string reason = driver_->interpreter().maskSecret(host_.lastStatus());
         return "Zeile " + std::to_string(lines.frontNumber()) + ": " + line + ": " + reason;
     }
 
@@ -179,7 +245,7 @@ private:
     std::unique_ptr<RunLog> log_;
     QEventLoop loop_;
     int exitCode_ = 1;
-    bool neverConsumed_ = false;
+    std::string pageFailure_;
 };
 
 } // namespace
@@ -195,6 +261,8 @@ HeadlessRun::Options HeadlessRun::parse(std::vector<std::string> args) {
         options.log = *file;
     if (const auto file = CommandLineOptions::take(args, "--picture"))
         options.picture = *file;
+    if (const auto page = CommandLineOptions::take(args, "--page"))
+        options.page = pageAddress(*page);
     for (const std::string& arg : args)
         if (arg.starts_with("--"))
             throw std::invalid_argument("run does not know the option " + arg);
@@ -232,9 +300,10 @@ int HeadlessRun::main(int argc, char** argv, std::ostream& out, std::ostream& er
 }
 
 const char* HeadlessRun::usage() {
-    return "usage: klickrun-cli run SCRIPT.qks [--zahl1 V] [--text1 V] [--zahl2 V]\n"
-           "                    [--text2-file FILE] [--log FILE] [--picture FILE]\n"
-           "  runs SCRIPT in the browser without a window; TEXT2 comes from FILE\n"
+    return "usage: klickrun-cli run SCRIPT.qks [--page ADDRESS] [--zahl1 V] [--text1 V]\n"
+           "                    [--zahl2 V] [--text2-file FILE] [--log FILE] [--picture FILE]\n"
+           "  runs SCRIPT in the browser without a window, on the page ADDRESS (an\n"
+           "  http(s) address or a file) opened first; TEXT2 comes from FILE\n"
            "  (mode 0600); exit 0: done, 1: the run stopped on an error, 2: usage\n";
 }
 

@@ -23,6 +23,8 @@ public:
         std::optional<std::filesystem::path> text2File;
         std::optional<std::filesystem::path> log;
         std::optional<std::filesystem::path> picture;
+        // The page opened before the first line, as an http(s) or file address.
+        std::optional<std::string> page;
     };
 
     // Reads the options after the word "run"; throws std::invalid_argument

@@ -151,9 +151,9 @@ int KlickrunCli::usage() {
            "                    [--max-ticks N]\n"
            "  runs SCRIPT against the saved page FILE (its text is the page body's HTML)\n"
            "  and prints what the script did, then TEXT1, TEXT2, ZAHL1 and ZAHL2\n"
-           "       klickrun-cli run SCRIPT.qks [--zahl1 V] [--text1 V] [--zahl2 V]\n"
-           "                    [--text2-file FILE] [--log FILE] [--picture FILE]\n"
-           "  runs SCRIPT in the browser without a window\n";
+           "       klickrun-cli run SCRIPT.qks [--page ADDRESS] [--zahl1 V] [--text1 V]\n"
+           "                    [--zahl2 V] [--text2-file FILE] [--log FILE] [--picture FILE]\n"
+           "  runs SCRIPT in the browser without a window, on the page ADDRESS opened first\n";
     return 2;
 }
 

@@ -493,7 +493,7 @@ void TMainForm::navigateTo(const QString& address) {
 
 // Stop pressed: the browser stops loading the page.
 void TMainForm::StopClick() {
-    Browser_->stop();
+    completion().stopByUser();
 }
 
 // The thin strip on top of the bottom bar clicked: the bar collapses or expands.

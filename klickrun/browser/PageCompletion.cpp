@@ -21,9 +21,18 @@ PageCompletion::PageCompletion(BrowserPage* page, QObject* parent) : QObject(par
     connect(page, &QWebEnginePage::loadStarted, this, &PageCompletion::loadStarted);
     connect(page, &QWebEnginePage::loadFinished, this, &PageCompletion::loadFinished);
     connect(page, &QWebEnginePage::loadProgress, this, [this](int percent) {
+        // The browser reports a stopped load as done: the bar stays where the stop put it.
+        if (stoppedLoad_ && !mainLoading_)
+            return;
         loadProgress_ = percent;
         emit loadProgressChanged(percent);
     });
+}
+
+void PageCompletion::stopByUser() {
+    if (mainLoading_)
+        stoppedLoad_ = true;
+    page_->triggerAction(QWebEnginePage::Stop);
 }
 
 void PageCompletion::setPollInterval(std::chrono::milliseconds interval) {
@@ -66,6 +75,7 @@ void PageCompletion::urlChanged(const QUrl& url) {
 
 void PageCompletion::loadStarted() {
     mainLoading_ = true;
+    stoppedLoad_ = false;
     startWatch();
 }
 
@@ -81,6 +91,13 @@ void PageCompletion::loadFinished(bool ok) {
         return;
     }
     finish();
+    if (!ok && stoppedLoad_) {
+        loadProgress_ = 0;
+        emit loadProgressChanged(0);
+        emit stoppedByUser();
+        return;
+    }
+    stoppedLoad_ = false;
     if (ok)
         emit complete();
     else

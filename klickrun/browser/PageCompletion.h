@@ -34,6 +34,8 @@ public:
     bool isWatching() const { return watching_; }
     // 0..100, as the browser reports the main frame's load.
     int loadProgress() const { return loadProgress_; }
+    // The user stops the page's load (the Stop button).
+    void stopByUser();
 
 signals:
     void complete();
@@ -41,6 +43,8 @@ signals:
     void navigationFailed();
     // The bound passed before the document was complete.
     void timedOut();
+    // The user stopped the main frame's load; the progress is back at 0.
+    void stoppedByUser();
     void loadProgressChanged(int percent);
 
 private:
@@ -66,6 +70,8 @@ private:
     bool mainLoading_ = false;
     // The filter cancelled the last main-frame navigation.
     bool blockedLoad_ = false;
+    // The user stopped the main-frame load under way.
+    bool stoppedLoad_ = false;
     QUrl shownUrl_;
     // A frame of the page's own origin is navigating: its new document will show.
     bool expectFreshDocument_ = false;

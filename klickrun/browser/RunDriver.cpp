@@ -57,8 +57,15 @@ void RunDriver::connectBrowser(BrowserPage* browserPage) {
     connect(&completion_, &PageCompletion::complete, this,
             [this] { afterBrowserEvent([this] { onPageComplete(); }); });
     connect(&completion_, &PageCompletion::navigationFailed, this, [this] {
-        const QString address = view_->url().toString();
+        // A load that never showed a document leaves the view without an address.
+        QString address = view_->url().toString();
+        if (address.isEmpty())
+            address = completion_.requestedAddress().toString();
         afterBrowserEvent([this, address] { onNavigationFailed(address); });
+    });
+    connect(&completion_, &PageCompletion::stoppedByUser, this, [this] {
+        const QString address = completion_.requestedAddress().toString();
+        afterBrowserEvent([this, address] { onLoadStoppedByUser(address); });
     });
     connect(&completion_, &PageCompletion::timedOut, this,
             [this] { afterBrowserEvent([this] { onCompletionTimedOut(); }); });
@@ -134,6 +141,13 @@ void RunDriver::onPageComplete() {
 
 void RunDriver::onNavigationFailed(const QString& address) {
     publisher_.status("Seite konnte nicht geladen werden: " + address.toStdString());
+    interpreter_.onNavigateError();
+}
+
+// The user's stop is no failure of the page: the status says who stopped
+// it, and a run waiting for the page goes on as after a failed load.
+void RunDriver::onLoadStoppedByUser(const QString& address) {
+    publisher_.status("Laden von " + address.toStdString() + " durch Benutzer abgebrochen");
     interpreter_.onNavigateError();
 }
 

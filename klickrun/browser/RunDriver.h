@@ -72,6 +72,7 @@ private:
     void connectBrowser(BrowserPage* browserPage);
     void onPageComplete();
     void onNavigationFailed(const QString& address);
+    void onLoadStoppedByUser(const QString& address);
     void onCompletionTimedOut();
     void onProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void failRun(const std::string& reason);

@@ -1,5 +1,6 @@
 #include "klickrun/script/Interpreter.h"
 
+#include "common/IoError.h"
 #include "klickrun/script/CommandTable.h"
 #include "klickrun/script/FlowCommands.h"
 #include "klickrun/script/PageCommands.h"
@@ -71,8 +72,18 @@ void Interpreter::stop() {
     finishJournal();
     setRunActive(false);
     // Restores the script as it was before a test run, whatever run was stopped.
-    if (std::error_code ignored; std::filesystem::exists(testScript(), ignored))
-        run_.state.Scriptzeilen.replace(ScriptFile::read(testScript()));
+    // A "Test.qks" that cannot be read (a folder of that name, no read
+    // permission) leaves the editor's lines as they are: the stop must not fail.
+    if (std::error_code ignored; std::filesystem::exists(testScript(), ignored)) {
+        try {
+            run_.state.Scriptzeilen.replace(ScriptFile::read(testScript()));
+        } catch (const quellmar::IoError& error) {
+            std::error_code unknown;
+            const std::filesystem::path file = std::filesystem::absolute(error.file(), unknown);
+            run_.host.publisher.status("Script gestoppt, " + file.string() +
+                                       " nicht geladen: " + error.reason());
+        }
+    }
 }
 
 TickResult Interpreter::Timer1Timer() {
@@ -211,6 +222,7 @@ TickResult Interpreter::dispatch(std::string line) {
     bool pageChecked = false;
     bool hasDocument = true;
     waitedForDocument_ = false;
+    pageLineWithoutDocument_ = false;
     for (const Command& command : CommandTable::commands()) {
         if (command.phase != Phase::Switch && !substituted) {
             line = run_.substitutePlaceholders(std::move(line));
@@ -225,8 +237,10 @@ TickResult Interpreter::dispatch(std::string line) {
                 run_.host.publisher.status(kNoDocument);
             waitedForDocument_ = !hasDocument;
         }
-        if (command.phase == Phase::NeedsPage && !hasDocument)
+        if (command.phase == Phase::NeedsPage && !hasDocument) {
+            pageLineWithoutDocument_ = pageLineWithoutDocument_ || command.matches(line);
             continue;
+        }
         if (!command.matches(line))
             continue;
         if (actsOnPage(command, line) && !PageWaits::settled(run_)) {

@@ -35,7 +35,8 @@ public:
     // ScriptStarten from the Test button: runs the editor's lines, keeping
     // them in "Test.qks" first.
     void startTest();
-    // STOPP: ends the run; the editor gets back the lines of "Test.qks".
+    // STOPP: ends the run; the editor gets back the lines of "Test.qks", or
+    // keeps its own when that file cannot be read, which the status says.
     void stop();
 
     // One tick of Timer1.
@@ -54,6 +55,8 @@ public:
     std::string maskSecret(std::string text) const;
     // The message of the last run that abortRun ended.
     const std::string& lastFailure() const { return lastFailure_; }
+    // The last tick's line acts on the page, and no page is open.
+    bool lineWantsAPage() const { return pageLineWithoutDocument_; }
 
     // Browser events.
     void onBeforeNavigate();
@@ -108,6 +111,8 @@ private:
     std::optional<std::pair<int, std::string>> awaitedPage_;
     // This tick's page commands waited for a document, which the status says.
     bool waitedForDocument_ = false;
+    // ... and its line was one of the page commands.
+    bool pageLineWithoutDocument_ = false;
 };
 
 } // namespace klickrun

@@ -296,6 +296,20 @@ TEST_F(InterpreterTest, StoppingAnyRunReloadsTestQks) {
     EXPECT_EQ(remaining(), Lines{"ALT"});
 }
 
+TEST_F(InterpreterTest, StopWithAnUnreadableTestQksKeepsTheLinesAndSaysWhy) {
+    std::filesystem::create_directory(folder / "Test.qks");
+    start({"WARTEZEIT:50", "SETTEXT1=nie"});
+    tick();
+    const Lines before = remaining();
+    engine.stop();
+    EXPECT_FALSE(engine.timer().enabled);
+    EXPECT_FALSE(host.runActive);
+    EXPECT_EQ(remaining(), before);
+    EXPECT_NE(host.statusText.find((folder / "Test.qks").string()), std::string::npos)
+        << host.statusText;
+    EXPECT_NE(host.statusText.find("cannot read the file"), std::string::npos) << host.statusText;
+}
+
 TEST_F(InterpreterTest, SchedulerStartKeepsTheIntervalAndShowsTheNameWithoutExtension) {
     ScriptFile::write(folder / "Abruf.qks", {"SETTEXT1=x"});
     engine.state().timer.intervalMs = 100;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a DESTDIR and uses the installed programs as a user
 # would, with a fresh HOME: numora-cli imports the operator's history and
-# prints a statistic, klickrun-cli dry-runs the installed demo script, and
+# prints a statistic, klickrun-cli dry-runs and runs the installed demo script, and
 # numora (with a tip file, as the file manager opens one) and klickrun start
 # until their windows show. Nothing may be written into the installation.
 # Usage: install_test.sh BUILD_DIR FDJ_DIR
@@ -65,6 +65,11 @@ sum=$(awk -F'\t' '/^[0-9]+\t[0-9]+$/ { s += $2 } END { print s + 0 }' "$work/sta
 "$bin/klickrun-cli" dry-run "$share/quellmar/Demo.qks" --page "$share/quellmar/Demo.html" \
     >"$work/dryrun.txt" || fail "dry-run: $(cat "$work/dryrun.txt")"
 grep -qx 'ZAHL1=1250' "$work/dryrun.txt" || fail "dry-run printed: $(cat "$work/dryrun.txt")"
+# ... and run in the browser without a window, on the demo page opened first.
+"$bin/klickrun-cli" run "$share/quellmar/Demo.qks" --page "$share/quellmar/Demo.html" \
+    >"$work/run.txt" 2>&1 || fail "run: $(cat "$work/run.txt")"
+grep -qx 'Gebucht: der Kontostand stieg von 1250 auf 1500 Punkte.' "$work/run.txt" ||
+    fail "run printed: $(cat "$work/run.txt")"
 
 # The windows, under the virtual display.
 [[ -n "${DISPLAY:-}" ]] || fail "no X display (run under xvfb-run)"

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -19,6 +20,10 @@ private slots:
     void runStoppedOnAnErrorExitsOneWithOneLineAndAPicture();
     void usageErrorsExitTwo_data();
     void usageErrorsExitTwo();
+    void scriptRunsOnThePageOpenedBeforeItsFirstLine_data();
+    void scriptRunsOnThePageOpenedBeforeItsFirstLine();
+    void everyFailureWritesItsLogRecordAndPicture_data();
+    void everyFailureWritesItsLogRecordAndPicture();
 
 private:
     struct Result {
@@ -156,6 +161,88 @@ void HeadlessRunTest::usageErrorsExitTwo_data() {
     QTest::newRow("password file others can read")
         << QStringList{script, "--text2-file", QString::fromStdString(passwordFile(0644).string())}
         << "chmod 600";
+    QTest::newRow("script address as page") << QStringList{script, "--page", "javascript:alert(1)"}
+                                            << "--page needs an http(s) address or an existing file";
+    QTest::newRow("missing page file")
+        << QStringList{script, "--page", QString::fromStdString((folder_ / "fehlt.html").string())}
+        << "--page needs an http(s) address or an existing file";
+    QTest::newRow("page without its address") << QStringList{script, "--page"} << "--page";
+}
+
+void HeadlessRunTest::scriptRunsOnThePageOpenedBeforeItsFirstLine_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("says");
+    const std::filesystem::path reader = folder_ / "kontostand.qks";
+    quellmar::TextFile::writeLines(reader, {"SUCHEZAHL1:Kontostand", "<b>", "</b>",
+                                            "MELDUNG:Stand [ZAHL1]", "QUIT"});
+    QTest::newRow("the shipped demo on its file")
+        << KLICKRUN_SHIPPED_DIR "/Demo.qks" << KLICKRUN_SHIPPED_DIR "/Demo.html"
+        << "Gebucht: der Kontostand stieg von 1250 auf 1500 Punkte.";
+    QTest::newRow("a web address") << QString::fromStdString(reader.string())
+                                   << site_.url("welcome.html") << "Stand 1234,56";
+}
+
+void HeadlessRunTest::scriptRunsOnThePageOpenedBeforeItsFirstLine() {
+    QFETCH(QString, script);
+    QFETCH(QString, page);
+    QFETCH(QString, says);
+    const Result result = run({script, "--page", page});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out.trimmed(), says);
+}
+
+void HeadlessRunTest::everyFailureWritesItsLogRecordAndPicture_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("says");
+    QTcpServer probe;
+    probe.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    const QString refused = QString("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    QTest::newRow("a page line without a page")
+        << QStringList{"FORM:login,user,anna", "QUIT"} << QString() << 1
+        << "Zeile 1: FORM:login,user,anna: keine Seite geöffnet";
+    QTest::newRow("a line that is never consumed")
+        << QStringList{site_.url("login.html"), "GIBTESNICHT"} << QString() << 2
+        << "Zeile 2: GIBTESNICHT: die Zeile wird nie ausgeführt";
+    QTest::newRow("a page that does not open")
+        << QStringList{"QUIT"} << refused << 0
+        << "--page " + refused + ": Seite konnte nicht geladen werden";
+}
+
+void HeadlessRunTest::everyFailureWritesItsLogRecordAndPicture() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, page);
+    QFETCH(int, line);
+    QFETCH(QString, says);
+    const std::filesystem::path script = folder_ / "scheitert.qks";
+    const std::filesystem::path log = folder_ / "scheitert.jsonl";
+    const std::filesystem::path picture = folder_ / "scheitert.png";
+    std::filesystem::remove(picture);
+    std::vector<std::string> scriptLines;
+    for (const QString& text : lines)
+        scriptLines.push_back(text.toStdString());
+    quellmar::TextFile::writeLines(script, scriptLines);
+    QStringList arguments = {QString::fromStdString(script.string()), "--log",
+                             QString::fromStdString(log.string()), "--picture",
+                             QString::fromStdString(picture.string())};
+    if (!page.isEmpty())
+        arguments << "--page" << page;
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith("klickrun-cli: " + says) &&
+                 result.err.contains("(Bild der Seite: " + QString::fromStdString(picture.string())),
+             qPrintable(result.err));
+    const QList<QJsonObject> records = logRecords(log);
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(records.last()["line"].toInt(), line);
+    const QString outcome = records.last()["outcome"].toString();
+    QVERIFY2(outcome.startsWith(says.section(": ", -1)), qPrintable(outcome));
+    QFile png(QString::fromStdString(picture.string()));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(png.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
 }
 
 void HeadlessRunTest::usageErrorsExitTwo() {

@@ -15,6 +15,7 @@ private slots:
     void valuesThatLookLikeQtOptionsReachTheScript_data();
     void valuesThatLookLikeQtOptionsReachTheScript();
     void sigtermEndsTheProgramWhileAMessageWindowIsOpen();
+    void sigtermDuringARunEndsTheProgramWithAnUnreadableTestQks();
 
 private:
     static QProcessEnvironment environment(const testsupport::TempFolder& home);
@@ -112,6 +113,31 @@ void KlickrunProgramTest::sigtermEndsTheProgramWhileAMessageWindowIsOpen() {
     QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 20000);
     QCOMPARE(klickrun.exitStatus(), QProcess::NormalExit);
     // The settings were saved as at every close.
+    const std::filesystem::path settings = folder / "config" / "Quellmar" / "HKCU.reg";
+    QVERIFY(std::filesystem::exists(settings));
+    QVERIFY(quellmar::TextFile::read(settings).find("Surfwerk") != std::string::npos);
+}
+
+// The stop at the end reloads the editor from "Test.qks" in the current
+// folder; a folder of that name once ended the program with an abort before
+// the settings were written.
+void KlickrunProgramTest::sigtermDuringARunEndsTheProgramWithAnUnreadableTestQks() {
+    testsupport::TempFolder folder;
+    std::filesystem::create_directory(folder / "Test.qks");
+    const std::filesystem::path data = folder / "laeuft.txt";
+    const std::filesystem::path script = folder / "warten.qks";
+    quellmar::TextFile::writeLines(script, {"KEINABBRUCH", "SAVEDATEN:" + data.string(),
+                                            "WARTEZEIT:100000"});
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    klickrun.start(KLICKRUN_EXECUTABLE, {"START", QString::fromStdString(script.string())});
+    QVERIFY(klickrun.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(data), 60000);
+    klickrun.terminate();
+    QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(klickrun.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(klickrun.exitCode(), 0);
     const std::filesystem::path settings = folder / "config" / "Quellmar" / "HKCU.reg";
     QVERIFY(std::filesystem::exists(settings));
     QVERIFY(quellmar::TextFile::read(settings).find("Surfwerk") != std::string::npos);

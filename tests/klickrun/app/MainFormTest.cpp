@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTcpServer>
 #include <QListWidget>
 #include <QMenu>
@@ -31,6 +32,7 @@ private slots:
     void designModeFillsTheListsAndDoubleClicksInsertLines();
     void aPageThatFailsToLoadLetsTheRunGoOn();
     void aPageThatNeverFinishesStopsTheRunNamingTheAddress();
+    void stopDuringALoadSaysWhoStoppedItAndResetsTheBar();
     void stalledLineIsShownInTheStatus();
     void addressListChoiceAndEnterNavigate();
     void aPageCompletingBehindAMessageWindowWaitsForIt();
@@ -38,6 +40,8 @@ private slots:
     void thePasswordIsShownAsDotsInListsLabelAndDump();
     void aRefusedPasswordHandOverIsSaidInTheStatus();
     void aDoubleClickWaitsForItsFirstClicksElementSetting();
+    void anUnreadableTestQksNeitherBreaksStopNorClose_data();
+    void anUnreadableTestQksNeitherBreaksStopNorClose();
 };
 
 void MainFormTest::startsWithTheDesignedStates() {
@@ -89,6 +93,40 @@ void MainFormTest::favouriteIsSavedOnceAndWrittenAtClose() {
     const std::vector<std::string> saved =
         quellmar::TextFile::readLines(f.folder / "Adressen.txt");
     QCOMPARE(std::count(saved.begin(), saved.end(), "http://127.0.0.1/Favorit.html"), 1);
+    const klickrun::SurfwerkSettings stored = klickrun::SurfwerkSettings::load(
+        f.settings, f.folder.path(), [](const std::filesystem::path&) { return false; });
+    QVERIFY(!stored.SpeedButton5Flat);
+}
+
+void MainFormTest::anUnreadableTestQksNeitherBreaksStopNorClose_data() {
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("STOPP") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+// STOPP and the close reload the editor from "Test.qks"; a folder of that
+// name must not end the program before the settings are written.
+void MainFormTest::anUnreadableTestQksNeitherBreaksStopNorClose() {
+    QFETCH(bool, byClosing);
+    MainFormFixture f;
+    f.window->bar().SpeedButton5->click();
+    f.runLines({"WARTEZEIT:100000", "SETTEXT1=nie"});
+    QVERIFY(f.running());
+    std::filesystem::remove(f.folder / "Test.qks");
+    std::filesystem::create_directory(f.folder / "Test.qks");
+    if (!byClosing) {
+        const QStringList before = f.editorLines();
+        f.testButton()->click();
+        QVERIFY(!f.running());
+        QCOMPARE(f.testButton()->text(), QString("TEST"));
+        QCOMPARE(f.editorLines(), before);
+        const QString status = f.window->statusText();
+        QVERIFY2(status.contains(QString::fromStdString((f.folder / "Test.qks").string())) &&
+                     status.contains("cannot read the file"),
+                 qPrintable(status));
+    }
+    f.window->close();
+    QVERIFY(std::filesystem::is_regular_file(f.folder / "Adressen.txt"));
     const klickrun::SurfwerkSettings stored = klickrun::SurfwerkSettings::load(
         f.settings, f.folder.path(), [](const std::filesystem::path&) { return false; });
     QVERIFY(!stored.SpeedButton5Flat);
@@ -217,6 +255,21 @@ void MainFormTest::aPageThatNeverFinishesStopsTheRunNamingTheAddress() {
                                              " nicht innerhalb von 1,5 s geladen"),
              qPrintable(f.window->statusText()));
     QVERIFY(f.window->statusText().startsWith("Script angehalten in Zeile 2 (http://"));
+}
+
+void MainFormTest::stopDuringALoadSaysWhoStoppedItAndResetsTheBar() {
+    MainFormFixture f;
+    const QString address = f.site.url("hold/never.html");
+    f.runLines({address, "SETTEXT1=weiter"});
+    QVERIFY(QTest::qWaitFor([&] { return f.site.paths.contains("/hold/never.html"); },
+                            MainFormFixture::kWaitMs));
+    f.window->bar().Stop->click();
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    QCOMPARE(f.window->statusText(), "Laden von " + address + " durch Benutzer abgebrochen");
+    // The browser's own last report of the stopped load must not set the bar again.
+    QTest::qWait(200);
+    QCOMPARE(f.window->bar().WebProgress->value(), 0);
 }
 
 void MainFormTest::stalledLineIsShownInTheStatus() {
