@@ -59,7 +59,7 @@ public:
         klickrun::EngineSettings engine;
         engine.waits = klickrun::WaitBounds::programDefaults();
         driver_ = std::make_unique<klickrun::RunDriver>(klickrun::RunDriver::Parts{
-            &view_, page_, others_, others_, clock_, others_, others_, engine});
+            &view_, page_, others_, others_, clock_, others_, others_, engine, nullptr});
     }
 
     // Milliseconds the script took, or a negative number when it did not end.

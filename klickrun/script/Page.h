@@ -63,6 +63,8 @@ public:
         return setIndexedElement(frame, index, value) ? ElementReadiness::Ready
                                                       : ElementReadiness::NoElement;
     }
+    // After an answer Covered: what lies over the element ("div#cookies").
+    virtual std::string coveringElement() const { return {}; }
 };
 
 } // namespace klickrun
