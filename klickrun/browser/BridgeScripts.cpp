@@ -397,6 +397,7 @@ QString setIndexedElementWhenReady(const QString& frame, int index, const QStrin
   }
 })JS",
                     {frame, index, value, pointer});
+}
 
 QString aimAtFormElement(const QString& frame, const QString& form, const QString& element,
                          int nth) {
@@ -474,6 +475,20 @@ QString runInPageWorld(const QString& code) {
   }
 })(%1[0]))JS")
         .arg(json({code}));
+}
+
+QString isPageFunction(const QString& name) {
+    return QStringLiteral(R"JS((function (path) {
+  try {
+    var value = window;
+    for (var i = 0; i < path.length && value !== undefined && value !== null; ++i)
+      value = value[path[i]];
+    return typeof value === 'function';
+  } catch (e) {
+    return false;
+  }
+})(%1))JS")
+        .arg(json(QJsonArray::fromStringList(name.split('.'))));
 }
 
 QString activityMonitorProperty() {

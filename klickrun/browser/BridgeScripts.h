@@ -50,6 +50,9 @@ QString elementAt(int x, int y);
 // { value: true }, { error: "..." } or { evalRefused: true } when the page's
 // content security policy forbids evaluating text.
 QString runInPageWorld(const QString& code);
+// For the page's own world: true when the dotted name ("lotto.spielen")
+// leads from the window to a function of the page.
+QString isPageFunction(const QString& name);
 
 // Installed once on the page's scripts, run at the creation of every
 // document of every frame in the page's own world: it counts the page's

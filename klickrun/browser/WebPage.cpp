@@ -132,6 +132,13 @@ void WebPage::execScript(const std::string& code, const std::string& language) {
         runner_.answer(qt(code), QWebEngineScript::MainWorld, what);
 }
 
+bool WebPage::hasFunction(const std::string& name) const {
+    return runner_
+        .answer(bridge_scripts::isPageFunction(qt(name)), QWebEngineScript::MainWorld,
+                "asking the page for its function " + name)
+        .toBool();
+}
+
 void WebPage::scrollBy(int dx, int dy) {
     isolated(bridge_scripts::scrollBy(dx, dy), "scrolling the page");
 }

@@ -70,6 +70,7 @@ public:
     // element gets a click event from the page's script.
     void setPointer(Screen* pointer) { pointer_ = pointer; }
     std::string coveringElement() const override { return cover_; }
+    bool hasFunction(const std::string& name) const override;
     // The program answers elementInfoRequested: it knows the cursor and the layout.
     void serveElementInfo() override;
 

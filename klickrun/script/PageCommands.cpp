@@ -7,6 +7,9 @@
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace klickrun {
 
 namespace {
@@ -64,6 +67,33 @@ Step controlSetzen(RunContext& run, const std::string& line) {
     return Step::Done;
 }
 
+// The dotted name a call begins with ("lotto.spielen(3)"), or nothing.
+std::string calledFunction(const std::string& code) {
+    const std::string_view text = ScriptText::trim(code);
+    std::size_t end = 0;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                 text[end] == '_' || text[end] == '$' || text[end] == '.'))
+        ++end;
+    const std::string_view rest = ScriptText::trim(text.substr(end));
+    if (end == 0 || rest.empty() || rest.front() != '(' ||
+        std::isdigit(static_cast<unsigned char>(text.front())))
+        return {};
+    return std::string(text.substr(0, end));
+}
+
+// A page that defines its functions after load is waited for, up to the
+// element bound; then the call runs and fails as without waiting.
+bool waitsForFunction(RunContext& run, const std::string& code) {
+    const std::string name = calledFunction(code);
+    if (name.empty() || !PageWaits::elementWaitOn(run))
+        return false;
+    if (!run.host.page.hasFunction(name) &&
+        PageWaits::keepWaitingForElement(run, "Funktion " + name))
+        return true;
+    PageWaits::elementWaitEnded(run);
+    return false;
+}
+
 } // namespace
 
 Step PageCommands::FRAME(RunContext& run, const std::string& line) {
@@ -82,8 +112,11 @@ Step PageCommands::address(RunContext& run, const std::string& line) {
     return run.switches().WarteAufSeite ? Step::WaitForPage : Step::Done;
 }
 
+
 Step PageCommands::EXECFUNC(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitTwo(line);
+    if (waitsForFunction(run, fields.first))
+        return Step::Waiting;
     run.testMessage("EXECFUNC:" + fields.first + "=>" + fields.second);
     run.host.page.execScript(fields.first, fields.second);
     run.lines().removeFront();

@@ -56,6 +56,12 @@ public:
         return body;
     }
     std::string coveringElement() const override { return "div#cookies"; }
+    // The page's script defines the function at that time.
+    std::map<std::string, milliseconds> functionDefinedAt;
+    bool hasFunction(const std::string& name) const override {
+        const auto at = functionDefinedAt.find(name);
+        return at == functionDefinedAt.end() || now() >= at->second;
+    }
     ElementReadiness setFormElementsWhenReady(const std::string& frame, const std::string& form,
                                               const std::string& element,
                                               const std::string& value) override {
@@ -413,6 +419,23 @@ TEST_F(PageWaitsTest, CoveredButtonIsClickedOnceUncoveredElseTheLineFailsNamingT
     EXPECT_FALSE(logged("form grille,jouer,CLICK"));
     EXPECT_TRUE(logged("error Element jouer verdeckt von div#cookies (Bild der Seite: fehler.png)"))
         << ::testing::PrintToString(page.log);
+}
+
+TEST_F(PageWaitsTest, ExecfuncWaitsForThePageToDefineItsFunction) {
+    page.functionDefinedAt["lotto.spielen"] = milliseconds(2500);
+    start({"EXECFUNC:lotto.spielen(3),javascript", "QUIT"});
+    const auto statuses = tickUntilFrontChanges();
+    EXPECT_GE(page.now(), milliseconds(2500));
+    EXPECT_LT(page.now(), milliseconds(2600));
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(),
+                        "wartet auf Funktion lotto.spielen, 1,0 s"),
+              statuses.end());
+    // Code that calls no named function runs at once.
+    page.functionDefinedAt["alert"] = milliseconds(1'000'000);
+    start({"EXECFUNC:1 + (2),javascript", "QUIT"});
+    const milliseconds begun = page.now();
+    tickUntilFrontChanges();
+    EXPECT_LE(page.now() - begun, milliseconds(1100)) << "the first tick of a run comes after 1 s";
 }
 
 TEST_F(PageWaitsTest, FailureMessageShowsTheLineWithItsPlaceholdersFilled) {
