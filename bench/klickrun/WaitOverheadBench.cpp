@@ -139,12 +139,14 @@ void BM_ScriptWithWaits(benchmark::State& state) {
     runScript(state, "");
 }
 
-// A form of twelve fields filled at the program's tick interval and bounds
-// on a page that keeps busy after load: ?busy=fetch holds a request open
-// for ever (a long-poll), ?busy=ticker changes the page every 200 ms. Each
-// should cost at most 1.5 times the same page standing still (no ?busy).
+// A form of twelve fields filled at the program's tick interval (100 ms)
+// and bounds, from its address on, on a page that keeps busy after load:
+// ?busy=fetch holds a request open for ever (a long-poll), ?busy=ticker
+// changes the page every 200 ms. Each should cost at most 1.5 times the
+// same page standing still (no ?busy).
 void twelveFormLines(benchmark::State& state, const QString& busy) {
     std::vector<std::string> lines{
+        "TIMERTEMPO:100",
         runner->url("busy-form.html" + (busy.isEmpty() ? QString() : "?busy=" + busy))
             .toStdString()};
     for (int field = 1; field <= 12; ++field)

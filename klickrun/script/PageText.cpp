@@ -1,6 +1,7 @@
 #include "klickrun/script/PageText.h"
 
-#include <algorithm>
+#include "klickrun/script/ScriptText.h"
+
 #include <cctype>
 
 namespace klickrun {
@@ -10,23 +11,10 @@ namespace {
 constexpr std::string_view kOpen = "<script";
 constexpr std::string_view kClose = "</script";
 
-std::size_t findIgnoringCase(std::string_view text, std::string_view part, std::size_t from) {
-    const auto equal = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
-    if (from > text.size())
-        return std::string_view::npos;
-    const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                part.begin(), part.end(), equal);
-    return it == text.end() ? std::string_view::npos
-                            : static_cast<std::size_t>(it - text.begin());
-}
-
 // "<script" followed by a blank, ">" or "/": not "<scripts" or "<scripted-thing".
 std::size_t findScriptStart(std::string_view html, std::size_t from) {
-    for (std::size_t at = findIgnoringCase(html, kOpen, from); at != std::string_view::npos;
-         at = findIgnoringCase(html, kOpen, at + 1)) {
+    for (std::size_t at = ScriptText::findIgnoringCase(html, kOpen, from); at != std::string_view::npos;
+         at = ScriptText::findIgnoringCase(html, kOpen, at + 1)) {
         const std::size_t next = at + kOpen.size();
         if (next >= html.size())
             return std::string_view::npos;
@@ -62,7 +50,7 @@ std::size_t PageText::skipScript(std::string_view html, std::size_t from, std::s
     for (std::size_t start = findScriptStart(html, from);
          start != std::string_view::npos && start <= match;
          start = findScriptStart(html, scriptEnd)) {
-        const std::size_t close = findIgnoringCase(html, kClose, start + kOpen.size());
+        const std::size_t close = ScriptText::findIgnoringCase(html, kClose, start + kOpen.size());
         const std::size_t closeEnd =
             close == std::string_view::npos ? html.size() : html.find('>', close);
         scriptEnd = closeEnd == std::string_view::npos ? html.size() : closeEnd + 1;
