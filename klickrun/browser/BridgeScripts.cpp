@@ -197,6 +197,34 @@ var K = {
     var visibility = view ? view.getComputedStyle(element).visibility : 'visible';
     return visibility !== 'hidden' && visibility !== 'collapse';
   },
+  describe: function (element, index) {
+    var innerText = typeof element.innerText === 'string' ? element.innerText
+                                                          : (element.textContent || '');
+    var valueReadable = typeof element.value === 'string';
+    return {
+      index: index,
+      tag: element.tagName.toUpperCase(),
+      name: K.attribute(element, 'name'),
+      id: K.attribute(element, 'id'),
+      type: K.textProperty(element, 'type'),
+      value: valueReadable ? element.value : '',
+      valueReadable: valueReadable,
+      innerHtml: element.innerHTML || '',
+      innerText: innerText,
+      outerHtml: element.outerHTML || '',
+      outerText: innerText,
+      href: K.textProperty(element, 'href'),
+      src: K.textProperty(element, 'src'),
+      action: K.textProperty(element, 'action')
+    };
+  }
+};
+)JS";
+
+// The helpers of clicks through the input device, added to K only by the
+// programs that aim at an element, so the others stay as short as before.
+const char* const kPointerHelpers = R"JS(
+Object.assign(K, {
   isClick: function (value, formAddressing) {
     return formAddressing ? value.toUpperCase() === 'CLICK' : value.trim().toUpperCase() === 'CLICK';
   },
@@ -283,29 +311,8 @@ var K = {
     var answer = { readiness: 'Ready', clicks: elements.length };
     if (elements.length === 1) answer.point = { x: last.x, y: last.y };
     return answer;
-  },
-  describe: function (element, index) {
-    var innerText = typeof element.innerText === 'string' ? element.innerText
-                                                          : (element.textContent || '');
-    var valueReadable = typeof element.value === 'string';
-    return {
-      index: index,
-      tag: element.tagName.toUpperCase(),
-      name: K.attribute(element, 'name'),
-      id: K.attribute(element, 'id'),
-      type: K.textProperty(element, 'type'),
-      value: valueReadable ? element.value : '',
-      valueReadable: valueReadable,
-      innerHtml: element.innerHTML || '',
-      innerText: innerText,
-      outerHtml: element.outerHTML || '',
-      outerText: innerText,
-      href: K.textProperty(element, 'href'),
-      src: K.textProperty(element, 'src'),
-      action: K.textProperty(element, 'action')
-    };
   }
-};
+});
 )JS";
 
 QString json(const QJsonArray& arguments) {
@@ -314,12 +321,14 @@ QString json(const QJsonArray& arguments) {
 
 // An isolated-world program: `body` is a function (K, args) whose result
 // becomes the envelope's value.
-QString isolated(const char* body, const QJsonArray& arguments = {}) {
+QString isolated(const char* body, const QJsonArray& arguments = {}, bool aims = false) {
+    const QString helpers =
+        QString::fromUtf8(kHelpers) + (aims ? QString::fromUtf8(kPointerHelpers) : QString());
     return QStringLiteral(
                "(function (args) {\n%1\ntry { return { value: (%2)(K, args) }; }\n"
                "catch (e) { return { error: (e && e.bridge) ? e.bridge : String(e) }; }\n"
                "})(%3)")
-        .arg(QString::fromUtf8(kHelpers), QString::fromUtf8(body), json(arguments));
+        .arg(helpers, QString::fromUtf8(body), json(arguments));
 }
 
 } // namespace
@@ -378,7 +387,7 @@ QString setFormElementsWhenReady(const QString& frame, const QString& form, cons
   if (a[4] && K.isClick(a[3], true)) return K.aimAll(named);
   return { readiness: 'Ready', files: K.applyToForm(doc, form, named, a[3]) };
 })JS",
-                    {frame, form, element, value, pointer});
+                    {frame, form, element, value, pointer}, pointer);
 }
 
 QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value,
@@ -396,7 +405,7 @@ QString setIndexedElementWhenReady(const QString& frame, int index, const QStrin
     return { readiness: 'NoElement' };
   }
 })JS",
-                    {frame, index, value, pointer});
+                    {frame, index, value, pointer}, pointer);
 }
 
 QString aimAtFormElement(const QString& frame, const QString& form, const QString& element,
@@ -407,7 +416,7 @@ QString aimAtFormElement(const QString& frame, const QString& form, const QStrin
   var target = form ? K.namedIn(form, a[2])[a[3]] : null;
   return target ? K.aim(target, true) : { readiness: 'NoElement' };
 })JS",
-                    {frame, form, element, nth});
+                    {frame, form, element, nth}, true);
 }
 
 QString focusTopDocumentItem(const QString& item) {
