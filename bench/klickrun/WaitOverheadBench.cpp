@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-// What the waits cost on a page that does not change: a 200-line script of
+// What the waits cost on a page that does not change, and on pages that
+// keep busy after load (see twelveFormLines): a 200-line script of
 // page commands runs through the program's run driver (real ticks at
 // TIMERTEMPO:0, the real clock) once with the waits off and once with the
 // program's bounds. The difference should stay within the quiet interval
@@ -59,14 +60,18 @@ public:
         klickrun::EngineSettings engine;
         engine.waits = klickrun::WaitBounds::programDefaults();
         driver_ = std::make_unique<klickrun::RunDriver>(klickrun::RunDriver::Parts{
-            &view_, page_, others_, others_, clock_, others_, others_, engine});
+            &view_, page_, others_, others_, clock_, others_, others_, engine, nullptr});
     }
 
     // Milliseconds the script took, or a negative number when it did not end.
     double run(const std::string& bounds) {
+        return run(script(site_.url("login.html"), bounds));
+    }
+
+    double run(const std::vector<std::string>& lines) {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() / "klickrun_wait_overhead.qks";
-        klickrun::ScriptFile::write(file, script(site_.url("login.html"), bounds));
+        klickrun::ScriptFile::write(file, lines);
         QEventLoop loop;
         bool ended = false;
         QObject::connect(driver_.get(), &klickrun::RunDriver::tickDone, &loop,
@@ -94,6 +99,8 @@ public:
         }
         return ended ? static_cast<double>(elapsed.elapsed()) : -1.0;
     }
+
+    QString url(const QString& path) const { return site_.url(path); }
 
 private:
     testsupport::StaticSiteServer site_{QUELLMAR_TEST_DATA_DIR "/klickrun-site"};
@@ -131,6 +138,42 @@ void BM_ScriptWithElementWaitOnly(benchmark::State& state) {
 void BM_ScriptWithWaits(benchmark::State& state) {
     runScript(state, "");
 }
+
+// A form of twelve fields filled at the program's tick interval (100 ms)
+// and bounds, from its address on, on a page that keeps busy after load:
+// ?busy=fetch holds a request open for ever (a long-poll), ?busy=ticker
+// changes the page every 200 ms. Each should cost at most 1.5 times the
+// same page standing still (no ?busy).
+void twelveFormLines(benchmark::State& state, const QString& busy) {
+    std::vector<std::string> lines{
+        "TIMERTEMPO:100",
+        runner->url("busy-form.html" + (busy.isEmpty() ? QString() : "?busy=" + busy))
+            .toStdString()};
+    for (int field = 1; field <= 12; ++field)
+        lines.push_back("FORM:konto,f" + std::to_string(field) + "," + std::to_string(field));
+    for (auto _ : state) {
+        const double ms = runner->run(lines);
+        if (ms < 0) {
+            state.SkipWithError("the twelve lines did not run to their end");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+void BM_TwelveFormLinesStaticPage(benchmark::State& state) {
+    twelveFormLines(state, "");
+}
+void BM_TwelveFormLinesLongPoll(benchmark::State& state) {
+    twelveFormLines(state, "fetch");
+}
+void BM_TwelveFormLinesTicker200ms(benchmark::State& state) {
+    twelveFormLines(state, "ticker");
+}
+
+BENCHMARK(BM_TwelveFormLinesStaticPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwelveFormLinesLongPoll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwelveFormLinesTicker200ms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(BM_ScriptWithWaitsOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScriptWithSettleWaitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

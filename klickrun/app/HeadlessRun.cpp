@@ -38,6 +38,8 @@ constexpr int kViewHeight = 1024;
 constexpr const char* kNoPage =
     "keine Seite geöffnet (--page ADRESSE öffnet eine vor der ersten Zeile)";
 constexpr const char* kNeverConsumed = "die Zeile wird nie ausgeführt";
+// The script reached its end, but page lines found nothing.
+constexpr int kSomethingMissed = 3;
 
 // Without a display the platform is Qt's offscreen one, whatever the
 // environment says: cron has no desktop, and a stale DISPLAY must not make
@@ -104,7 +106,7 @@ public:
         EngineSettings engine;
         engine.decimalSeparator = systemDecimalSeparator();
         driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
-            &view_, page_, screen_, host_, clock_, host_, host_, engine});
+            &view_, page_, screen_, host_, clock_, host_, host_, engine, &screen_});
         log_ = std::make_unique<RunLog>(
             [] {
                 return RunLogFolder(quellmar::ProgramFolder::resolve("Klickrun") /
@@ -139,8 +141,13 @@ public:
         engine.startFromCommandLine(options_.script);
         driver_->armTimer();
         loop_.exec();
-        if (exitCode_ != 0)
+        if (exitCode_ == kSomethingMissed) {
+            for (const Interpreter::MissedLine& missed : engine.missedLines())
+                err_ << "klickrun-cli: Zeile " << missed.line << ": " << missed.command
+                     << ": nicht gefunden" << std::endl;
+        } else if (exitCode_ != 0) {
             err_ << "klickrun-cli: " << failureLine() << std::endl;
+        }
         return exitCode_;
     }
 
@@ -198,9 +205,8 @@ private:
     void afterTick(TickResult result) {
         switch (result) {
         case TickResult::Ended:
-            return finish(0);
         case TickResult::Quit:
-            return finish(0);
+            return finishAtTheEnd();
         case TickResult::Stopped:
         case TickResult::Failed:
         case TickResult::Aborted:
@@ -213,8 +219,14 @@ private:
             return finish(1);
         default:
             if (host_.quitRequested())
-                finish(0);
+                finishAtTheEnd();
         }
+    }
+
+    // The script reached its end: a cron job must tell a line that found
+    // nothing from success.
+    void finishAtTheEnd() {
+        finish(driver_->interpreter().missedLines().empty() ? 0 : kSomethingMissed);
     }
 
     void finish(int code) {
@@ -227,8 +239,7 @@ private:
         if (!log_->lastFailure().empty())
             return log_->lastFailure();
         const ScriptLines& lines = driver_->interpreter().state().Scriptzeilen;
-        const std::string line =
-            lines.empty() ? std::string() : driver_->interpreter().maskSecret(lines.front());
+        const std::string line = driver_->interpreter().frontLineForMessage();
         const std::string reason = driver_->interpreter().maskSecret(host_.lastStatus());
         return "Zeile " + std::to_string(lines.frontNumber()) + ": " + line + ": " + reason;
     }
@@ -304,7 +315,8 @@ const char* HeadlessRun::usage() {
            "                    [--zahl2 V] [--text2-file FILE] [--log FILE] [--picture FILE]\n"
            "  runs SCRIPT in the browser without a window, on the page ADDRESS (an\n"
            "  http(s) address or a file) opened first; TEXT2 comes from FILE\n"
-           "  (mode 0600); exit 0: done, 1: the run stopped on an error, 2: usage\n";
+           "  (mode 0600); exit 0: done, 1: the run stopped on an error, 2: usage,\n"
+           "  3: done, but page lines found nothing (named on stderr)\n";
 }
 
 } // namespace klickrun

@@ -10,9 +10,11 @@ namespace klickrun {
 
 // klickrun-cli run: a script in the real browser without a window or a
 // display (cron at night), with the same engine, waits and page bridge as
-// the window. Exit status 0 when the script reached QUIT or its end, 1 when
-// the run stopped on an error (one line on stderr: line number, line,
-// reason), 2 for a usage error.
+// the window. Exit status 0 when the script reached QUIT or its end with
+// every page line finding what it looked for, 3 when it reached its end but
+// page lines found nothing (each on stderr with its number), 1 when the run
+// stopped on an error (one line on stderr: line number, line, reason), 2 for
+// a usage error.
 class HeadlessRun {
 public:
     struct Options {

@@ -87,7 +87,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     engine.decimalSeparator = decimalSeparator_;
     // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
     driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
-        Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine});
+        Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine, screen_.get()});
     driver_->setBeforeTick([this] { takeEditorLines(); });
     runLog_ = std::make_unique<RunLog>(
         [this] { return RunLogFolder(programFolder_ / RunLogFolder::kFolderName).nextLog(std::chrono::system_clock::now()); },
@@ -263,6 +263,13 @@ void TMainForm::connectBrowser() {
             [this](const QUrl& address) { onNewWindow(address.toString()); });
     connect(&page(), &WebPage::addressRequested, this,
             [this](const QString& address) { bar_->Address->setEditText(address); });
+    // A page that changes its address itself (pushState) shows the new one,
+    // unless the user is typing an address.
+    connect(browserPage_, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) {
+        if (!bar_->Address->lineEdit()->hasFocus() && !address.isEmpty() &&
+            address != QUrl("about:blank"))
+            bar_->Address->setEditText(address.toString());
+    });
     connect(&page(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
     connect(driver_.get(), &RunDriver::pageCompleted, this, &TMainForm::onPageComplete);
     connect(driver_.get(), &RunDriver::tickDone, this, [this] { showEngineLines(); });

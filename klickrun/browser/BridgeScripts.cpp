@@ -221,18 +221,114 @@ var K = {
 };
 )JS";
 
+// The helpers of clicks through the input device, added to K only by the
+// programs that aim at an element, so the others stay as short as before.
+const char* const kPointerHelpers = R"JS(
+Object.assign(K, {
+  isClick: function (value, formAddressing) {
+    return formAddressing ? value.toUpperCase() === 'CLICK' : value.trim().toUpperCase() === 'CLICK';
+  },
+  // Scrolled into the middle of its view when any part of it lies outside.
+  bringIntoView: function (element) {
+    var rect = element.getBoundingClientRect();
+    var view = element.ownerDocument.defaultView || window;
+    if (rect.top >= 0 && rect.left >= 0 && rect.bottom <= view.innerHeight && rect.right <= view.innerWidth)
+      return;
+    element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+  },
+  // Stable: the same box as at an earlier look, with two animation frames
+  // (or, where frames are held back, 100 ms) in between. The looks are kept
+  // in this world's own window, which the page cannot see.
+  isStable: function (element, rect) {
+    var boxes = window.__klickrunBoxes || (window.__klickrunBoxes = new WeakMap());
+    var key = [rect.left, rect.top, rect.width, rect.height].join(',');
+    var seen = boxes.get(element);
+    if (seen && seen.key === key) return seen.frames >= 2 || Date.now() - seen.at >= 100;
+    var look = { key: key, at: Date.now(), frames: 0 };
+    boxes.set(element, look);
+    var view = element.ownerDocument.defaultView || window;
+    view.requestAnimationFrame(function () {
+      ++look.frames;
+      view.requestAnimationFrame(function () { ++look.frames; });
+    });
+    return false;
+  },
+  // Whether `inner` is `element` or stands inside it, across open shadow roots.
+  isWithin: function (inner, element) {
+    for (var node = inner; node; node = node.parentNode || node.host)
+      if (node === element) return true;
+    return false;
+  },
+  label: function (element) {
+    var name = element.localName || String(element.nodeName).toLowerCase();
+    if (element.id) return name + '#' + element.id;
+    var classes = typeof element.className === 'string' ? element.className.trim().split(/\s+/) : [];
+    return classes[0] ? name + '.' + classes[0] : name;
+  },
+  // What the pointer would hit at the element's centre, when that is not
+  // the element itself: the label of the covering element.
+  coverOf: function (element, rect) {
+    var x = rect.left + rect.width / 2, y = rect.top + rect.height / 2;
+    var hit = element.ownerDocument.elementFromPoint(x, y);
+    while (hit && hit.shadowRoot) {
+      var inner = hit.shadowRoot.elementFromPoint(x, y);
+      if (!inner || inner === hit) break;
+      hit = inner;
+    }
+    if (!hit) return 'nichts';
+    return K.isWithin(hit, element) ? '' : K.label(hit);
+  },
+  // The point in the top window's CSS pixels: the frames' own places added.
+  inTopWindow: function (element, x, y) {
+    var view = element.ownerDocument.defaultView;
+    while (view && view.frameElement) {
+      var holder = view.frameElement, box = holder.getBoundingClientRect();
+      x += box.left + holder.clientLeft;
+      y += box.top + holder.clientTop;
+      view = holder.ownerDocument.defaultView;
+    }
+    return { x: x, y: y };
+  },
+  // Where a pointer click on the element goes, once it is in view, stable
+  // (unless `settled` says it was already) and not covered at its centre.
+  aim: function (element, settled) {
+    K.bringIntoView(element);
+    var rect = element.getBoundingClientRect();
+    if (!settled && !K.isStable(element, rect)) return { readiness: 'Moving' };
+    var cover = K.coverOf(element, rect);
+    if (cover) return { readiness: 'Covered', cover: cover };
+    var point = K.inTopWindow(element, rect.left + rect.width / 2, rect.top + rect.height / 2);
+    return { readiness: 'Ready', x: point.x, y: point.y };
+  },
+  // Every element must be reachable before any is clicked; one element's
+  // point comes with the answer.
+  aimAll: function (elements) {
+    var last = null;
+    for (var i = 0; i < elements.length; ++i) {
+      last = K.aim(elements[i], false);
+      if (last.readiness !== 'Ready') return last;
+    }
+    var answer = { readiness: 'Ready', clicks: elements.length };
+    if (elements.length === 1) answer.point = { x: last.x, y: last.y };
+    return answer;
+  }
+});
+)JS";
+
 QString json(const QJsonArray& arguments) {
     return QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
 }
 
 // An isolated-world program: `body` is a function (K, args) whose result
 // becomes the envelope's value.
-QString isolated(const QString& body, const QJsonArray& arguments = {}) {
+QString isolated(const QString& body, const QJsonArray& arguments = {}, bool aims = false) {
+    const QString helpers =
+        QString::fromUtf8(kHelpers) + (aims ? QString::fromUtf8(kPointerHelpers) : QString());
     return QStringLiteral(
                "(function (args) {\n%1\ntry { return { value: (%2)(K, args) }; }\n"
                "catch (e) { return { error: (e && e.bridge) ? e.bridge : String(e) }; }\n"
                "})(%3)")
-        .arg(QString::fromUtf8(kHelpers), body, json(arguments));
+        .arg(helpers, body, json(arguments));
 }
 
 } // namespace
@@ -279,7 +375,7 @@ QString setIndexedElement(const QString& frame, int index, const QString& value)
 }
 
 QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
-                                 const QString& value) {
+                                 const QString& value, bool pointer) {
     return isolated(R"JS(function (K, a) {
   var doc = K.targetDocument(a[0], true);
   if (!doc) return { readiness: 'NoFrame' };
@@ -288,25 +384,39 @@ QString setFormElementsWhenReady(const QString& frame, const QString& form, cons
   var named = K.namedIn(form, a[2]);
   if (named.length === 0) return { readiness: 'NoElement' };
   if (K.needsUsable(a[3]) && !named.every(K.isUsable)) return { readiness: 'NotUsable' };
+  if (a[4] && K.isClick(a[3], true)) return K.aimAll(named);
   return { readiness: 'Ready', files: K.applyToForm(doc, form, named, a[3]) };
 })JS",
-                    {frame, form, element, value});
+                    {frame, form, element, value, pointer}, pointer);
 }
 
-QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value) {
+QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value,
+                                   bool pointer) {
     return isolated(R"JS(function (K, a) {
   var doc = K.targetDocument(a[0], true);
   if (!doc) return { readiness: 'NoFrame' };
   var element = a[1] >= 0 ? K.allOf(doc)[a[1]] : null;
   if (!element) return { readiness: 'NoElement' };
   if (K.needsUsable(a[2]) && !K.isUsable(element)) return { readiness: 'NotUsable' };
+  if (a[3] && K.isClick(a[2], false)) return K.aimAll([element]);
   try {
     return { readiness: 'Ready', file: K.applyAction(element, a[2], false) };
   } catch (e) {
     return { readiness: 'NoElement' };
   }
 })JS",
-                    {frame, index, value});
+                    {frame, index, value, pointer}, pointer);
+}
+
+QString aimAtFormElement(const QString& frame, const QString& form, const QString& element,
+                         int nth) {
+    return isolated(R"JS(function (K, a) {
+  var doc = K.targetDocument(a[0], true);
+  var form = doc ? K.findForm(doc, a[1]) : null;
+  var target = form ? K.namedIn(form, a[2])[a[3]] : null;
+  return target ? K.aim(target, true) : { readiness: 'NoElement' };
+})JS",
+                    {frame, form, element, nth}, true);
 }
 
 // The top document's element named by its number in the `all` collection, or
@@ -399,6 +509,20 @@ QString runInPageWorld(const QString& code) {
         .arg(json({code}));
 }
 
+QString isPageFunction(const QString& name) {
+    return QStringLiteral(R"JS((function (path) {
+  try {
+    var value = window;
+    for (var i = 0; i < path.length && value !== undefined && value !== null; ++i)
+      value = value[path[i]];
+    return typeof value === 'function';
+  } catch (e) {
+    return false;
+  }
+})(%1))JS")
+        .arg(json(QJsonArray::fromStringList(name.split('.'))));
+}
+
 QString activityMonitorProperty() {
     return QStringLiteral("__klickrunActivity");
 }
@@ -414,24 +538,58 @@ QString activityMonitor() {
   if (Object.prototype.hasOwnProperty.call(document, name)) return;
   var now = Date.now.bind(Date);
   var later = window.setTimeout.bind(window);
-  var openRequests = 0, lastChange = now(), navigatingUntil = 0, noteNumber = 0;
+  // A request open longer than this is a long-poll, a stream or a beacon that
+  // hangs: the page is usable meanwhile, so it no longer holds the settle.
+  var longRequestMs = 1000;
+  // A region (the element whose children, text or attributes changed) that
+  // changed this often with no rest longer than busyRestMs is a ticker: a
+  // clock, a countdown, live odds. Its further changes do not hold the
+  // settle until it rests.
+  var busyChanges = 3, busyRestMs = 1000;
+  var openSince = Object.create(null), requestNumber = 0;
+  var lastChange = now(), navigatingUntil = 0, noteNumber = 0, batchNumber = 0;
   var touch = function () { lastChange = now(); };
-  var observer = new MutationObserver(touch);
+  var regions = new WeakMap();
+  var regionChangeCounts = function (node, batch) {
+    var at = now(), seen = regions.get(node);
+    if (!seen || at - seen.last > busyRestMs) seen = { count: 0, last: at, batch: 0 };
+    if (seen.batch !== batch) ++seen.count;
+    seen.last = at;
+    seen.batch = batch;
+    regions.set(node, seen);
+    return seen.count < busyChanges;
+  };
+  var observer = new MutationObserver(function (records) {
+    var batch = ++batchNumber, counts = false;
+    for (var i = 0; i < records.length; ++i) {
+      var node = records[i].target;
+      if (node && node.nodeType !== 1) node = node.parentNode || node;
+      if (!node || regionChangeCounts(node, batch)) counts = true;
+    }
+    if (counts) touch();
+  });
   var observe = function (root) {
     try {
       observer.observe(root, { childList: true, subtree: true, attributes: true, characterData: true });
     } catch (e) {}
   };
   var request = function () {
-    ++openRequests;
+    var number = ++requestNumber;
+    openSince[number] = now();
     touch();
     var ended = false;
     return function () {
       if (ended) return;
       ended = true;
-      --openRequests;
+      delete openSince[number];
       touch();
     };
+  };
+  var shortRequests = function () {
+    var count = 0, at = now();
+    for (var number in openSince)
+      if (at - openSince[number] < longRequestMs) ++count;
+    return count;
   };
   var noteNavigation = function (event) {
     var mine = ++noteNumber;
@@ -525,7 +683,7 @@ QString activityMonitor() {
 
   Object.defineProperty(document, name, {
     value: Object.freeze({
-      read: function () { return [openRequests, now() - lastChange, navigatingUntil > now()]; }
+      read: function () { return [shortRequests(), now() - lastChange, navigatingUntil > now()]; }
     })
   });
 })(%1);)JS")

@@ -23,10 +23,19 @@ QString setIndexedElement(const QString& frame, int index, const QString& value)
 // The same, acting only on a usable target: { readiness } with "Ready",
 // "NoFrame", "NoForm", "NoElement" or "NotUsable"; with "Ready" also files
 // (the form) or file (the index) as above. A frame of another origin is
-// still an error.
+// still an error. With `pointer`, a CLICK is not made here: the target is
+// scrolled into view and must also be stable ("Moving" until it is) and
+// not covered at its centre ("Covered" with cover: "div#cookies"); "Ready"
+// then carries clicks (how many elements) and, for one, point: { x, y },
+// its centre in the top window's CSS pixels.
 QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
-                                 const QString& value);
-QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value);
+                                 const QString& value, bool pointer = false);
+QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value,
+                                   bool pointer = false);
+// The centre of the nth element of that name in the form, scrolled into
+// view: { readiness, x, y } as above, without the stability look.
+QString aimAtFormElement(const QString& frame, const QString& form, const QString& element,
+                         int nth);
 // true when the top document has an item `item` (position, or name/id) and it took the focus;
 // from then on the page notes whether a key reached it.
 QString focusTopDocumentItem(const QString& item);
@@ -46,11 +55,15 @@ QString elementAt(int x, int y);
 // { value: true }, { error: "..." } or { evalRefused: true } when the page's
 // content security policy forbids evaluating text.
 QString runInPageWorld(const QString& code);
+// For the page's own world: true when the dotted name ("lotto.spielen")
+// leads from the window to a function of the page.
+QString isPageFunction(const QString& name);
 
 // Installed once on the page's scripts, run at the creation of every
 // document of every frame in the page's own world: it counts the page's
-// open fetch and XMLHttpRequest calls, notes the time of the last change of
-// the document and notes a form sent or a link followed by the page's
+// fetch and XMLHttpRequest calls open for less than a second, notes the
+// time of the last change of the document outside regions that keep
+// changing (tickers), and notes a form sent or a link followed by the page's
 // user, and offers them as the frozen, read-only window property
 // `activityMonitorProperty()`.
 QString activityMonitor();

@@ -35,6 +35,7 @@ RunDriver::RunDriver(const Parts& parts, QObject* parent)
       interpreter_(Host{page_, parts.screen, parts.dialogs, parts.clock, parts.publisher,
                         parts.window},
                    parts.engine) {
+    page_.setPointer(parts.pointer);
     Timer1_.setSingleShot(true);
     connect(&Timer1_, &QTimer::timeout, this, &RunDriver::Timer1Timer);
     connectBrowser(parts.browserPage);

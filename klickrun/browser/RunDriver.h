@@ -36,6 +36,9 @@ public:
         Publisher& publisher;
         Window& window;
         EngineSettings engine;
+        // The input device that clicks FORM: and INDEX: targets as the user
+        // would; none (a run without one) clicks them from the page's script.
+        Screen* pointer;
     };
 
     explicit RunDriver(const Parts& parts, QObject* parent = nullptr);

@@ -59,7 +59,8 @@ std::optional<ElementReadiness> readiness(const QString& name) {
     static const std::pair<const char*, ElementReadiness> kNames[] = {
         {"Ready", ElementReadiness::Ready},         {"NoFrame", ElementReadiness::NoFrame},
         {"NoForm", ElementReadiness::NoForm},       {"NoElement", ElementReadiness::NoElement},
-        {"NotUsable", ElementReadiness::NotUsable},
+        {"NotUsable", ElementReadiness::NotUsable}, {"Moving", ElementReadiness::Moving},
+        {"Covered", ElementReadiness::Covered},
     };
     for (const auto& [text, value] : kNames)
         if (name == QLatin1String(text))
@@ -132,6 +133,13 @@ void WebPage::execScript(const std::string& code, const std::string& language) {
     // The page forbids evaluating text: run the code as it stands, without its error.
     if (reply.value("evalRefused").toBool())
         runner_.answer(qt(code), QWebEngineScript::MainWorld, what);
+}
+
+bool WebPage::hasFunction(const std::string& name) const {
+    return runner_
+        .answer(bridge_scripts::isPageFunction(qt(name)), QWebEngineScript::MainWorld,
+                "asking the page for its function " + name)
+        .toBool();
 }
 
 void WebPage::scrollBy(int dx, int dy) {
@@ -247,13 +255,14 @@ ElementReadiness WebPage::setFormElementsWhenReady(const std::string& frame,
                                                    const std::string& element,
                                                    const std::string& value) {
     const QVariantMap reply =
-        isolated(
-            bridge_scripts::setFormElementsWhenReady(qt(frame), qt(form), qt(element), qt(value)),
-            "setting \"" + element + "\" of form \"" + form + "\" in " + frameLabel(frame))
+        isolated(bridge_scripts::setFormElementsWhenReady(qt(frame), qt(form), qt(element),
+                                                          qt(value), pointer_ != nullptr),
+                 "setting \"" + element + "\" of form \"" + form + "\" in " + frameLabel(frame))
             .toMap();
     const ElementReadiness result = readinessOf(reply, "form \"" + form + "\"");
     if (result != ElementReadiness::Ready)
         return result;
+    clickAtElements(reply, frame, form, element);
     noteBridgeAction(value);
     for (int file = reply.value("files").toInt(); file > 0; --file)
         fillFileField(qt(element), qt(value));
@@ -263,12 +272,14 @@ ElementReadiness WebPage::setFormElementsWhenReady(const std::string& frame,
 ElementReadiness WebPage::setIndexedElementWhenReady(const std::string& frame, int index,
                                                      const std::string& value) {
     const QVariantMap reply =
-        isolated(bridge_scripts::setIndexedElementWhenReady(qt(frame), index, qt(value)),
+        isolated(bridge_scripts::setIndexedElementWhenReady(qt(frame), index, qt(value),
+                                                            pointer_ != nullptr),
                  "setting element " + std::to_string(index) + " in " + frameLabel(frame))
             .toMap();
     const ElementReadiness result = readinessOf(reply, "element " + std::to_string(index));
     if (result != ElementReadiness::Ready)
         return result;
+    clickAtElements(reply, frame, {}, {});
     noteBridgeAction(value);
     // A file that cannot be given is reported as index addressing reports it.
     if (reply.value("file").toBool() && !fillFileField(QString::number(index), qt(value)))
@@ -280,7 +291,37 @@ ElementReadiness WebPage::readinessOf(const QVariantMap& reply, const std::strin
     const std::optional<ElementReadiness> result = readiness(reply.value("readiness").toString());
     if (!result)
         throw PageError("the page gave no answer whether " + what + " is ready");
+    cover_ = *result == ElementReadiness::Covered ? text(reply, "cover") : std::string();
     return *result;
+}
+
+// The bridge made no click: each element gets the pointer's, one after the
+// other, each aimed at afresh since the one before may have moved the page.
+void WebPage::clickAtElements(const QVariantMap& reply, const std::string& frame,
+                              const std::string& form, const std::string& element) {
+    const int clicks = reply.value("clicks").toInt();
+    if (clicks <= 0 || !pointer_)
+        return;
+    if (clicks == 1) {
+        clickAt(reply.value("point").toMap());
+        return;
+    }
+    for (int nth = 0; nth < clicks; ++nth) {
+        const QVariantMap aimed =
+            isolated(bridge_scripts::aimAtFormElement(qt(frame), qt(form), qt(element), nth),
+                     "aiming at \"" + element + "\" of form \"" + form + "\"")
+                .toMap();
+        if (aimed.value("readiness").toString() == QLatin1String("Ready"))
+            clickAt(aimed);
+    }
+}
+
+void WebPage::clickAt(const QVariantMap& point) {
+    const double zoom = runner_.page()->zoomFactor();
+    const QPoint inView(qRound(point.value("x").toDouble() * zoom),
+                        qRound(point.value("y").toDouble() * zoom));
+    const QPoint global = view_->mapToGlobal(inView);
+    pointer_->click({global.x(), global.y()}, MouseButton::Left);
 }
 
 void WebPage::noteBridgeAction(const std::string& value) {

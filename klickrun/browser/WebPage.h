@@ -1,6 +1,7 @@
 #pragma once
 
 #include "klickrun/browser/ScriptRunner.h"
+#include "klickrun/script/Screen.h"
 #include "klickrun/host/PageElement.h"
 #include "klickrun/script/Page.h"
 
@@ -65,6 +66,13 @@ public:
     PageActivity activity() const override;
     // Says whether the browser has a navigation under way (the completion watch).
     void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
+    // A CLICK of FORM: and INDEX: goes to the element's centre as the user's
+    // click would, through `pointer` (the machine's input device), once the
+    // element is in view, stable and not covered. Without a pointer the
+    // element gets a click event from the page's script.
+    void setPointer(Screen* pointer) { pointer_ = pointer; }
+    std::string coveringElement() const override { return cover_; }
+    bool hasFunction(const std::string& name) const override;
     // The program answers elementInfoRequested: it knows the cursor and the layout.
     void serveElementInfo() override;
 
@@ -94,11 +102,16 @@ private:
     void installActivityMonitor() const;
     PageActivity pageReportedActivity() const;
     void noteBridgeAction(const std::string& value);
-    static ElementReadiness readinessOf(const QVariantMap& reply, const std::string& what);
+    ElementReadiness readinessOf(const QVariantMap& reply, const std::string& what);
+    void clickAtElements(const QVariantMap& reply, const std::string& frame,
+                         const std::string& form, const std::string& element);
+    void clickAt(const QVariantMap& point);
 
     QWebEngineView* view_;
     ScriptRunner runner_;
     std::function<bool()> navigationProbe_;
+    Screen* pointer_ = nullptr;
+    std::string cover_;
     std::optional<std::chrono::steady_clock::time_point> lastBridgeNavigation_;
 };
 

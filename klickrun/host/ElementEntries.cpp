@@ -1,6 +1,7 @@
 #include "klickrun/host/ElementEntries.h"
 
 #include "common/TextFile.h"
+#include "klickrun/script/ScriptText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,18 +29,6 @@ std::string upperCase(std::string_view text) {
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-std::size_t findIgnoringCase(std::string_view text, std::string_view word, std::size_t from) {
-    const auto equal = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
-    if (from > text.size())
-        return std::string_view::npos;
-    const auto found =
-        std::search(text.begin() + from, text.end(), word.begin(), word.end(), equal);
-    return found == text.end() ? std::string_view::npos : std::size_t(found - text.begin());
 }
 
 // The text before the next `separator`, which is dropped with it; without
@@ -108,8 +97,8 @@ std::string attributeText(std::string_view attributes, std::size_t at) {
 
 // The "value" attribute among a tag's attributes, written as value=…
 std::optional<std::string> valueAttribute(std::string_view attributes) {
-    for (std::size_t at = findIgnoringCase(attributes, "value", 0); at != std::string_view::npos;
-         at = findIgnoringCase(attributes, "value", at + 1)) {
+    for (std::size_t at = ScriptText::findIgnoringCase(attributes, "value", 0); at != std::string_view::npos;
+         at = ScriptText::findIgnoringCase(attributes, "value", at + 1)) {
         const bool startsName =
             at == 0 || kBlanks.find(attributes[at - 1]) != std::string_view::npos;
         const std::size_t equals = skipBlanks(attributes, at + 5);
@@ -223,7 +212,7 @@ std::string ElementEntries::linkLine(const PageElement& link) {
 std::vector<ElementEntries::SelectOption>
 ElementEntries::selectOptions(std::string_view innerHtml) {
     std::vector<SelectOption> options;
-    for (auto start = findIgnoringCase(innerHtml, "<option", 0); start != std::string_view::npos;) {
+    for (auto start = ScriptText::findIgnoringCase(innerHtml, "<option", 0); start != std::string_view::npos;) {
         const auto end = tagEnd(innerHtml, start + 7);
         if (end == std::string_view::npos)
             break;
@@ -234,7 +223,7 @@ ElementEntries::selectOptions(std::string_view innerHtml) {
         const auto value = valueAttribute(innerHtml.substr(start + 7, end - start - 7));
         options.push_back({label, value ? decodeEntities(*value) : label});
         start =
-            next == std::string_view::npos ? next : findIgnoringCase(innerHtml, "<option", next);
+            next == std::string_view::npos ? next : ScriptText::findIgnoringCase(innerHtml, "<option", next);
     }
     return options;
 }

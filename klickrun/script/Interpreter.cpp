@@ -1,7 +1,11 @@
 #include "klickrun/script/Interpreter.h"
 
 #include "common/IoError.h"
+#include "klickrun/script/ClickLine.h"
+#include "klickrun/script/CommandFields.h"
 #include "klickrun/script/CommandTable.h"
+#include "klickrun/script/KeyboardCommands.h"
+#include "klickrun/script/SearchCommands.h"
 #include "klickrun/script/FlowCommands.h"
 #include "klickrun/script/PageCommands.h"
 #include "klickrun/script/PageGoneError.h"
@@ -99,8 +103,11 @@ TickResult Interpreter::Timer1Timer() {
         endRun();
         return aborted ? TickResult::Aborted : TickResult::Ended;
     }
+    logAwaitedPage();
     tickLineNumber_ = state.Scriptzeilen.frontNumber();
     awaitedPage_.reset();
+    // The waits (and their times in the log) belong to the line they waited for.
+    PageWaits::forFrontLine(run_);
     TickResult result = TickResult::Failed;
     try {
         result = dispatch(ScriptText::toAnsi(ScriptText::trim(state.Scriptzeilen.front())));
@@ -121,9 +128,8 @@ std::string Interpreter::abortRun(const std::string& reason) {
     const ScriptLines& lines = run_.state.Scriptzeilen;
     const bool pageLine = awaitedPage_.has_value();
     tickLineNumber_ = pageLine ? awaitedPage_->first : lines.frontNumber();
-    const std::string line = pageLine      ? awaitedPage_->second
-                             : lines.empty() ? std::string()
-                                             : maskSecret(lines.front());
+    const std::string line = pageLine ? awaitedPage_->second : frontLineForMessage();
+    loadingEntry_.reset();
     std::string message = "Script angehalten in Zeile " + std::to_string(tickLineNumber_) +
                           " (" + line + "): " + reason;
     if (journal_)
@@ -134,6 +140,14 @@ std::string Interpreter::abortRun(const std::string& reason) {
     return message;
 }
 
+std::string Interpreter::frontLineForMessage() const {
+    const ScriptLines& lines = run_.state.Scriptzeilen;
+    if (lines.empty())
+        return {};
+    return maskSecret(run_.substitutePlaceholders(
+        ScriptText::toAnsi(ScriptText::trim(lines.front()))));
+}
+
 void Interpreter::onBeforeNavigate() {
     // Only a running script is paused or resumed: a page the user opens must
     // not start the lines that stand in the editor.
@@ -142,11 +156,23 @@ void Interpreter::onBeforeNavigate() {
 }
 
 void Interpreter::onDocumentComplete() {
+    logAwaitedPage();
     run_.state.timer.enabled = run_.state.runActive;
 }
 
 void Interpreter::onNavigateError() {
+    logAwaitedPage();
     run_.state.timer.enabled = run_.state.runActive;
+}
+
+void Interpreter::logAwaitedPage() {
+    if (!loadingEntry_)
+        return;
+    auto [entry, since] = std::move(*loadingEntry_);
+    loadingEntry_.reset();
+    entry.waitedMs = (run_.host.clock.now() - since).count();
+    if (journal_ && journalOpen_)
+        journal_->lineDone(entry);
 }
 
 void Interpreter::requestElementInfo() {
@@ -176,6 +202,10 @@ void Interpreter::prepareRun(const std::string& script) {
     finishJournal();
     run_.state.waits = defaultWaits_;
     run_.state.lineWait = LineWait{};
+    // The page may still be busy with whatever showed it before the run.
+    run_.state.settlePending = true;
+    missed_.clear();
+    loadingEntry_.reset();
     run_.state.runStartedAt = run_.host.clock.now();
     setRunActive(true);
     stall_.reset();
@@ -186,6 +216,7 @@ void Interpreter::prepareRun(const std::string& script) {
 }
 
 void Interpreter::finishJournal() {
+    logAwaitedPage();
     if (journal_ && journalOpen_)
         journal_->runEnded();
     journalOpen_ = false;
@@ -243,7 +274,8 @@ TickResult Interpreter::dispatch(std::string line) {
         }
         if (!command.matches(line))
             continue;
-        if (actsOnPage(command, line) && !PageWaits::settled(run_)) {
+        if (actsOnPage(command, line) && run_.state.settlePending &&
+            !PageWaits::settled(run_)) {
             run_.state.timer.enabled = true;
             return TickResult::Waiting;
         }
@@ -255,9 +287,14 @@ TickResult Interpreter::dispatch(std::string line) {
 TickResult Interpreter::execute(const Command& command, const std::string& line) {
     try {
         const TickResult result = afterStep(command.handler(run_, line));
-        journalLine(command, line, result, {});
-        if (result == TickResult::WaitingForPage)
+        noteEffects(command, line, result);
+        if (result == TickResult::WaitingForPage) {
             awaitedPage_.emplace(tickLineNumber_, maskSecret(line));
+            loadingEntry_.emplace(entryForFront(maskSecret(line), "navigated"),
+                                  run_.host.clock.now());
+        } else {
+            journalLine(command, line, result, {});
+        }
         return result;
     } catch (const PageGoneError&) {
         // Nothing can go on with a page that is gone: the tick ends the run.
@@ -283,6 +320,23 @@ bool Interpreter::actsOnPage(const Command& command, const std::string& line) {
     if (command.phase == Phase::Last)
         return line.find(';') != std::string::npos;
     return command.handler == &PageCommands::FRAME;
+}
+
+void Interpreter::noteEffects(const Command& command, const std::string& line,
+                              TickResult result) {
+    if (result != TickResult::Executed && result != TickResult::WaitingForPage)
+        return;
+    const auto handler = command.handler;
+    const bool pageWord = handler == &PageCommands::FORM || handler == &PageCommands::INDEX;
+    const std::string word =
+        pageWord ? ScriptText::upper(ScriptText::trim(CommandFields::splitThree(line).third)) : "";
+    if (handler == &PageCommands::address || handler == &PageCommands::EXECFUNC ||
+        handler == &KeyboardCommands::EINGABE || handler == &KeyboardCommands::EINFUEGEN ||
+        handler == &ClickLine::run || word == "CLICK" || word == "SUBMIT")
+        run_.state.settlePending = true;
+    const LineWait& wait = run_.state.lineWait;
+    if (wait.active && wait.elementMissing && handler != &SearchCommands::SUCHE)
+        missed_.push_back({tickLineNumber_, maskSecret(line)});
 }
 
 void Interpreter::journalLine(const Command& command, const std::string& line, TickResult result,

@@ -8,10 +8,12 @@
 #include "klickrun/script/StallWatch.h"
 #include "klickrun/script/TickResult.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 namespace klickrun {
 
@@ -57,6 +59,18 @@ public:
     const std::string& lastFailure() const { return lastFailure_; }
     // The last tick's line acts on the page, and no page is open.
     bool lineWantsAPage() const { return pageLineWithoutDocument_; }
+    // A line of the run that looked for something on the page and found
+    // nothing (after its wait), with its number and its text as the log has it.
+    struct MissedLine {
+        int line = 0;
+        std::string command;
+    };
+    // The lines of the current (or last) run that found nothing; a SUCHE:
+    // whose text is missing only chooses its other line and is none of them.
+    const std::vector<MissedLine>& missedLines() const { return missed_; }
+    // The first pending line as a message names it: placeholders filled,
+    // the portal password masked.
+    std::string frontLineForMessage() const;
 
     // Browser events.
     void onBeforeNavigate();
@@ -95,6 +109,11 @@ private:
                      const std::string& error);
     JournalEntry entryForFront(const std::string& command, const std::string& outcome) const;
     TickResult afterStep(Step step);
+    // After a line that may have changed the page the next page line waits
+    // for it to settle; a line that found nothing is kept for the verdict.
+    void noteEffects(const Command& command, const std::string& line, TickResult result);
+    // The address line is logged once its page is there, with the time it took.
+    void logAwaitedPage();
     // Tells the user once when the first line has made no progress for a while.
     void watchForStall(TickResult result);
     std::filesystem::path testScript() const;
@@ -113,6 +132,9 @@ private:
     bool waitedForDocument_ = false;
     // ... and its line was one of the page commands.
     bool pageLineWithoutDocument_ = false;
+    std::vector<MissedLine> missed_;
+    // The log entry of the address line whose page loads, and when it began.
+    std::optional<std::pair<JournalEntry, std::chrono::milliseconds>> loadingEntry_;
 };
 
 } // namespace klickrun

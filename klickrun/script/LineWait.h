@@ -21,8 +21,11 @@ struct LineWait {
     bool elementDone = false;
     // Milliseconds this line has waited so far, for the run log.
     long long waitedMs = 0;
-    // The element wait ran out and the line went on without its element.
+    // The element wait ran out and the line went on without its element, or
+    // the line found nothing it looked for.
     bool elementMissing = false;
+    // A click line brought the window to the front once, before its first try.
+    bool broughtToFront = false;
 };
 
 } // namespace klickrun

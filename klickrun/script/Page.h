@@ -63,6 +63,14 @@ public:
         return setIndexedElement(frame, index, value) ? ElementReadiness::Ready
                                                       : ElementReadiness::NoElement;
     }
+    // Whether the page has defined the function of that dotted name yet
+    // (EXECFUNC: waits for it); a page that cannot tell says yes.
+    virtual bool hasFunction(const std::string& name) const {
+        (void)name;
+        return true;
+    }
+    // After an answer Covered: what lies over the element ("div#cookies").
+    virtual std::string coveringElement() const { return {}; }
 };
 
 } // namespace klickrun

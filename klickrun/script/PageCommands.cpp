@@ -2,38 +2,96 @@
 
 #include "klickrun/script/CommandFields.h"
 #include "klickrun/script/ControlSetter.h"
+#include "klickrun/script/PageError.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
+
+#include <cctype>
+#include <string_view>
 
 namespace klickrun {
 
 namespace {
 
-// A target that is not there or not usable yet is waited for, up to the
-// element bound; then the line runs as it is and fails as without waiting.
+bool isClick(const std::string& value) {
+    return ScriptText::upper(ScriptText::trim(value)) == "CLICK";
+}
+
+// A click through the input device moves the mouse: the run's mouse watch
+// starts again from there, as after a click line.
+void anchorMouseAfterClick(RunContext& run) {
+    run.state.Mausanker = run.host.screen.cursorPosition();
+    run.state.Mausposition = run.state.Mausanker;
+}
+
+// A target that is not there, not usable, still moving or covered yet is
+// waited for, up to the element bound; then the line runs as it is and
+// fails as without waiting. A click on a target that stays covered fails
+// naming what covers it: a click there would hit the cover.
 Step controlSetzen(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitThree(line);
     const std::string& frame = run.state.AktuellerFrame;
     ControlSetter setter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window);
+    const bool click = isClick(fields.third);
     if (PageWaits::elementWaitOn(run)) {
+        LineWait& wait = PageWaits::forFrontLine(run);
+        if (click && run.switches().Vordergrund && !wait.broughtToFront) {
+            wait.broughtToFront = true;
+            run.host.screen.bringToFront();
+        }
         const std::optional<ElementReadiness> readiness =
             setter.ControlSetzenWhenReady(frame, fields.first, fields.second, fields.third);
         if (readiness == ElementReadiness::Ready) {
             PageWaits::elementWaitEnded(run);
+            if (click)
+                anchorMouseAfterClick(run);
             run.lines().removeFront();
             return Step::Done;
         }
+        const std::string cover = run.host.page.coveringElement();
         if (readiness && PageWaits::keepWaitingForElement(
                              run, PageWaits::describeMissing(*readiness, frame, fields.first,
-                                                             fields.second)))
+                                                             fields.second, cover)))
             return Step::Waiting;
         PageWaits::elementWaitEnded(run);
+        if (readiness == ElementReadiness::Covered)
+            throw PageError("Element " + fields.second + " verdeckt von " + cover);
+        // An element that only kept moving was found: it is clicked where it is.
+        if (readiness == ElementReadiness::Moving)
+            wait.elementMissing = false;
     }
     setter.ControlSetzen(frame, fields.first, fields.second, fields.third,
                          PageWaits::waitedNote(run));
     run.lines().removeFront();
     return Step::Done;
+}
+
+// The dotted name a call begins with ("lotto.spielen(3)"), or nothing.
+std::string calledFunction(const std::string& code) {
+    const std::string_view text = ScriptText::trim(code);
+    std::size_t end = 0;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                 text[end] == '_' || text[end] == '$' || text[end] == '.'))
+        ++end;
+    const std::string_view rest = ScriptText::trim(text.substr(end));
+    if (end == 0 || rest.empty() || rest.front() != '(' ||
+        std::isdigit(static_cast<unsigned char>(text.front())))
+        return {};
+    return std::string(text.substr(0, end));
+}
+
+// A page that defines its functions after load is waited for, up to the
+// element bound; then the call runs and fails as without waiting.
+bool waitsForFunction(RunContext& run, const std::string& code) {
+    const std::string name = calledFunction(code);
+    if (name.empty() || !PageWaits::elementWaitOn(run))
+        return false;
+    if (!run.host.page.hasFunction(name) &&
+        PageWaits::keepWaitingForElement(run, "Funktion " + name))
+        return true;
+    PageWaits::elementWaitEnded(run);
+    return false;
 }
 
 } // namespace
@@ -54,8 +112,11 @@ Step PageCommands::address(RunContext& run, const std::string& line) {
     return run.switches().WarteAufSeite ? Step::WaitForPage : Step::Done;
 }
 
+
 Step PageCommands::EXECFUNC(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitTwo(line);
+    if (waitsForFunction(run, fields.first))
+        return Step::Waiting;
     run.testMessage("EXECFUNC:" + fields.first + "=>" + fields.second);
     run.host.page.execScript(fields.first, fields.second);
     run.lines().removeFront();

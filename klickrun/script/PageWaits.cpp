@@ -38,8 +38,10 @@ bool PageWaits::settled(RunContext& run) {
     const WaitBounds& bounds = run.state.waits;
     const bool settleOn = bounds.settle.count() > 0;
     // With READYOFF the script asked to run on while pages load.
-    if (!settleOn && !run.switches().WarteAufSeite)
+    if (!settleOn && !run.switches().WarteAufSeite) {
+        run.state.settlePending = false;
         return true;
+    }
     PageActivity activity;
     try {
         activity = run.host.page.activity();
@@ -57,6 +59,7 @@ bool PageWaits::settled(RunContext& run) {
     const milliseconds waited = now - wait.settleSince;
     if (ready || waited >= (settleOn ? bounds.settle : kNavigationStartBound)) {
         wait.settleDone = true;
+        run.state.settlePending = false;
         wait.waitedMs += waited.count();
         return true;
     }
@@ -97,6 +100,10 @@ void PageWaits::elementWaitEnded(RunContext& run) {
     wait.elementDone = true;
 }
 
+void PageWaits::lineFoundNothing(RunContext& run) {
+    run.state.lineWait.elementMissing = true;
+}
+
 std::string PageWaits::waitedNote(RunContext& run) {
     const LineWait& wait = forFrontLine(run);
     if (!wait.elementWaited || wait.waitedMs <= 0)
@@ -105,7 +112,8 @@ std::string PageWaits::waitedNote(RunContext& run) {
 }
 
 std::string PageWaits::describeMissing(ElementReadiness readiness, const std::string& frame,
-                                       const std::string& form, const std::string& element) {
+                                       const std::string& form, const std::string& element,
+                                       const std::string& cover) {
     const bool indexed = form == "INDEX";
     switch (readiness) {
     case ElementReadiness::NoFrame:
@@ -116,6 +124,10 @@ std::string PageWaits::describeMissing(ElementReadiness readiness, const std::st
         return indexed ? "Element " + element : "Element " + element + " in Formular " + form;
     case ElementReadiness::NotUsable:
         return "Element " + element + " (gesperrt oder verborgen)";
+    case ElementReadiness::Moving:
+        return "Element " + element + " (bewegt sich)";
+    case ElementReadiness::Covered:
+        return "Element " + element + " (verdeckt von " + cover + ")";
     case ElementReadiness::Ready:
         break;
     }

@@ -24,7 +24,8 @@ public:
     static LineWait& forFrontLine(RunContext& run);
 
     // True when the page has settled (or the settle bound has passed) and
-    // the first line may act on it; false when it must wait, which the status says.
+    // the first line may act on it; false when it must wait, which the status
+    // says. Only asked after a line that may have changed the page.
     static bool settled(RunContext& run);
 
     // True while a missing or unusable element may still be waited for.
@@ -34,11 +35,15 @@ public:
     static bool keepWaitingForElement(RunContext& run, const std::string& what);
     // The element wait of the first line ended (found, or the bound passed).
     static void elementWaitEnded(RunContext& run);
+    // The line looked for something on the page and did not find it: the
+    // run log says "not found". Also after the line removed itself.
+    static void lineFoundNothing(RunContext& run);
     // ", 10,0 s gewartet" after a line that waited, for its failure message.
     static std::string waitedNote(RunContext& run);
     // What the status shows while a FORM: or INDEX: target is missing.
     static std::string describeMissing(ElementReadiness readiness, const std::string& frame,
-                                       const std::string& form, const std::string& element);
+                                       const std::string& form, const std::string& element,
+                                       const std::string& cover = {});
     // Seconds with one decimal and a decimal comma: "2,1 s".
     static std::string seconds(std::chrono::milliseconds duration);
 };

@@ -37,6 +37,10 @@ struct RunState {
     // The bounds of this run: the program's settings at its start, changed by WARTEGRENZE:.
     WaitBounds waits;
     LineWait lineWait;
+    // The script did something that may change the page (an address, a
+    // click, keys, EXECFUNC:): the next line that reads or acts on the page
+    // first waits for it to settle.
+    bool settlePending = false;
     // When the run started, for the times of the run log.
     std::chrono::milliseconds runStartedAt{0};
 };

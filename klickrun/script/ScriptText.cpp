@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace klickrun {
 
@@ -108,6 +109,20 @@ void ScriptText::cutThrough(std::string& text, std::string_view marker) {
                                   ? (markerChars == 0 ? 0 : markerChars - 1)
                                   : charCount(std::string_view(text).substr(0, pos)) + markerChars;
     text.erase(0, offsetOfChar(text, chars));
+}
+
+std::size_t ScriptText::findIgnoringCase(std::string_view text, std::string_view part,
+                                         std::size_t from) {
+    const auto equal = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    if (from > text.size())
+        return std::string_view::npos;
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                   part.begin(), part.end(), equal);
+    return found == text.end() ? std::string_view::npos
+                               : static_cast<std::size_t>(found - text.begin());
 }
 
 } // namespace klickrun

@@ -31,6 +31,10 @@ public:
     static bool contains(std::string_view text, std::string_view part) {
         return find(text, part) != std::string_view::npos;
     }
+    // Position of the first occurrence at or after `from`, letters compared
+    // without their case (ASCII); npos when there is none.
+    static std::size_t findIgnoringCase(std::string_view text, std::string_view part,
+                                        std::size_t from = 0);
     // Replaces the first occurrence only; returns whether there was one.
     static bool replaceFirst(std::string& text, std::string_view what, std::string_view with);
     static void replaceAll(std::string& text, std::string_view what, std::string_view with);

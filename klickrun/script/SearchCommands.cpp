@@ -1,9 +1,12 @@
 #include "klickrun/script/SearchCommands.h"
 
+#include "klickrun/script/PageText.h"
+#include "klickrun/script/PageWaits.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
 #include <optional>
+#include <utility>
 
 namespace klickrun {
 
@@ -21,12 +24,27 @@ std::string firstLine(RunContext& run) {
     return run.lines().empty() ? std::string() : run.lines().front();
 }
 
+// True while the line waits for `text` to appear in the page: a page that
+// builds its answer after its request ended shows it a moment later. When
+// the bound passes (or the waits are off) the line goes on without it, and
+// the run log says it found nothing.
+bool waitsForText(RunContext& run, const std::string& page, const std::string& text) {
+    const bool there = PageText::contains(page, text);
+    if (PageWaits::elementWaitOn(run)) {
+        if (!there && PageWaits::keepWaitingForElement(run, "Text " + text))
+            return true;
+        PageWaits::elementWaitEnded(run);
+    }
+    if (!there)
+        PageWaits::lineFoundNothing(run);
+    return false;
+}
+
 // The page from the anchor on, at most kWindowLength characters; nothing (and
 // the command with its two marker lines consumed) when the anchor is missing.
-std::optional<std::string> openWindow(RunContext& run, const std::string& line) {
-    const std::string anchor = ScriptText::dropChars(line, kExtractionLength);
-    const std::string page = run.host.page.bodyInnerHtml();
-    const std::size_t pos = ScriptText::find(page, anchor);
+std::optional<std::string> openWindow(RunContext& run, const std::string& anchor,
+                                      const std::string& page) {
+    const std::size_t pos = PageText::find(page, anchor);
     if (pos == std::string::npos) {
         const std::string message = "\"" + anchor + "\" wurde nicht gefunden";
         run.host.publisher.label(message);
@@ -40,6 +58,17 @@ std::optional<std::string> openWindow(RunContext& run, const std::string& line) 
     run.lines().removeFront();
     run.testMessage(window);
     return window;
+}
+
+// The extraction's anchor and the page it is in, once the anchor is there
+// or the wait for it is over; nothing while the line waits.
+std::optional<std::pair<std::string, std::string>> anchoredPage(RunContext& run,
+                                                                const std::string& line) {
+    std::string anchor = ScriptText::dropChars(line, kExtractionLength);
+    std::string page = run.host.page.bodyInnerHtml();
+    if (waitsForText(run, page, anchor))
+        return std::nullopt;
+    return std::make_pair(std::move(anchor), std::move(page));
 }
 
 // Which step message a skip line shows in Testmodus.
@@ -67,6 +96,7 @@ std::optional<std::string> cutBeforeAfterMarker(RunContext& run, std::string& wi
     const std::size_t pos = ScriptText::find(window, after);
     if (pos == std::string::npos) {
         run.testMessage(after + kNotFound);
+        PageWaits::lineFoundNothing(run);
         return std::nullopt;
     }
     window.erase(pos);
@@ -75,12 +105,16 @@ std::optional<std::string> cutBeforeAfterMarker(RunContext& run, std::string& wi
 }
 
 Step extractText(RunContext& run, const std::string& line, Variable variable) {
-    std::optional<std::string> window = openWindow(run, line);
+    const auto anchored = anchoredPage(run, line);
+    if (!anchored)
+        return Step::Waiting;
+    std::optional<std::string> window = openWindow(run, anchored->first, anchored->second);
     if (!window)
         return Step::Done;
     skipMarkers(run, *window, kTextSkip, "SCHLEIFE:", SkipMessage::LabelNextLineWindow);
     const std::string before = firstLine(run);
     if (!ScriptText::contains(*window, before)) {
+        PageWaits::lineFoundNothing(run);
         run.lines().removeFront();
         run.testMessage(before + kNotFound);
     } else {
@@ -111,12 +145,16 @@ void readNumber(RunContext& run, std::string text, Variable variable) {
 }
 
 Step extractNumber(RunContext& run, const std::string& line, Variable variable) {
-    std::optional<std::string> window = openWindow(run, line);
+    const auto anchored = anchoredPage(run, line);
+    if (!anchored)
+        return Step::Waiting;
+    std::optional<std::string> window = openWindow(run, anchored->first, anchored->second);
     if (!window)
         return Step::Done;
     const std::string marker = firstLine(run);
     const bool isSkipLine = ScriptText::contains(marker, kNumberSkip);
     if (!isSkipLine && !ScriptText::contains(*window, marker)) {
+        PageWaits::lineFoundNothing(run);
         run.lines().removeFront();
         run.testMessage(marker + kNotFound);
     } else {
@@ -137,7 +175,10 @@ Step extractNumber(RunContext& run, const std::string& line, Variable variable) 
 
 Step SearchCommands::SUCHE(RunContext& run, const std::string& line) {
     const std::string text = ScriptText::dropChars(line, kSucheLength);
-    const bool found = ScriptText::contains(run.host.page.bodyInnerHtml(), text);
+    const std::string page = run.host.page.bodyInnerHtml();
+    if (waitsForText(run, page, text))
+        return Step::Waiting;
+    const bool found = PageText::contains(page, text);
     run.host.publisher.label("Fehler " + text + (found ? " gefunden" : " nicht gefunden"));
     run.lines().removeFront();
     run.lines().removeAt(found ? 1 : 0);

@@ -17,10 +17,16 @@ using std::chrono::milliseconds;
 // appear (or become usable) at the times given.
 class BuildingPage : public DryRunHost {
 public:
+    BuildingPage() : DryRunHost("<p>Willkommen <b>Anna</b></p>") {}
+
     milliseconds busyUntil{0};
     milliseconds changingUntil{0};
     std::map<std::string, milliseconds> formAppears;
     std::map<std::string, milliseconds> elementUsable;
+    // Text the page draws into its body at that time.
+    std::map<milliseconds, std::string> drawnAt;
+    // Something lies over the element's centre until that time.
+    std::map<std::string, milliseconds> coveredUntil;
     bool navigatingAfterClick = false;
     int activityCalls = 0;
     bool activityFails = false;
@@ -42,9 +48,26 @@ public:
         activity.quietMs = now() < changingUntil ? 0 : (now() - changingUntil).count();
         return activity;
     }
+    std::string bodyInnerHtml() const override {
+        std::string body = html;
+        for (const auto& [at, text] : drawnAt)
+            if (now() >= at)
+                body += text;
+        return body;
+    }
+    std::string coveringElement() const override { return "div#cookies"; }
+    // The page's script defines the function at that time.
+    std::map<std::string, milliseconds> functionDefinedAt;
+    bool hasFunction(const std::string& name) const override {
+        const auto at = functionDefinedAt.find(name);
+        return at == functionDefinedAt.end() || now() >= at->second;
+    }
     ElementReadiness setFormElementsWhenReady(const std::string& frame, const std::string& form,
                                               const std::string& element,
                                               const std::string& value) override {
+        if (const auto at = coveredUntil.find(element);
+            at != coveredUntil.end() && now() < at->second)
+            return ElementReadiness::Covered;
         if (const auto at = formAppears.find(form); at != formAppears.end() && now() < at->second)
             return ElementReadiness::NoForm;
         if (const auto at = elementUsable.find(element);
@@ -110,6 +133,19 @@ protected:
     }
     bool logged(const std::string& entry) const {
         return std::find(page.log.begin(), page.log.end(), entry) != page.log.end();
+    }
+    // Ticks (pages complete at once) until QUIT or the end, at most a minute of page time.
+    void runUntilQuit() {
+        const milliseconds end = page.now() + milliseconds(60000);
+        while (page.now() < end && engine.runActive()) {
+            if (!engine.timer().enabled && page.navigationPending) {
+                page.navigationPending = false;
+                engine.onDocumentComplete();
+            }
+            const TickResult result = tick();
+            if (result == TickResult::Quit || result == TickResult::Stopped)
+                return;
+        }
     }
 };
 
@@ -277,6 +313,140 @@ TEST_F(PageWaitsTest, AbortRunNamesTheLineAndEndsTheRun) {
     EXPECT_FALSE(engine.runActive());
     EXPECT_FALSE(engine.timer().enabled);
     EXPECT_EQ(engine.abortRun("again"), "") << "no run, nothing to stop";
+}
+
+TEST_F(PageWaitsTest, PageSettlesOnlyAfterALineThatMayChangeIt) {
+    page.busyUntil = milliseconds(1'000'000);
+    start({"WARTEGRENZE:1;10;120", "FORM:login,email,a", "FORM:login,motdepasse,b",
+           "FORM:login,valider,CLICK", "FORM:login,email,c", "FORM:login,email,d", "QUIT"});
+    runUntilQuit();
+    // One settle at the start (bounded, the page stays busy), one after the click.
+    const auto waited = [&](int line) { return journal.lines[line].waitedMs; };
+    ASSERT_EQ(journal.lines.size(), 7u);
+    EXPECT_GE(waited(1), 1000);
+    EXPECT_EQ(waited(2), 0) << "a value line after a value line runs at once";
+    EXPECT_EQ(waited(3), 0);
+    EXPECT_GE(waited(4), 1000) << "the line after the click waits for the page";
+    EXPECT_EQ(waited(5), 0);
+}
+
+TEST_F(PageWaitsTest, LinesThatDoNotActOnThePageLogTheirOwnOutcomeAndNoWait) {
+    page.formAppears["login"] = milliseconds(2500);
+    start({"FORM:login,email,x", "SAVEDATEN:" + (folder / "werte.txt").string(), "MELDUNG:fertig",
+           "QUIT"});
+    runUntilQuit();
+    ASSERT_EQ(journal.lines.size(), 4u);
+    EXPECT_EQ(journal.lines[0].outcome, "waited");
+    EXPECT_GT(journal.lines[0].waitedMs, 0);
+    for (int line : {1, 2, 3}) {
+        EXPECT_EQ(journal.lines[line].outcome, "ok") << line;
+        EXPECT_EQ(journal.lines[line].waitedMs, 0) << line;
+    }
+}
+
+TEST_F(PageWaitsTest, AddressLineLogsTheTimeItsPageTookToLoad) {
+    start({"http://127.0.0.1:1/ziehung.html", "QUIT"});
+    EXPECT_EQ(tick(), TickResult::WaitingForPage);
+    EXPECT_TRUE(journal.lines.empty()) << "logged once its page is there";
+    page.advance(milliseconds(15000));
+    engine.onDocumentComplete();
+    ASSERT_EQ(journal.lines.size(), 1u);
+    EXPECT_EQ(journal.lines[0].outcome, "navigated");
+    EXPECT_EQ(journal.lines[0].waitedMs, 15000);
+}
+
+TEST_F(PageWaitsTest, ExtractionWaitsForItsAnchorToBeDrawn) {
+    // The page's own script holds the anchor long before the answer shows.
+    page.html = "<script>el.innerHTML = 'Confirmation <b>' + r.ref + '</b>';</script>";
+    page.drawnAt[milliseconds(3000)] = "<p>Confirmation <b>R-4711</b></p>";
+    start({"SUCHETEXT1:Confirmation", "<b>", "</b>", "QUIT"});
+    runUntilQuit();
+    EXPECT_EQ(engine.variables().TEXT1, "R-4711");
+    ASSERT_FALSE(journal.lines.empty());
+    EXPECT_EQ(journal.lines[0].outcome, "waited");
+    EXPECT_GE(journal.lines[0].waitedMs, 1900);
+    EXPECT_TRUE(engine.missedLines().empty());
+}
+
+TEST_F(PageWaitsTest, AnchorThatNeverComesIsNotFoundAfterTheElementBound) {
+    struct Case {
+        Lines script;
+        bool missed;
+    };
+    const Case cases[] = {
+        {{"SUCHETEXT1:Confirmation", "<b>", "</b>", "QUIT"}, true},
+        {{"SUCHEZAHL2:Solde", "<b>", "</b>", "QUIT"}, true},
+        // SUCHE: only chooses its other line: no miss.
+        {{"SUCHE:Confirmation", "SETTEXT2=da", "SETTEXT2=fehlt", "QUIT"}, false},
+    };
+    for (const Case& c : cases) {
+        journal = {};
+        start(c.script);
+        const milliseconds begun = page.now();
+        runUntilQuit();
+        ASSERT_FALSE(journal.lines.empty());
+        EXPECT_EQ(journal.lines[0].outcome, "not found") << c.script[0];
+        EXPECT_GE(journal.lines[0].waitedMs, 10000) << c.script[0];
+        EXPECT_GE(page.now() - begun, milliseconds(10000));
+        EXPECT_EQ(engine.missedLines().size(), c.missed ? 1u : 0u) << c.script[0];
+        EXPECT_EQ(engine.state().Scriptzeilen.size(), 0u) << c.script[0];
+    }
+    EXPECT_EQ(engine.variables().TEXT2, "fehlt");
+}
+
+TEST_F(PageWaitsTest, ElementMissingInAnExistingFormIsAMissNamedWithItsLine) {
+    page.elementUsable["jouer"] = milliseconds(1'000'000);
+    start({"SETTEXT2=pw", "FORM:grille,r1,[TEXT2]", "FORM:grille,jouer,CLICK", "QUIT"});
+    runUntilQuit();
+    ASSERT_EQ(engine.missedLines().size(), 1u);
+    EXPECT_EQ(engine.missedLines()[0].line, 3);
+    EXPECT_EQ(engine.missedLines()[0].command, "FORM:grille,jouer,CLICK");
+}
+
+TEST_F(PageWaitsTest, CoveredButtonIsClickedOnceUncoveredElseTheLineFailsNamingTheCover) {
+    page.coveredUntil["jouer"] = milliseconds(2000);
+    start({"FORM:grille,jouer,CLICK", "QUIT"});
+    const auto statuses = tickUntilFrontChanges();
+    EXPECT_TRUE(logged("form grille,jouer,CLICK"));
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(),
+                        "wartet auf Element jouer (verdeckt von div#cookies), 0,5 s"),
+              statuses.end());
+
+    page.coveredUntil["jouer"] = milliseconds(1'000'000);
+    page.log.clear();
+    start({"FORM:grille,jouer,CLICK", "QUIT"});
+    tickUntilFrontChanges();
+    EXPECT_FALSE(logged("form grille,jouer,CLICK"));
+    EXPECT_TRUE(logged("error Element jouer verdeckt von div#cookies (Bild der Seite: fehler.png)"))
+        << ::testing::PrintToString(page.log);
+}
+
+TEST_F(PageWaitsTest, ExecfuncWaitsForThePageToDefineItsFunction) {
+    page.functionDefinedAt["lotto.spielen"] = milliseconds(2500);
+    start({"EXECFUNC:lotto.spielen(3),javascript", "QUIT"});
+    const auto statuses = tickUntilFrontChanges();
+    EXPECT_GE(page.now(), milliseconds(2500));
+    EXPECT_LT(page.now(), milliseconds(2600));
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(),
+                        "wartet auf Funktion lotto.spielen, 1,0 s"),
+              statuses.end());
+    // Code that calls no named function runs at once.
+    page.functionDefinedAt["alert"] = milliseconds(1'000'000);
+    start({"EXECFUNC:1 + (2),javascript", "QUIT"});
+    const milliseconds begun = page.now();
+    tickUntilFrontChanges();
+    EXPECT_LE(page.now() - begun, milliseconds(1100)) << "the first tick of a run comes after 1 s";
+}
+
+TEST_F(PageWaitsTest, FailureMessageShowsTheLineWithItsPlaceholdersFilled) {
+    page.formAppears["login"] = milliseconds(1'000'000);
+    start({"SETTEXT2=pw", "SETTEXT1=anna", "FORM:login,[TEXT1],[TEXT2]"});
+    tick();
+    tick();
+    tick();
+    const std::string message = engine.abortRun("Der Prozess der Seite wurde beendet");
+    EXPECT_TRUE(message.starts_with("Script angehalten in Zeile 3 (FORM:login,anna,***): "))
+        << message;
 }
 
 TEST(WaitBoundsText, ReadsThreeBoundsInSeconds) {

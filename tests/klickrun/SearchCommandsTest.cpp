@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "klickrun/script/PageText.h"
 
 namespace klickrun::testing {
 namespace {
@@ -134,6 +135,36 @@ TEST_F(SearchTest, ExtractionScriptRunsToItsEnd) {
     runToEnd();
     EXPECT_FALSE(host.runActive);
     EXPECT_EQ(quellmar::TextFile::readLines(folder / "konten.txt"), Lines{"Max;1234,56;reich"});
+}
+
+} // namespace
+} // namespace klickrun::testing
+
+namespace klickrun::testing {
+namespace {
+
+// A text counts only where it is the page's text, not its inline scripts'.
+TEST(PageTextTest, OccurrencesInsideInlineScriptsDoNotCount) {
+    struct Case {
+        const char* html;
+        const char* part;
+        std::size_t expected;
+    };
+    constexpr std::size_t npos = std::string_view::npos;
+    const Case cases[] = {
+        {"<p>Confirmation</p>", "Confirmation", 3},
+        {"<script>x = 'Confirmation';</script>", "Confirmation", npos},
+        {"<script>x = 'Confirmation';</script><p>Confirmation</p>", "Confirmation", 39},
+        {"<SCRIPT type=\"text/javascript\">Confirmation</SCRIPT >Confirmation", "Confirmation",
+         53},
+        {"<script src=\"a.js\"></script>Confirmation", "Confirmation", 28},
+        {"<scripted>Confirmation</scripted>", "Confirmation", 10},
+        {"<p>a</p><script>never closed Confirmation", "Confirmation", npos},
+        {"<script>1</script><p>b</p><script>Confirmation</script>", "Confirmation", npos},
+        {"<p>Confirmation</p>", "", npos},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageText::find(c.html, c.part), c.expected) << c.html;
 }
 
 } // namespace

@@ -18,6 +18,7 @@ class HeadlessRunTest : public QObject {
 private slots:
     void scriptThatReachesQuitExitsZeroAndLogsEveryLine();
     void runStoppedOnAnErrorExitsOneWithOneLineAndAPicture();
+    void linesThatFoundNothingExitThreeEachNamedOnStandardError();
     void usageErrorsExitTwo_data();
     void usageErrorsExitTwo();
     void scriptRunsOnThePageOpenedBeforeItsFirstLine_data();
@@ -146,6 +147,22 @@ void HeadlessRunTest::runStoppedOnAnErrorExitsOneWithOneLineAndAPicture() {
     QVERIFY(png.open(QIODevice::ReadOnly));
     QCOMPARE(png.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
     QVERIFY(!result.err.contains(kPassword));
+}
+
+// A cron job must tell a run that missed from one that did everything: the
+// script reaches its end, but two page lines found nothing. A SUCHE: whose
+// text is missing only takes its other line.
+void HeadlessRunTest::linesThatFoundNothingExitThreeEachNamedOnStandardError() {
+    const std::filesystem::path script = folder_ / "verfehlt.qks";
+    quellmar::TextFile::writeLines(
+        script, {"WARTEGRENZE:2;1;30", site_.url("login.html").toStdString(),
+                 "FORM:login,user,anna", "FORM:login,nirgends,x", "SUCHEZAHL1:Nirgends", "<b>",
+                 "</b>", "SUCHE:Nirgends", "SETTEXT1=da", "SETTEXT1=fehlt", "QUIT"});
+    const Result result = run({QString::fromStdString(script.string())});
+    QCOMPARE(result.exitCode, 3);
+    const QStringList lines = result.err.trimmed().split('\n');
+    QCOMPARE(lines, (QStringList{"klickrun-cli: Zeile 4: FORM:login,nirgends,x: nicht gefunden",
+                                 "klickrun-cli: Zeile 5: SUCHEZAHL1:Nirgends: nicht gefunden"}));
 }
 
 void HeadlessRunTest::usageErrorsExitTwo_data() {

@@ -14,6 +14,13 @@ private slots:
     void portalBuiltByItsScriptsNeedsNoWartezeit();
     void withTheWaitsOffThePortalFailsAsBefore();
     void pageThatKeepsChangingRunsTheLineAfterTheSettleBound();
+    void busyPageDoesNotHoldItsLines_data();
+    void busyPageDoesNotHoldItsLines();
+    void slowTrackingPixelIsTheAddressLinesWait();
+    void coveredButtonIsClickedAsTheUserWouldOnceUncovered();
+    void buttonThatStaysCoveredFailsNamingTheCover();
+    void buttonThatMovesWhileItAnimatesInIsClickedWhereItStops();
+    void confirmationDrawnAfterItsRequestIsReadNotTheScriptThatDrawsIt();
     void elementThatNeverComesFailsSayingHowLongItWaited();
     void stoppButtonEndsAWaitAtOnce();
     void resultOfAFormClickIsReadEvenAtTimertempoZeroWithTheWaitsOff();
@@ -23,6 +30,8 @@ private slots:
 
 private:
     static QList<QJsonObject> logRecords(const testsupport::MainFormFixture& f);
+    // The lines the page's own handlers wrote into its element #log.
+    static QString pageLog(testsupport::MainFormFixture& f);
 };
 
 QList<QJsonObject> PageWaitsWindowTest::logRecords(const testsupport::MainFormFixture& f) {
@@ -38,7 +47,10 @@ QList<QJsonObject> PageWaitsWindowTest::logRecords(const testsupport::MainFormFi
 void PageWaitsWindowTest::portalBuiltByItsScriptsNeedsNoWartezeit() {
     testsupport::MainFormFixture f;
     f.engine().variables().TEXT2 = "s3cret";
-    f.runLines({f.site.url("portal-connexion.html"), "FORM:login,email,camille@example.org",
+    // The cookie banner covers the page until it is accepted: a click
+    // through it would not reach the login button.
+    f.runLines({f.site.url("portal-connexion.html"), "FORM:cookies,accepter,CLICK",
+                "FORM:login,email,camille@example.org",
                 "FORM:login,motdepasse,[TEXT2]", "FORM:login,valider,CLICK",
                 "SUCHETEXT1:Bienvenue", "<b>", "</b>", f.site.url("late-grid.html"),
                 "FORM:grille,r1_n1,7", "FORM:grille,r1_n2,13", "FORM:grille,r1_c,4",
@@ -52,9 +64,10 @@ void PageWaitsWindowTest::portalBuiltByItsScriptsNeedsNoWartezeit() {
              qPrintable(address));
     const QList<QJsonObject> records = logRecords(f);
     QVERIFY(!records.isEmpty());
-    QCOMPARE(records[2]["command"].toString(), QString("FORM:login,motdepasse,***"));
+    QCOMPARE(records[3]["command"].toString(), QString("FORM:login,motdepasse,***"));
     QCOMPARE(records[1]["outcome"].toString(), QString("waited"));
     QVERIFY(records[1]["waited_ms"].toInt() > 0);
+    QCOMPARE(records[2]["outcome"].toString(), QString("waited"));
 }
 
 void PageWaitsWindowTest::withTheWaitsOffThePortalFailsAsBefore() {
@@ -67,9 +80,22 @@ void PageWaitsWindowTest::withTheWaitsOffThePortalFailsAsBefore() {
     QCOMPARE(f.editorLines().front(), QString("FORM:login,email,camille@example.org"));
 }
 
+QString PageWaitsWindowTest::pageLog(testsupport::MainFormFixture& f) {
+    QString text;
+    bool arrived = false;
+    f.window->Browser()->page()->runJavaScript(
+        "document.getElementById('log').innerText", [&](const QVariant& value) {
+            text = value.toString();
+            arrived = true;
+        });
+    QTest::qWaitFor([&] { return arrived; }, 5000);
+    return text.trimmed();
+}
+
+// Changes that move from place to place keep a page from ever settling.
 void PageWaitsWindowTest::pageThatKeepsChangingRunsTheLineAfterTheSettleBound() {
     testsupport::MainFormFixture f;
-    f.runLines({"WARTEGRENZE:1;5;30", f.site.url("ticker.html"), "FORM:login,email,x"});
+    f.runLines({"WARTEGRENZE:1;5;30", f.site.url("restless.html"), "FORM:login,email,x"});
     QVERIFY(f.waitForRunEnd());
     const QList<QJsonObject> records = logRecords(f);
     QCOMPARE(records.size(), 3);
@@ -156,6 +182,96 @@ void PageWaitsWindowTest::bodyCutOffMidwayLetsTheRunGoOn() {
     f.runLines({"WARTEGRENZE:1;1;20", f.site.url("cut/welcome.html"), "SETTEXT1=weiter"});
     QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+}
+
+// A long-poll, a ticker or a pixel that never comes leave the lines alone:
+// the form's twelve lines run long before the settle bound would let them.
+void PageWaitsWindowTest::busyPageDoesNotHoldItsLines_data() {
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("long-poll fetch") << "fetch";
+    QTest::newRow("long-poll XMLHttpRequest") << "xhr";
+    QTest::newRow("ticker every 200 ms") << "ticker";
+    QTest::newRow("hanging image") << "image";
+}
+
+void PageWaitsWindowTest::busyPageDoesNotHoldItsLines() {
+    QFETCH(QString, busy);
+    testsupport::MainFormFixture f;
+    QStringList lines{"WARTEGRENZE:20;10;60", f.site.url("busy-form.html?busy=" + busy)};
+    for (int field = 1; field <= 12; ++field)
+        lines << QString("FORM:konto,f%1,%1").arg(field);
+    f.runLines(lines);
+    QVERIFY(f.waitForRunEnd(60000));
+    const QList<QJsonObject> records = logRecords(f);
+    QCOMPARE(records.size(), 14);
+    long long waited = 0;
+    for (int line = 2; line < records.size(); ++line) {
+        QCOMPARE(records[line]["outcome"].toString().startsWith("not"), false);
+        waited += records[line]["waited_ms"].toInteger();
+    }
+    // With the page held, the first line alone would wait the whole 20 s.
+    QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
+}
+
+void PageWaitsWindowTest::slowTrackingPixelIsTheAddressLinesWait() {
+    testsupport::MainFormFixture f;
+    f.site.slowDelayMs = 1500;
+    f.runLines({f.site.url("slow-pixel.html"), "FORM:konto,f1,x"});
+    QVERIFY(f.waitForRunEnd(60000));
+    const QList<QJsonObject> records = logRecords(f);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0]["outcome"].toString(), QString("navigated"));
+    QVERIFY2(records[0]["waited_ms"].toInteger() >= 1000, qPrintable(QJsonDocument(records[0]).toJson()));
+}
+
+void PageWaitsWindowTest::coveredButtonIsClickedAsTheUserWouldOnceUncovered() {
+    testsupport::MainFormFixture f;
+    f.runLines({"WARTEGRENZE:10;20;60", f.site.url("covered-button.html?uncover=1000"),
+                "FORM:spiel,jouer,CLICK", "SETTEXT1=weiter"});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.window->statusText().startsWith("wartet auf Element jouer (verdeckt von div#cookies)"); },
+        20000));
+    QVERIFY(f.waitForRunEnd(60000));
+    QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    // One click, made by the input device: the page sees its user's click.
+    QCOMPARE(pageLog(f), QString("clic true"));
+}
+
+void PageWaitsWindowTest::buttonThatStaysCoveredFailsNamingTheCover() {
+    testsupport::MainFormFixture f;
+    f.closeModals();
+    f.runLines({"WARTEGRENZE:10;1;60", f.site.url("covered-button.html"),
+                "FORM:spiel,jouer,CLICK"});
+    QVERIFY(QTest::qWaitFor([&] { return !f.modalTexts.isEmpty(); }, 30000));
+    QVERIFY2(f.modalTexts.front().startsWith("Element jouer verdeckt von div#cookies"),
+             qPrintable(f.modalTexts.front()));
+    QCOMPARE(f.editorLines().front(), QString("FORM:spiel,jouer,CLICK"));
+    QCOMPARE(pageLog(f), QString());
+}
+
+void PageWaitsWindowTest::buttonThatMovesWhileItAnimatesInIsClickedWhereItStops() {
+    testsupport::MainFormFixture f;
+    f.runLines({"WARTEGRENZE:10;20;60", f.site.url("moving-button.html"),
+                "FORM:spiel,jouer,CLICK"});
+    QVERIFY(f.waitForRunEnd(60000));
+    QCOMPARE(pageLog(f), QString("clic true"));
+}
+
+// The page's script holds "Confirmation <b>' + r.ref + '</b>" long before
+// the confirmation itself is drawn, 800 ms after its request ended.
+void PageWaitsWindowTest::confirmationDrawnAfterItsRequestIsReadNotTheScriptThatDrawsIt() {
+    testsupport::MainFormFixture f;
+    f.site.slowDelayMs = 300;
+    f.runLines({f.site.url("confirmation.html"), "FORM:commande,envoyer,CLICK",
+                "SUCHETEXT1:Confirmation", "<b>", "</b>"});
+    QVERIFY(f.waitForRunEnd(60000));
+    QCOMPARE(f.engine().variables().TEXT1, std::string("R-4711"));
+    const QList<QJsonObject> records = logRecords(f);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[2]["outcome"].toString(), QString("waited"));
+    // The page changed its address itself: the address box follows.
+    QVERIFY2(f.window->bar().Address->currentText().contains("etape=confirmee"),
+             qPrintable(f.window->bar().Address->currentText()));
 }
 
 QTEST_MAIN(PageWaitsWindowTest)

@@ -42,7 +42,8 @@ private slots:
     void requestsCountUntilTheyEnd_data();
     void requestsCountUntilTheyEnd();
     void loginByFetchIsBusyWithoutNavigatingThenSettles();
-    void tickerNeverStaysStill();
+    void busyPagesSettleRestlessOnesDoNot_data();
+    void busyPagesSettleRestlessOnesDoNot();
     void formClickIsNavigatingUntilTheNewPage_data();
     void formClickIsNavigatingUntilTheNewPage();
     void pageNotesANavigationAboutToStart_data();
@@ -110,59 +111,90 @@ void PageActivityTest::changesOfTheDocument() {
 void PageActivityTest::requestsCountUntilTheyEnd_data() {
     QTest::addColumn<QString>("start");    // run in the page's own world
     QTest::addColumn<bool>("lastsAWhile"); // still open at the first look
-    QTest::addColumn<bool>("staysOpen");
 
-    QTest::newRow("fetch") << "fetch('/slow/login-answer.json')" << true << false;
-    QTest::newRow("fetch without answer") << "fetch('/hold/answer')" << true << true;
+    QTest::newRow("fetch") << "fetch('/slow/login-answer.json')" << true;
+    QTest::newRow("fetch without answer") << "fetch('/hold/answer')" << true;
     QTest::newRow("fetch refused")
-        << "fetch('http://127.0.0.1:1/').catch(function () {})" << false << false;
+        << "fetch('http://127.0.0.1:1/').catch(function () {})" << false;
     QTest::newRow("fetch aborted")
         << "var stop = new AbortController(); fetch('/hold/answer', { signal: stop.signal })"
            ".catch(function () {}); setTimeout(function () { stop.abort(); }, 200)"
-        << true << false;
+        << true;
     QTest::newRow("XMLHttpRequest")
         << "var x = new XMLHttpRequest(); x.open('GET', '/slow/login-answer.json'); x.send()"
-        << true << false;
+        << true;
     QTest::newRow("XMLHttpRequest without answer")
-        << "var x = new XMLHttpRequest(); x.open('GET', '/hold/answer'); x.send()" << true << true;
+        << "var x = new XMLHttpRequest(); x.open('GET', '/hold/answer'); x.send()" << true;
     QTest::newRow("XMLHttpRequest aborted")
         << "var x = new XMLHttpRequest(); x.open('GET', '/hold/answer'); x.send(); "
            "setTimeout(function () { x.abort(); }, 200)"
-        << true << false;
+        << true;
     // open() again ends the request under way without any event.
     QTest::newRow("XMLHttpRequest opened again")
         << "var x = new XMLHttpRequest(); x.open('GET', '/hold/answer'); x.send(); "
            "setTimeout(function () { x.open('GET', '/hold/other'); }, 200)"
-        << true << false;
+        << true;
     QTest::newRow("XMLHttpRequest timed out")
         << "var x = new XMLHttpRequest(); x.open('GET', '/hold/answer'); x.timeout = 300; x.send()"
-        << true << false;
+        << true;
     QTest::newRow("synchronous XMLHttpRequest")
         << "var x = new XMLHttpRequest(); x.open('GET', '/login-answer.json', false); x.send()"
-        << false << false;
+        << false;
 }
 
 void PageActivityTest::requestsCountUntilTheyEnd() {
     QFETCH(QString, start);
     QFETCH(bool, lastsAWhile);
-    QFETCH(bool, staysOpen);
     BrowserFixture browser;
     QVERIFY(browser.load("login.html"));
     QVERIFY(settles(browser));
     browser.evaluate(start + "; true");
     if (lastsAWhile)
         QCOMPARE(browser.web.activity().openRequests, 1);
-    if (staysOpen) {
-        QTest::qWait(1000);
-        QCOMPARE(browser.web.activity().openRequests, 1);
-        QVERIFY(!browser.web.activity().settled(kQuietMs));
-    } else {
-        QVERIFY(settles(browser));
+    // A request that stays open is a long-poll: after a second it no
+    // longer holds the page, though it never ends.
+    QVERIFY(settles(browser));
+    QCOMPARE(browser.web.activity().openRequests, 0);
+}
+
+// What keeps a portal busy for ever (a long-poll by fetch or by
+// XMLHttpRequest, a ticker every 200 ms or every 100 ms, a tracking pixel
+// that never arrives) does not keep it from settling; a page whose changes
+// move from place to place never rests.
+void PageActivityTest::busyPagesSettleRestlessOnesDoNot_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("settling");
+    QTest::newRow("long-poll fetch") << "busy-form.html?busy=fetch" << true;
+    QTest::newRow("long-poll XMLHttpRequest") << "busy-form.html?busy=xhr" << true;
+    QTest::newRow("ticker 200 ms") << "busy-form.html?busy=ticker" << true;
+    QTest::newRow("ticker 100 ms") << "ticker.html" << true;
+    QTest::newRow("hanging image") << "busy-form.html?busy=image" << true;
+    QTest::newRow("changes everywhere") << "restless.html" << false;
+}
+
+void PageActivityTest::busyPagesSettleRestlessOnesDoNot() {
+    QFETCH(QString, page);
+    QFETCH(bool, settling);
+    BrowserFixture browser;
+    QVERIFY(browser.load(page));
+    if (settling) {
+        QVERIFY2(settles(browser), qPrintable(describe(browser.web.activity())));
+        return;
+    }
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 1500) {
+        const PageActivity activity = browser.web.activity();
+        QVERIFY2(!activity.settled(kQuietMs), qPrintable(describe(activity)));
+        QTest::qWait(50);
     }
 }
 
+// The server answers within the second a request holds the page (a request
+// open longer is a long-poll and no longer holds it).
 void PageActivityTest::loginByFetchIsBusyWithoutNavigatingThenSettles() {
     BrowserFixture browser;
+    browser.site.slowDelayMs = 700;
     QVERIFY(browser.load("fetch-login.html?slow=1"));
     QVERIFY(settles(browser));
     browser.web.setFormElements("", "login", "email", "camille@exemple.fr");
@@ -178,18 +210,6 @@ void PageActivityTest::loginByFetchIsBusyWithoutNavigatingThenSettles() {
     QVERIFY(
         QString::fromStdString(browser.web.bodyInnerHtml()).contains("Bienvenue <b>Camille</b>"));
     QCOMPARE(browser.page->url().path(), QString("/fetch-login.html"));
-}
-
-void PageActivityTest::tickerNeverStaysStill() {
-    BrowserFixture browser;
-    QVERIFY(browser.load("ticker.html"));
-    QElapsedTimer watched;
-    watched.start();
-    while (watched.elapsed() < 1500) {
-        const PageActivity activity = browser.web.activity();
-        QVERIFY2(!activity.settled(kQuietMs), qPrintable(describe(activity)));
-        QTest::qWait(50);
-    }
 }
 
 // Every look at the page between the click and the new page's completion
