@@ -93,7 +93,7 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
         window_.showError(m.Meldung(kSeedErrorLine));
         return Outcome::SeedRejected;
     }
-    const std::optional<std::int64_t> rowPrice = RowPrice::ask(window_, *rowPrice_);
+    const std::optional<RowPrice::Price> rowPrice = RowPrice::ask(window_, *rowPrice_);
     if (!rowPrice)
         return Outcome::PriceRejected;
     random_.setSeed(*seed);
@@ -103,11 +103,11 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
 }
 
 ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today,
-                                                  std::int64_t rowPriceCents) {
+                                                  RowPrice::Price rowPrice) {
     result_ = {};
     report_.clear();
     const PayoutTable payouts = PayoutStore(parts_.drawFile.folder()).load();
-    BacktestWinnings winnings(payouts, rowPriceCents);
+    BacktestWinnings winnings(payouts, rowPrice);
     winnings_ = &winnings;
     const struct Forget {
         BacktestWinnings*& winnings;
@@ -135,7 +135,7 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
     const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
-    opener_.open(BacktestReport::save(programmordner_, report_));
+    BacktestReport::saveAndOpen(programmordner_, report_, opener_, window_);
     return Outcome::Reported;
 }
 

@@ -30,7 +30,8 @@ struct FensterEinstellungen {
     std::string ProxyPortEdit = "80";
     // The draw server's base address, stored as "ZiehungsServer"; always usable.
     std::string ZiehungsServer = DrawServerAddress::kDefault;
-    // The price of one row for the back-tests in euros, stored as "Reihenpreis".
+    // The price of one row for the back-tests in euros, stored as "Reihenpreis";
+    // empty: no price set, each draw costs what a row cost in its day.
     std::string Reihenpreis = RowPrice::kDefault;
 
     // Hidden fields of "Internet-Optionen", carried.

@@ -2,6 +2,8 @@
 
 #include "numora/draws/DayCount.h"
 #include "numora/draws/EuroText.h"
+#include "numora/slip/RepeatedNumber.h"
+#include "numora/texts/ui/QtWording.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +23,9 @@ std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& win
             texts[row] = QCoreApplication::translate("PrizeTexts", "Rang %1 · %2")
                              .arg(*win->rank)
                              .arg(amount(win->cents));
+        else if (win && win->repeatedNumber)
+            texts[row] = QString::fromStdString(RepeatedNumber::message(
+                static_cast<int>(row) + 1, *win->repeatedNumber, QtWording()));
     return texts;
 }
 
@@ -37,12 +42,20 @@ QString PrizeTexts::slipTotal(const SlipWinnings& winnings) {
 
 QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
     QStringList lines;
-    for (const TipFileWins::Win& win : wins)
-        lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, Reihe %2: Rang %3 · %4")
-                     .arg(QString::fromStdString(DayCount::format(win.day)))
-                     .arg(win.row)
-                     .arg(win.rank)
-                     .arg(amount(win.cents));
+    for (const TipFileWins::Win& win : wins) {
+        const QString day = QString::fromStdString(DayCount::format(win.day));
+        if (win.repeatedNumber)
+            lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, %2")
+                         .arg(day, QString::fromStdString(RepeatedNumber::message(
+                                       win.row, *win.repeatedNumber, QtWording())));
+        else
+            lines << QCoreApplication::translate("PrizeTexts",
+                                                 "Tipp vom %1, Reihe %2: Rang %3 · %4")
+                         .arg(day)
+                         .arg(win.row)
+                         .arg(win.rank)
+                         .arg(amount(win.cents));
+    }
     return lines.join('\n');
 }
 

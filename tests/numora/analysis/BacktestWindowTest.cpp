@@ -25,7 +25,10 @@ namespace {
 class RecordingOpener : public numora::ReportOpener {
 public:
     explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
-    void open(const std::filesystem::path& report) override { opened_.push_back(report); }
+    bool open(const std::filesystem::path& report) override {
+        opened_.push_back(report);
+        return true;
+    }
 
 private:
     std::vector<std::filesystem::path>& opened_;

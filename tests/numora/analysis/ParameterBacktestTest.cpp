@@ -2,6 +2,7 @@
 
 #include "AnalysisFixture.h"
 #include "common/TextFile.h"
+#include "numora/analysis/BacktestReport.h"
 #include "numora/analysis/BacktestCalculationWindow.h"
 #include "numora/generator/RandomGenerator.h"
 
@@ -102,7 +103,7 @@ TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
     EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
-    EXPECT_EQ(quellmar::TextFile::readLines(report()), backtest->report());
+    EXPECT_EQ(reportBytes(), numora::BacktestReport::rtf(backtest->report()));
     EXPECT_EQ(opener.opened.size(), 1u);
 }
 
@@ -116,7 +117,7 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(window.inputs[0].caption, "Ihre Glückszahl (1-99999999)?");
     EXPECT_EQ(window.inputs[0].preset, "1"); // the generator's seed
     EXPECT_EQ(window.inputs[1].caption, "Preis einer Reihe");
-    EXPECT_EQ(window.inputs[1].preset, "2,20");
+    EXPECT_EQ(window.inputs[1].preset, ""); // no price set: each draw's own
     EXPECT_EQ(window.statuses[1].front(), "Glückszahl 4711 gesetzt");
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 1, " + numora::DayCount::format(newest));
     EXPECT_EQ(backtest->result().runden, 1);
