@@ -7,6 +7,7 @@
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/analysis/RowPrice.h"
+#include "numora/slip/RepeatedNumber.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/generator/RandomGenerator.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <algorithm>
 #include <utility>
 
 namespace numora {
@@ -106,6 +108,7 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
                                                   RowPrice::Price rowPrice) {
     result_ = {};
     report_.clear();
+    refusals_.clear();
     const PayoutTable payouts = PayoutStore(parts_.drawFile.folder()).load();
     BacktestWinnings winnings(payouts, rowPrice);
     winnings_ = &winnings;
@@ -134,6 +137,7 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
     report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen(), wording);
     const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
+    report_.insert(report_.end(), refusals_.begin(), refusals_.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
     BacktestReport::saveAndOpen(programmordner_, report_, opener_, window_);
     return Outcome::Reported;
@@ -159,6 +163,10 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     window_.drawChanged();
     parts_.Komplettcheck();
     window_.slipChanged();
+    // A locked row that repeats a number is played in no round; the report says so once.
+    for (std::string& refusal : RepeatedNumber::inRows(parts_.slip, window_.wording()))
+        if (std::find(refusals_.begin(), refusals_.end(), refusal) == refusals_.end())
+            refusals_.push_back(std::move(refusal));
     const bool laterDraw = display.pickerDay() != roundDay;
     ++result_.runden;
     for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)

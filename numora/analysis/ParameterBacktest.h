@@ -99,6 +99,8 @@ private:
     BacktestWinnings* winnings_ = nullptr;
     Result result_;
     std::vector<std::string> report_;
+    // "Reihe 2: Zahl 14 mehrfach" for the rows of the rounds that could not be played.
+    std::vector<std::string> refusals_;
 };
 
 } // namespace numora

@@ -132,6 +132,17 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(backtest->report()[13], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
 }
 
+// A locked row that repeats a number is no row to play: the report names it
+// once, however many rounds kept it.
+TEST_F(ParameterBacktestTest, ALockedRowWithARepeatedNumberIsNamedOnce) {
+    typeRow(0, {"14", "14", "14", "14", "14", "7"});
+    session.slip.setLocked(0, true);
+    EXPECT_EQ(run(newest - 3 * 7), ParameterBacktest::Outcome::Reported);
+    const std::vector<std::string>& lines = backtest->report();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Reihe 1: Zahl 14 mehrfach"), 1);
+    EXPECT_EQ(session.slip.cell(0, 0), "14");
+}
+
 TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
     const int start = newest - 8 * 7;
     EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
