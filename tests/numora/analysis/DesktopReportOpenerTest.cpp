@@ -51,10 +51,12 @@ private slots:
         writeScript("xdg-mime", "echo viewer.desktop\n");
         writeScript("xdg-open", "printf %s \"$1\" > \"$0.ran\"\n");
         QVERIFY(numora::DesktopReportOpener().open(report()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tools_.filePath("xdg-open.ran")), 20000);
-        QFile ran(tools_.filePath("xdg-open.ran"));
-        QTRY_VERIFY_WITH_TIMEOUT(ran.open(QIODevice::ReadOnly) && ran.size() > 0, 20000);
-        QCOMPARE(QString::fromLocal8Bit(ran.readAll()), QString::fromStdString(report().string()));
+        const auto ran = [this] {
+            QFile file(tools_.filePath("xdg-open.ran"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll())
+                                                  : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ran(), QString::fromStdString(report().string()), 20000);
     }
 };
 
