@@ -11,6 +11,7 @@
 #include "numora/draws/DrawImportMessage.h"
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/DrawUpdate.h"
+#include "numora/draws/PayoutCache.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/DrawImportDialog.h"
@@ -976,8 +977,11 @@ QString TForm1::statusText(int panel) const {
     return statusPanels_[static_cast<std::size_t>(panel)]->text();
 }
 
+// Every change of the slip or the draw shows the prizes anew, so the rank
+// column and the total never keep an earlier slip's texts.
 void TForm1::showSlip() {
     grid_->showSlip(session_->slip);
+    showPrizes();
 }
 
 void TForm1::showParameters() {
@@ -992,6 +996,7 @@ void TForm1::showDraw() {
     Label13->setText(QString::fromStdString(display.label13()));
     const QSignalBlocker blocker(DateTimePicker1);
     DateTimePicker1->setDate(DayCountDate::toQDate(display.pickerDay()));
+    showPrizes();
 }
 
 // A slip cell was typed into: its text goes into the slip at once.
@@ -1532,16 +1537,16 @@ void TForm1::beginCommand() {
 void TForm1::checkSlip() {
     session_->Komplettcheck();
     showSlip();
-    showPrizes();
 }
 
 void TForm1::showPrizes() {
     const DrawDisplay& display = session_->display;
     SlipWinnings winnings;
     if (session_->AutoPruefung && display.hasCurrent()) {
-        const PayoutTable payouts = PayoutStore(session_->Programmordner).load();
+        if (!payoutCache_)
+            payoutCache_ = std::make_unique<PayoutCache>(session_->Programmordner);
         winnings = SlipWinnings::evaluate(session_->slip, display.aktuelleZiehung(),
-                                          payouts.find(display.aktuelleZiehung().day()));
+                                          payoutCache_->table().find(display.aktuelleZiehung().day()));
     }
     grid_->showPrizes(PrizeTexts::rows(winnings));
     gewinnPanel_->setText(PrizeTexts::slipTotal(winnings));

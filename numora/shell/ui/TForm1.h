@@ -36,6 +36,7 @@ class LinkLabel;
 class OnlineSubmission;
 class ParameterBacktest;
 class ParameterTabs;
+class PayoutCache;
 class ReportOpener;
 class StatisticsChartView;
 class TForm3;
@@ -288,6 +289,8 @@ private:
     std::unique_ptr<DocumentOpener> documentOpener_;
     std::unique_ptr<OnlineSubmission> online_;
     std::unique_ptr<LanguageSwitcher> language_;
+    // The payouts the prizes of the slip are shown with.
+    std::unique_ptr<PayoutCache> payoutCache_;
 };
 
 } // namespace numora
