@@ -1,19 +1,29 @@
 #include "numora/shell/ui/PrizeTexts.h"
 
 #include "numora/draws/DayCount.h"
-#include "numora/draws/EuroText.h"
 #include "numora/slip/RepeatedNumber.h"
 #include "numora/texts/ui/QtWording.h"
 
+#include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/QtTranslations.h"
+
 #include <QCoreApplication>
+#include <QLocale>
+#include <cstdlib>
 
 namespace numora {
 
 QString PrizeTexts::amount(const std::optional<std::int64_t>& cents) {
     if (!cents)
         return QCoreApplication::translate("PrizeTexts", "Betrag unbekannt");
-    return QCoreApplication::translate("PrizeTexts", "%1 €")
-        .arg(QString::fromStdString(EuroText::format(*cents, true)));
+    // In the number format of the language shown: 2.000.000,00 or 2,000,000.00.
+    const QLocale locale = ProcessFormats::numberLocale(QtTranslations::currentCode());
+    const std::int64_t rest = *cents % 100;
+    const QString number = (*cents < 0 ? QString("-") : QString()) +
+                           locale.toString(static_cast<qlonglong>(std::llabs(*cents / 100))) +
+                           locale.decimalPoint() +
+                           QString("%1").arg(std::llabs(rest), 2, 10, QChar('0'));
+    return QCoreApplication::translate("PrizeTexts", "%1 €").arg(number);
 }
 
 std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& winnings) {

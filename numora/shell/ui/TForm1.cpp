@@ -1370,27 +1370,50 @@ void TForm1::Label90Click() {
     Button4Click();
 }
 
-// A language item chosen: its language files and translations apply; the choice is kept.
+// A language item chosen: its language files and translations apply; the
+// choice is kept. A file that is refused changes nothing: the texts, the
+// tick and the stored choice stay those of the language shown before.
 void TForm1::SpracheClick(int sprachindex) {
-    Sprachdatei = LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
+    const std::filesystem::path file =
+        LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
+    const QString before = QtTranslations::currentCode();
+    useTranslations(QString::fromUtf8(LanguageFiles::code(sprachindex)));
+    if (!applyLanguageFile(file)) {
+        useTranslations(before);
+        const QList<QAction*> items = languages_->actions();
+        items[shownSprachindex_ >= 1 ? shownSprachindex_ - 1 : 0]->setChecked(true);
+        return;
+    }
+    Sprachdatei = file;
+    shownSprachindex_ = sprachindex;
     languages_->actions()[sprachindex - 1]->setChecked(true);
-    const QString code = QString::fromUtf8(LanguageFiles::code(sprachindex));
+    fenster_.Sprachindex = sprachindex;
+}
+
+void TForm1::useTranslations(const QString& code) {
     QtTranslations::use(code);
     QtTranslations::useProgramTexts(
         LanguageFiles::anyCase(session_->Programmordner, LanguageFiles::kFolder), code);
-    DateiLaden1Click();
-    fenster_.Sprachindex = sprachindex;
 }
 
 // "Datei &laden" chosen: the current language file is applied again.
 void TForm1::DateiLaden1Click() {
-    if (Sprachdatei.empty())
-        return;
+    if (!Sprachdatei.empty())
+        applyLanguageFile(Sprachdatei);
+}
+
+// False only when the file was refused (too large, unreadable); a language
+// without its files changes no text and counts as applied.
+bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
     bool applied = false;
-    CoreErrorBox::run(this, [this, &applied] { applied = languageSwitcher().apply(Sprachdatei); });
+    if (!CoreErrorBox::run(this,
+                           [this, &file, &applied] { applied = languageSwitcher().apply(file); }))
+        return false;
     if (!applied)
-        return;
-    // The labels that show the draw and the slip's results get their values back.
+        return true;
+    // The labels that show the draw and the slip's results get their values
+    // back, in the language's words, weekdays and number format.
+    session_->display.setWeekdayNames(ProcessFormats::weekdayNames(QtTranslations::currentCode()));
     showDraw();
     showSlip();
     // A calculation restores this caption when it ends, in the language
@@ -1400,6 +1423,7 @@ void TForm1::DateiLaden1Click() {
         if (session_->BerechnungLaeuft)
             button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
     }
+    return true;
 }
 
 // "Datei &speichern": the base list and its ".trans" pairs go to a chosen file.

@@ -175,6 +175,8 @@ public:
     void Dateispeichern1Click();
     // The file of the language chosen last; empty until one was.
     std::filesystem::path Sprachdatei;
+    // The menu index of the language the window shows; 0 for the designed texts.
+    int shownSprachindex_ = 0;
     LanguageSwitcher& languageSwitcher();
     // The windows that take a language, in the order they come to exist.
     std::vector<QWidget*> languageWindows();
@@ -237,6 +239,8 @@ private:
     // One message naming the damaged records of the draw file, if it has any.
     void reportDamagedRecords();
     void checkSlip();
+    void useTranslations(const QString& code);
+    bool applyLanguageFile(const std::filesystem::path& file);
     // Each row's prize and the slip's total for the current draw.
     void showPrizes();
     // After an update or an import: what the recent tip files won in the
