@@ -791,6 +791,8 @@ void TForm1::buildStatusBar() {
     gewinnPanel_ = new QLabel(bar);
     gewinnPanel_->setObjectName("GewinnPanel");
     gewinnPanel_->setTextFormat(Qt::PlainText);
+    // Room between the total and the window's edge.
+    gewinnPanel_->setContentsMargins(4, 0, 8, 0);
     bar->addPermanentWidget(gewinnPanel_);
 }
 
