@@ -6,8 +6,12 @@
 
 namespace numora {
 
-// The report of the back-tests, "Test.rtf" in the program folder. Despite its
-// name it holds plain text: tab-separated lines in Windows-1252 with CR LF.
+class AnalysisWindow;
+class ReportOpener;
+
+// The report of the back-tests, "Test.rtf" in the program folder: a rich
+// text document, one paragraph per line, so the viewer the desktop opens for
+// it shows the lines, their tabs and the "€" as written.
 class BacktestReport {
 public:
     static constexpr const char* kFileName = "Test.rtf";
@@ -17,6 +21,14 @@ public:
     // its path. Throws IoError when it cannot be written.
     static std::filesystem::path save(const std::filesystem::path& programmordner,
                                       const std::vector<std::string>& lines);
+    // Saves the report and opens it; where no program shows it, the window
+    // says where it was saved.
+    static void saveAndOpen(const std::filesystem::path& programmordner,
+                            const std::vector<std::string>& lines, ReportOpener& opener,
+                            AnalysisWindow& window);
+    // The document for `lines` (UTF-8): plain ASCII, characters of
+    // Windows-1252 as \'hh, any other as \uN?.
+    static std::string rtf(const std::vector<std::string>& lines);
 };
 
 } // namespace numora

@@ -14,6 +14,7 @@ namespace numora {
 namespace {
 
 constexpr std::uint64_t kBandSeed = 20170306;
+constexpr int kReportedPlayers = 1000;
 
 // Cumulative probabilities of ranks 1..n of a rank set; a draw above the last
 // is no rank.
@@ -23,6 +24,28 @@ std::vector<double> cumulativeRanks(int rankCount) {
     for (int rank = 1; rank <= rankCount; ++rank)
         cumulative.push_back(sum += PrizeRanks::probability(rankCount, rank));
     return cumulative;
+}
+
+// `totals` ascending.
+BacktestWinnings::Band bandOf(const std::vector<std::int64_t>& totals) {
+    if (totals.empty())
+        return {};
+    const auto at = [&](double share) {
+        return totals[static_cast<std::size_t>(share * static_cast<double>(totals.size() - 1))];
+    };
+    return {at(0.025), at(0.975), at(0.5)};
+}
+
+// The share in whole per cent of `totals` (ascending) below `cents`, ties
+// counting half.
+int percentileIn(const std::vector<std::int64_t>& totals, std::int64_t cents) {
+    if (totals.empty())
+        return 0;
+    const auto [below, above] = std::equal_range(totals.begin(), totals.end(), cents);
+    const auto less = static_cast<std::int64_t>(below - totals.begin());
+    const auto ties = static_cast<std::int64_t>(above - below);
+    return static_cast<int>((200 * less + 100 * ties) /
+                            (2 * static_cast<std::int64_t>(totals.size())));
 }
 
 std::string euros(std::int64_t cents) {
@@ -37,10 +60,12 @@ std::string percentOf(double part, std::int64_t whole) {
 
 } // namespace
 
-BacktestWinnings::BacktestWinnings(const PayoutTable& payouts, std::int64_t rowPriceCents)
-    : payouts_(payouts), rowPriceCents_(rowPriceCents) {}
+BacktestWinnings::BacktestWinnings(const PayoutTable& payouts, RowPrice::Price rowPrice)
+    : payouts_(payouts), rowPrice_(rowPrice) {}
 
 void BacktestWinnings::addRound(int day, const RowCounts& rows) {
+    firstDay_ = firstDay_ == 0 ? day : std::min(firstDay_, day);
+    lastDay_ = std::max(lastDay_, day);
     const DrawPayouts* payouts = payouts_.find(day);
     if (!payouts) {
         daysWithoutPayouts_.push_back(day);
@@ -61,6 +86,7 @@ void BacktestWinnings::addRound(int day, const RowCounts& rows) {
                 unknownPayouts_ += count;
         }
     rowsPlayed_ += played;
+    stakeCents_ += played * rowPrice_.on(day);
     randomExpectedCents_ += played * expectedCentsPerRow(*payouts);
     rounds_.push_back({payouts, played});
 }
@@ -80,6 +106,14 @@ double BacktestWinnings::expectedCentsPerRow(const DrawPayouts& payouts) {
 }
 
 BacktestWinnings::Band BacktestWinnings::randomBand(int players) const {
+    return bandOf(randomPlayers(players));
+}
+
+int BacktestWinnings::percentileAmongRandomPlayers(int players) const {
+    return percentileIn(randomPlayers(players), winningsCents_);
+}
+
+std::vector<std::int64_t> BacktestWinnings::randomPlayers(int players) const {
     if (rounds_.empty() || players <= 0)
         return {};
     const std::vector<double> sixRanks = cumulativeRanks(PrizeRanks::kOldRankCount);
@@ -104,16 +138,27 @@ BacktestWinnings::Band BacktestWinnings::randomBand(int players) const {
         totals.push_back(total);
     }
     std::sort(totals.begin(), totals.end());
-    const auto at = [&](double share) {
-        return totals[static_cast<std::size_t>(share * static_cast<double>(totals.size() - 1))];
-    };
-    return {at(0.025), at(0.975)};
+    return totals;
+}
+
+std::string BacktestWinnings::priceLine(const Wording& w) const {
+    std::string price;
+    if (rowPrice_.cents) {
+        price = euros(*rowPrice_.cents);
+    } else if (firstDay_ != 0 && RowPrice::ofDay(firstDay_) == RowPrice::ofDay(lastDay_)) {
+        price = euros(RowPrice::ofDay(firstDay_));
+    } else {
+        const int change = PrizeRanks::firstNineRankDay();
+        price = Wording::arg(w.translate("BacktestWinnings", "%1 bis %2, %3 ab %4"),
+                             {euros(RowPrice::ofDay(change - 1)), DayCount::format(change - 2),
+                              euros(RowPrice::ofDay(change)), DayCount::format(change)});
+    }
+    return Wording::arg(w.translate("BacktestWinnings", "Preis je Reihe: %1"), {price});
 }
 
 std::vector<std::string> BacktestWinnings::reportLines(const Wording& w) const {
     std::vector<std::string> lines;
-    lines.push_back(Wording::arg(w.translate("BacktestWinnings", "Preis je Reihe: %1"),
-                                 {euros(rowPriceCents_)}));
+    lines.push_back(priceLine(w));
     lines.push_back(Wording::arg(
         w.translate("BacktestWinnings", "Einsatz: %1 Reihen in %2 Ziehungen => %3"),
         {std::to_string(rowsPlayed_), std::to_string(rounds_.size()), euros(stakeCents())}));
@@ -125,13 +170,23 @@ std::vector<std::string> BacktestWinnings::reportLines(const Wording& w) const {
             Wording::arg(w.translate("BacktestWinnings",
                                      "Gewinnränge ohne bekannten Betrag (nicht mitgezählt): %1"),
                          {std::to_string(unknownPayouts_)}));
-    const Band band = randomBand();
+    const std::vector<std::int64_t> players = randomPlayers(kReportedPlayers);
+    const Band band = bandOf(players);
     lines.push_back(Wording::arg(
         w.translate("BacktestWinnings",
                     "Zufällige Reihen, gleiche Ziehungen: erwartet %1 => Rückfluss %2, 95-%-Band "
                     "%3 bis %4"),
         {euros(std::llround(randomExpectedCents_)), percentOf(randomExpectedCents_, stakeCents()),
          euros(band.lowCents), euros(band.highCents)}));
+    // The jackpots nobody won lift the mean: the middle player and the
+    // rank among the players tell more.
+    if (!rounds_.empty())
+        lines.push_back(Wording::arg(
+            w.translate("BacktestWinnings",
+                        "Zufällige Reihen, mittlerer Spieler (Median): %1 => Rückfluss %2; der "
+                        "Test liegt beim %3. Perzentil zufälliger Spieler"),
+            {euros(band.medianCents), percentOf(static_cast<double>(band.medianCents), stakeCents()),
+             std::to_string(percentileIn(players, winningsCents_))}));
     std::string without = Wording::arg(
         w.translate("BacktestWinnings", "Ziehungen ohne Gewinnquoten (nicht gezählt): %1"),
         {std::to_string(daysWithoutPayouts_.size())});

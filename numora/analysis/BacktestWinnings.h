@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/analysis/RowPrice.h"
 #include "numora/draws/PayoutTable.h"
 #include "numora/texts/Wording.h"
 
@@ -19,20 +20,22 @@ public:
     // Rows by [hits 0..6][0 = no chance hit, 1 = chance hit, 2 = both bonus
     // flags], as Komplettcheck counts them.
     using RowCounts = std::array<std::array<int, 3>, 7>;
-    // The central 95 % of what random players win with as many rows.
+    // The central 95 % of what random players win with as many rows, and
+    // the middle one.
     struct Band {
         std::int64_t lowCents = 0;
         std::int64_t highCents = 0;
+        std::int64_t medianCents = 0;
     };
 
-    BacktestWinnings(const PayoutTable& payouts, std::int64_t rowPriceCents);
+    BacktestWinnings(const PayoutTable& payouts, RowPrice::Price rowPrice);
 
     // The rows played in the draw of `day`.
     void addRound(int day, const RowCounts& rows);
     void addRow(int day, int hits, bool chanceHit);
 
     std::int64_t rowsPlayed() const { return rowsPlayed_; }
-    std::int64_t stakeCents() const { return rowsPlayed_ * rowPriceCents_; }
+    std::int64_t stakeCents() const { return stakeCents_; }
     std::int64_t winningsCents() const { return winningsCents_; }
     // Rows that reached a rank whose amount the draw does not give.
     int unknownPayouts() const { return unknownPayouts_; }
@@ -42,6 +45,9 @@ public:
     // From a simulation of random players with a fixed seed, so a report
     // can be repeated.
     Band randomBand(int players = 1000) const;
+    // Where the rows played stand among the random players: the share, in
+    // whole per cent, of players who won less (ties count half).
+    int percentileAmongRandomPlayers(int players = 1000) const;
 
     // The expected payout of one uniformly random row in a draw: the sum
     // over its ranks of the rank's probability times its payout.
@@ -56,9 +62,17 @@ private:
         int rows;
     };
 
+    // What each of `players` random players won, in ascending order.
+    std::vector<std::int64_t> randomPlayers(int players) const;
+    std::string priceLine(const Wording& wording) const;
+
     const PayoutTable& payouts_;
-    std::int64_t rowPriceCents_;
+    RowPrice::Price rowPrice_;
     std::int64_t rowsPlayed_ = 0;
+    std::int64_t stakeCents_ = 0;
+    // The draws seen, with or without payouts, for the price line.
+    int firstDay_ = 0;
+    int lastDay_ = 0;
     std::int64_t winningsCents_ = 0;
     int unknownPayouts_ = 0;
     double randomExpectedCents_ = 0.0;

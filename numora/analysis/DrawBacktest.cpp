@@ -113,7 +113,7 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
     const std::optional<int> threshold = CellValidation::parseInteger(text);
     if (!threshold)
         throw quellmar::ConversionError(text);
-    const std::optional<std::int64_t> rowPrice = RowPrice::ask(window_, *rowPrice_);
+    const std::optional<RowPrice::Price> rowPrice = RowPrice::ask(window_, *rowPrice_);
     if (!rowPrice)
         return Outcome::NotStarted;
 
@@ -142,7 +142,7 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
     const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
-    opener_.open(BacktestReport::save(programmordner_, report_));
+    BacktestReport::saveAndOpen(programmordner_, report_, opener_, window_);
     return Outcome::Reported;
 }
 
@@ -172,11 +172,14 @@ bool DrawBacktest::round(int& scratchStart, int& limit, int threshold) {
     window_.drawChanged();
     parts_.Komplettcheck();
     window_.slipChanged();
-    ++trefferNaechste_[at(parts_.check.Uebereinstimmung)];
-    // The newest draw is "next" to itself: a round no one could have played.
+    // The newest draw is "next" to itself: a round no one could have played,
+    // left out of the comparison with the next draw as of the euros.
     const int nextDay = display.aktuelleZiehung().day();
-    if (winnings_ && nextDay > current.day())
-        winnings_->addRow(nextDay, parts_.check.Uebereinstimmung, parts_.check.ChanceTreffer);
+    if (nextDay > current.day()) {
+        ++trefferNaechste_[at(parts_.check.Uebereinstimmung)];
+        if (winnings_)
+            winnings_->addRow(nextDay, parts_.check.Uebereinstimmung, parts_.check.ChanceTreffer);
+    }
     scratchStart = parts_.Startdatum;
     return true;
 }

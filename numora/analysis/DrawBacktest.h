@@ -40,7 +40,8 @@ public:
     // A second click on the button ends the run before its next draw.
     void requestStop() { stopRequested_ = true; }
     // The row price setting, the preset of the price question, which keeps
-    // the answer; without it the price starts at 2,20 € for each run.
+    // the answer; without it each run starts with no price set, each draw
+    // costing what a row cost in its day.
     void setRowPriceSetting(std::string& setting) { rowPrice_ = &setting; }
 
     const Treffer& trefferFrueher() const { return trefferFrueher_; }

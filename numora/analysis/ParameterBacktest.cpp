@@ -7,6 +7,7 @@
 #include "numora/analysis/ChanceBaseline.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/analysis/RowPrice.h"
+#include "numora/slip/RepeatedNumber.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/generator/RandomGenerator.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <algorithm>
 #include <utility>
 
 namespace numora {
@@ -93,7 +95,7 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
         window_.showError(m.Meldung(kSeedErrorLine));
         return Outcome::SeedRejected;
     }
-    const std::optional<std::int64_t> rowPrice = RowPrice::ask(window_, *rowPrice_);
+    const std::optional<RowPrice::Price> rowPrice = RowPrice::ask(window_, *rowPrice_);
     if (!rowPrice)
         return Outcome::PriceRejected;
     random_.setSeed(*seed);
@@ -103,11 +105,12 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
 }
 
 ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start, int today,
-                                                  std::int64_t rowPriceCents) {
+                                                  RowPrice::Price rowPrice) {
     result_ = {};
     report_.clear();
+    refusals_.clear();
     const PayoutTable payouts = PayoutStore(parts_.drawFile.folder()).load();
-    BacktestWinnings winnings(payouts, rowPriceCents);
+    BacktestWinnings winnings(payouts, rowPrice);
     winnings_ = &winnings;
     const struct Forget {
         BacktestWinnings*& winnings;
@@ -134,8 +137,9 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
     report_ = reportLines(parts_.messages, result_, parts_.parameters.AnzahlReihen(), wording);
     const std::vector<std::string> euroLines = winnings.reportLines(wording);
     report_.insert(report_.end(), euroLines.begin(), euroLines.end());
+    report_.insert(report_.end(), refusals_.begin(), refusals_.end());
     report_.insert(report_.end(), payouts.problems().begin(), payouts.problems().end());
-    opener_.open(BacktestReport::save(programmordner_, report_));
+    BacktestReport::saveAndOpen(programmordner_, report_, opener_, window_);
     return Outcome::Reported;
 }
 
@@ -159,6 +163,10 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     window_.drawChanged();
     parts_.Komplettcheck();
     window_.slipChanged();
+    // A locked row that repeats a number is played in no round; the report says so once.
+    for (std::string& refusal : RepeatedNumber::inRows(parts_.slip, window_.wording()))
+        if (std::find(refusals_.begin(), refusals_.end(), refusal) == refusals_.end())
+            refusals_.push_back(std::move(refusal));
     const bool laterDraw = display.pickerDay() != roundDay;
     ++result_.runden;
     for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)

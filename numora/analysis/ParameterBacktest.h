@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/analysis/ChanceBaseline.h"
+#include "numora/analysis/RowPrice.h"
 #include "numora/generator/CalculationParts.h"
 #include "numora/generator/Tippberechnung.h"
 #include "numora/statistics/StatisticsView.h"
@@ -64,7 +65,8 @@ public:
     // calculation, without a report.
     void requestStop() { stopRequested_ = true; }
     // The row price setting, the preset of the price question, which keeps
-    // the answer; without it the price starts at 2,20 € for each run.
+    // the answer; without it each run starts with no price set, each draw
+    // costing what a row cost in its day.
     void setRowPriceSetting(std::string& setting) { rowPrice_ = &setting; }
 
     const Result& result() const { return result_; }
@@ -81,7 +83,7 @@ public:
     static std::optional<std::uint32_t> parseSeed(const std::string& text);
 
 private:
-    Outcome run(std::uint32_t seed, int start, int today, std::int64_t rowPriceCents);
+    Outcome run(std::uint32_t seed, int start, int today, RowPrice::Price rowPrice);
     void round(std::uint32_t seed, int number, int expected);
     int expectedRounds(int start) const;
 
@@ -97,6 +99,8 @@ private:
     BacktestWinnings* winnings_ = nullptr;
     Result result_;
     std::vector<std::string> report_;
+    // "Reihe 2: Zahl 14 mehrfach" for the rows of the rounds that could not be played.
+    std::vector<std::string> refusals_;
 };
 
 } // namespace numora

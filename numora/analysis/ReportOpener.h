@@ -5,11 +5,11 @@
 namespace numora {
 
 // Opens a finished report with the program the desktop associates with it.
-// Nothing comes back: the handler reports its own failures.
 class ReportOpener {
 public:
     virtual ~ReportOpener() = default;
-    virtual void open(const std::filesystem::path& report) = 0;
+    // False when no program to show the report was found.
+    virtual bool open(const std::filesystem::path& report) = 0;
 };
 
 } // namespace numora

@@ -55,7 +55,7 @@ private:
 // The report is printed by the command itself.
 class NoReportOpener : public ReportOpener {
 public:
-    void open(const std::filesystem::path&) override {}
+    bool open(const std::filesystem::path&) override { return true; }
 };
 
 int dateOption(std::vector<std::string>& args) {
@@ -68,11 +68,12 @@ int dateOption(std::vector<std::string>& args) {
     return *day;
 }
 
-// --price 2,20: the price of one row; 2,20 € without it.
-std::string priceOption(std::vector<std::string>& args) {
+// --price 2,20: the price of one row; without it the stored price, or none
+// set (each draw's price).
+std::string priceOption(std::vector<std::string>& args, const std::string& stored) {
     const std::optional<std::string> price = quellmar::CommandLineOptions::take(args, "--price");
     if (!price)
-        return RowPrice::kDefault;
+        return stored;
     if (!EuroText::parse(*price))
         throw std::invalid_argument("--price \"" + *price + "\" is not an amount like 2,20");
     return *price;
@@ -117,12 +118,11 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     const int from = dateOption(args);
     std::optional<std::string> seed = quellmar::CommandLineOptions::take(args, "--seed");
     const std::vector<std::string> settings = quellmar::CommandLineOptions::takeAll(args, "--set");
-    std::string rowPrice = priceOption(args);
+    NumoraSession session(folder_);
+    std::string rowPrice = priceOption(args, loadSettings(settings_, session).Reihenpreis);
     noMoreArguments(args);
     if (seed && !ParameterBacktest::parseSeed(*seed))
         throw std::invalid_argument("--seed \"" + *seed + "\" is not a 32-bit integer");
-    NumoraSession session(folder_);
-    loadSettings(settings_, session);
     for (const std::string& setting : settings)
         setParameter(session.parameters, setting);
     if (drawFileMissing(session, err_))
@@ -147,10 +147,9 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
 
 int AnalysisCommands::drawtest(std::vector<std::string> args) {
     const int from = dateOption(args);
-    std::string rowPrice = priceOption(args);
-    noMoreArguments(args);
     NumoraSession session(folder_);
-    loadSettings(settings_, session);
+    std::string rowPrice = priceOption(args, loadSettings(settings_, session).Reihenpreis);
+    noMoreArguments(args);
     if (drawFileMissing(session, err_))
         return 1;
     session.AutoPruefung = true;
@@ -164,11 +163,12 @@ int AnalysisCommands::drawtest(std::vector<std::string> args) {
     return printReport(backtest.report());
 }
 
-void AnalysisCommands::loadSettings(quellmar::RegistryStore* settings, NumoraSession& session) {
-    if (!settings)
-        return;
+FensterEinstellungen AnalysisCommands::loadSettings(quellmar::RegistryStore* settings,
+                                                   NumoraSession& session) {
     FensterEinstellungen fenster;
-    EinstellungenLaden(*settings, session, fenster);
+    if (settings)
+        EinstellungenLaden(*settings, session, fenster);
+    return fenster;
 }
 
 int AnalysisCommands::printReport(const std::vector<std::string>& lines) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numora/shell/FensterEinstellungen.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,7 +41,9 @@ public:
     // designed range, or a check box or radio button and 0 or 1.
     static void setParameter(TBerechnungsParameter& parameters, const std::string& assignment);
     // The settings the window would start with, when there is a store.
-    static void loadSettings(quellmar::RegistryStore* settings, NumoraSession& session);
+    // Also returns the window's own stored values (the row price among them).
+    static FensterEinstellungen loadSettings(quellmar::RegistryStore* settings,
+                                             NumoraSession& session);
 
 private:
     int printReport(const std::vector<std::string>& lines);

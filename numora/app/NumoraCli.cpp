@@ -213,6 +213,10 @@ int NumoraCli::check(const std::vector<std::string>& args) {
     const MessageTable messages;
     DrawDisplay display(drawFile, messages);
     display.ziehungWaehlen(day);
+    // Another day's draw stands in for a day without one; the user is told which.
+    if (display.hasCurrent() && display.aktuelleZiehung().day() != day)
+        err_ << "numora-cli: no draw on " << DayCount::format(day) << ", checked against the draw of "
+             << DayCount::format(display.aktuelleZiehung().day()) << "\n";
     SlipCheck slipCheck;
     const int best = slipCheck.Komplettcheck(slip, display.aktuelleZiehung(), display.hasCurrent());
     const PayoutTable payouts = PayoutStore(folder_).load();
@@ -228,8 +232,13 @@ int NumoraCli::check(const std::vector<std::string>& args) {
              << (win && win->cents ? EuroText::format(*win->cents) : "-") << "\n";
     }
     out_ << best << "\n";
+    const std::vector<std::string> refusals = winnings.refusals();
+    for (const std::string& refusal : refusals)
+        err_ << "numora-cli: " << refusal << "\n";
     const int drawDamage = reportDamage(drawFile);
-    return reportPayoutProblems(payouts) != 0 ? 1 : drawDamage;
+    if (reportPayoutProblems(payouts) != 0 || !refusals.empty())
+        return 1;
+    return drawDamage;
 }
 
 int NumoraCli::reportPayoutProblems(const PayoutTable& payouts) {

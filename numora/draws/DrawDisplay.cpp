@@ -124,6 +124,12 @@ void DrawDisplay::show(const TZiehung& draw, int index, DrawLineForm form) {
     shown_ = {draw, form};
 }
 
+void DrawDisplay::setWeekdayNames(const std::array<std::string, 7>& names) {
+    weekdayNames_ = names;
+    if (shown_)
+        label29_ = drawLine(shown_->first, shown_->second);
+}
+
 std::string DrawDisplay::label13() const {
     return shown_ ? crossSumLine(shown_->first, shown_->second) : std::string();
 }

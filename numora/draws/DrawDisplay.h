@@ -60,7 +60,8 @@ public:
     std::string label13() const;
 
     // Abbreviated weekday names, Sunday first; the locale's, German by default.
-    void setWeekdayNames(const std::array<std::string, 7>& names) { weekdayNames_ = names; }
+    // The draw shown is named with them at once.
+    void setWeekdayNames(const std::array<std::string, 7>& names);
     std::string drawLine(const TZiehung& draw, DrawLineForm form) const;
     std::string crossSumLine(const TZiehung& draw, DrawLineForm form) const;
 

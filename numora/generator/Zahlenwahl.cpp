@@ -24,6 +24,8 @@ constexpr int kNumberCells = 5;
 } // namespace
 
 void Zahlenwahl::showPool(const Zahlenpool& pool, const MessageTable& messages) {
+    // The title in the language of the message table, not the designed German one.
+    caption = messages.Meldung(kCalculationCaptionLine);
     idleCaption = messages.Meldung(kZufallLine);
     runningCaption = messages.Meldung(kStopLine);
     boxesInUse = kBoxes;

@@ -250,7 +250,7 @@ std::optional<std::string> readStringOrNothing(const RegistryStore& store,
     }
 }
 
-// Also a block of its own; a stored text that is no price keeps 2,20.
+// Also a block of its own; a stored text that is no price sets no price.
 void readRowPrice(const RegistryStore& store, FensterEinstellungen& fenster) {
     guarded([&] {
         const std::optional<std::string> stored = store.readString(kKey, kReihenpreisWert);

@@ -38,7 +38,8 @@ struct FensterEinstellungen {
     // The archive of each era, newest first, stored as "ZiehungsArchiv1".."4";
     // always usable.
     DrawArchiveAddresses::Addresses ZiehungsArchive = DrawArchiveAddresses::defaults();
-    // The price of one row for the back-tests in euros, stored as "Reihenpreis".
+    // The price of one row for the back-tests in euros, stored as "Reihenpreis";
+    // empty: no price set, each draw costs what a row cost in its day.
     std::string Reihenpreis = RowPrice::kDefault;
 
     // Hidden fields of "Internet-Optionen", carried.

@@ -1,6 +1,7 @@
 #include "numora/slip/SlipCheck.h"
 
 #include "numora/slip/CellValidation.h"
+#include "numora/slip/RepeatedNumber.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +14,14 @@ std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
+// Whether drawn number `j` already stood at an earlier position of the draw.
+bool drawnBefore(const AktuelleZiehung& draw, int j) {
+    for (int earlier = 1; earlier < j; ++earlier)
+        if (draw.zahl(earlier) == draw.zahl(j))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<std::string, 5>& zahlen,
@@ -22,15 +31,17 @@ void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<std::s
     Zusatztreffer = false;
     TrefferPos.fill(false);
     for (int j = 1; j <= 5; ++j) {
+        // A drawn number counts once, however often the tip holds it; a
+        // damaged draw that holds a number twice counts it once as well.
+        bool credited = drawnBefore(draw, j);
         for (int k = 0; k < 5; ++k) {
             const std::optional<int> tip = CellValidation::parseInteger(zahlen[at(k)]);
             if (!tip)
                 return;
-            // A tip number hits once at most, so the count stays within the
-            // hit table even when a damaged draw holds a number twice.
-            if (*tip == draw.zahl(j) && !TrefferPos[at(k)]) {
+            if (!credited && *tip == draw.zahl(j)) {
                 TrefferPos[at(k)] = true;
                 ++Uebereinstimmung;
+                credited = true;
             }
         }
     }
@@ -45,12 +56,15 @@ void SlipCheck::Zettelcheck(const AktuelleZiehung& draw, const std::array<int, 5
     ChanceTreffer = chance == draw.chance();
     Zusatztreffer = false;
     TrefferPos.fill(false);
-    for (int j = 1; j <= 5; ++j)
-        for (int k = 0; k < 5; ++k)
-            if (zahlen[at(k)] == draw.zahl(j) && !TrefferPos[at(k)]) {
-                TrefferPos[at(k)] = true;
-                ++Uebereinstimmung;
-            }
+    for (int j = 1; j <= 5; ++j) {
+        if (drawnBefore(draw, j))
+            continue;
+        const auto hit = std::find(zahlen.begin(), zahlen.end(), draw.zahl(j));
+        if (hit != zahlen.end()) {
+            TrefferPos[static_cast<std::size_t>(hit - zahlen.begin())] = true;
+            ++Uebereinstimmung;
+        }
+    }
 }
 
 int SlipCheck::Komplettcheck(TTippSchein& slip, const AktuelleZiehung& draw, bool autoPruefung) {
@@ -78,6 +92,7 @@ void SlipCheck::clearHits(TTippSchein& slip) {
 void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, int& best) {
     TTippSchein::Row& row = slip.row(r);
     std::array<std::uint8_t, 5> numbers{};
+    std::array<int, 5> values{};
     for (int k = 0; k < 5; ++k) {
         const std::optional<int> value = CellValidation::parseInteger(row.cells[at(k)]);
         if (!value) {
@@ -87,7 +102,10 @@ void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, 
             return;
         }
         numbers[at(k)] = static_cast<std::uint8_t>(*value);
+        values[at(k)] = *value;
     }
+    // A row that repeats a number is shown with its hits but wins nothing.
+    const bool playable = !RepeatedNumber::in(values);
     int sum = 0;
     for (std::uint8_t number : numbers)
         sum += number;
@@ -105,6 +123,11 @@ void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, 
     for (int k = 0; k < 5; ++k)
         row.cellColours[at(k)] = TrefferPos[at(k)] ? Colour::Lime : Colour::Window;
     row.hitsLabel = std::to_string(Uebereinstimmung);
+    row.cellColours[TTippSchein::kChanceCell] = ChanceTreffer ? Colour::Red : Colour::Window;
+    if (!playable) {
+        row.hitsLabelColour = Colour::Black;
+        return;
+    }
     const int bonuses = (ChanceTreffer ? 1 : 0) + (Zusatztreffer ? 1 : 0);
     ++Trefferstatistik[at(Uebereinstimmung)][at(bonuses)];
     const bool wins = Uebereinstimmung > 1 || (Uebereinstimmung == 0 && ChanceTreffer);
@@ -114,7 +137,6 @@ void SlipCheck::checkRow(TTippSchein& slip, int r, const AktuelleZiehung& draw, 
     if (ChanceTreffer && (Uebereinstimmung == 0 || Uebereinstimmung == 5))
         row.hitsLabel += " + n°";
     best = std::max(best, Uebereinstimmung * 100 + (ChanceTreffer ? 1 : 0));
-    row.cellColours[TTippSchein::kChanceCell] = ChanceTreffer ? Colour::Red : Colour::Window;
 }
 
 } // namespace numora

@@ -34,7 +34,9 @@ public:
     void Zettelcheck(const AktuelleZiehung& draw, const std::array<int, 5>& zahlen, int chance);
 
     // Checks every row of `slip` against `draw` when `autoPruefung` is set;
-    // returns the best row as hits * 100 + (1 with the chance), else 0.
+    // returns the best row as hits * 100 + (1 with the chance), else 0. A
+    // row that repeats a number shows its hits but wins nothing: no red
+    // font, no sound, no count in Trefferstatistik, not the best row.
     int Komplettcheck(TTippSchein& slip, const AktuelleZiehung& draw, bool autoPruefung);
     // There is no draw to check against: every row loses its hit colours and
     // hits label, and the counts are zero. The sum labels stay.

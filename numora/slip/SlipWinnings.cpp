@@ -1,6 +1,7 @@
 #include "numora/slip/SlipWinnings.h"
 
 #include "numora/slip/CellValidation.h"
+#include "numora/slip/RepeatedNumber.h"
 #include "numora/slip/SlipCheck.h"
 
 namespace numora {
@@ -22,13 +23,20 @@ SlipWinnings SlipWinnings::evaluate(const TTippSchein& slip, const AktuelleZiehu
     for (int r = 0; r < TTippSchein::kRows; ++r) {
         const TTippSchein::Row& row = slip.row(r);
         std::array<std::string, 5> numbers;
+        std::array<int, 5> values{};
         bool complete = true;
         for (std::size_t k = 0; k < numbers.size(); ++k) {
             numbers[k] = row.cells[k];
-            complete = complete && CellValidation::parseInteger(numbers[k]).has_value();
+            const std::optional<int> value = CellValidation::parseInteger(numbers[k]);
+            complete = complete && value.has_value();
+            values[k] = value.value_or(0);
         }
         if (!complete)
             continue;
+        if (const std::optional<int> repeated = RepeatedNumber::in(values)) {
+            result.rows[static_cast<std::size_t>(r)] = RowWin{std::nullopt, std::nullopt, repeated};
+            continue;
+        }
         check.Zettelcheck(draw, numbers, row.cells[TTippSchein::kChanceCell]);
         const RowWin win =
             forHits(check.Uebereinstimmung, check.ChanceTreffer, draw.day(), payouts);
@@ -42,6 +50,15 @@ SlipWinnings SlipWinnings::evaluate(const TTippSchein& slip, const AktuelleZiehu
             ++result.unknownPayouts;
     }
     return result;
+}
+
+std::vector<std::string> SlipWinnings::refusals(const Wording& wording) const {
+    std::vector<std::string> texts;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] && rows[r]->repeatedNumber)
+            texts.push_back(RepeatedNumber::message(static_cast<int>(r) + 1,
+                                                    *rows[r]->repeatedNumber, wording));
+    return texts;
 }
 
 } // namespace numora

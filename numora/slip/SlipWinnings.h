@@ -3,10 +3,13 @@
 #include "numora/draws/AktuelleZiehung.h"
 #include "numora/draws/DrawPayouts.h"
 #include "numora/slip/TTippSchein.h"
+#include "numora/texts/Wording.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace numora {
 
@@ -18,6 +21,8 @@ public:
     struct RowWin {
         std::optional<int> rank;
         std::optional<std::int64_t> cents;
+        // The number a row holds more than once; such a row has no rank.
+        std::optional<int> repeatedNumber;
     };
     // Rows that do not hold five numbers have no entry.
     std::array<std::optional<RowWin>, TTippSchein::kRows> rows{};
@@ -30,6 +35,8 @@ public:
     // `payouts` are those of `draw`'s day, or nothing.
     static SlipWinnings evaluate(const TTippSchein& slip, const AktuelleZiehung& draw,
                                  const DrawPayouts* payouts);
+    // "Reihe 2: Zahl 14 mehrfach" for each row that repeats a number.
+    std::vector<std::string> refusals(const Wording& wording = Wording()) const;
     static RowWin forHits(int hits, bool chanceHit, int day, const DrawPayouts* payouts);
 };
 

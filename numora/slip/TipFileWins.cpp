@@ -88,7 +88,9 @@ void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& d
     for (int r = 0; r < TTippSchein::kRows; ++r) {
         const auto& row = winnings.rows[static_cast<std::size_t>(r)];
         if (row && row->rank)
-            wins.push_back({draw.day(), r + 1, *row->rank, row->cents, file});
+            wins.push_back({draw.day(), r + 1, *row->rank, row->cents, file, std::nullopt});
+        else if (row && row->repeatedNumber)
+            wins.push_back({draw.day(), r + 1, 0, std::nullopt, file, row->repeatedNumber});
     }
 }
 

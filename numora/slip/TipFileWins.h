@@ -14,7 +14,7 @@ namespace numora {
 // After an update or an import: the tip files of the last weeks, each named
 // after the draw day it was made for ("yyyymmdd.qlt", as the submission and
 // the save propose), checked against the new draw of that day. Only rows
-// that reached a prize rank are listed.
+// that reached a prize rank, and rows that repeat a number, are listed.
 class TipFileWins {
 public:
     static constexpr int kWeeks = 8;
@@ -27,6 +27,9 @@ public:
         // Nothing for a draw without payouts, or a rank without an amount.
         std::optional<std::int64_t> cents;
         std::filesystem::path file;
+        // A row that repeats this number is no Loto row: it is named, with
+        // rank 0 and no amount.
+        std::optional<int> repeatedNumber;
     };
 
     // Looks in "Tipps" and in the program folder itself. A file that cannot

@@ -4,10 +4,12 @@
 
 namespace numora {
 
-// Opens the report with the desktop's handler for its type (xdg-open).
+// Opens the report with the desktop's handler for its type (xdg-open). It
+// finds no program when xdg-open is missing or the desktop names no
+// application for the report's type.
 class DesktopReportOpener : public ReportOpener {
 public:
-    void open(const std::filesystem::path& report) override;
+    bool open(const std::filesystem::path& report) override;
 };
 
 } // namespace numora

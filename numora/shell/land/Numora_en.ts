@@ -61,6 +61,13 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
 </context>
 <context>
+    <name>BacktestReport</name>
+    <message>
+        <source>Der Bericht wurde als %1 gespeichert. Es wurde kein Programm gefunden, das ihn anzeigt.</source>
+        <translation>The report was saved as %1. No program to show it was found.</translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -85,6 +92,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <message>
         <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
         <translation>Draws without payouts (not counted): %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 ab %4</source>
+        <translation>%1 up to %2, %3 from %4</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
+        <translation>Random rows, middle player (median): %1 =&gt; return %2; the test lies at the %3th percentile of random players</translation>
     </message>
 </context>
 <context>
@@ -307,6 +322,17 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>Ohne Gewinnquoten (%1):</source>
         <translation>Without payouts (%1):</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, %2</source>
+        <translation>Tip of %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatedNumber</name>
+    <message>
+        <source>Reihe %1: Zahl %2 mehrfach</source>
+        <translation>Row %1: number %2 more than once</translation>
     </message>
 </context>
 <context>

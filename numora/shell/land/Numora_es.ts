@@ -61,6 +61,13 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
 </context>
 <context>
+    <name>BacktestReport</name>
+    <message>
+        <source>Der Bericht wurde als %1 gespeichert. Es wurde kein Programm gefunden, das ihn anzeigt.</source>
+        <translation>El informe se guardó como %1. No se encontró ningún programa para mostrarlo.</translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -85,6 +92,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <message>
         <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
         <translation>Sorteos sin premios publicados (no contados): %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 ab %4</source>
+        <translation>%1 hasta el %2, %3 desde el %4</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
+        <translation>Combinaciones al azar, jugador mediano (mediana): %1 =&gt; retorno %2; la prueba está en el percentil %3 de los jugadores al azar</translation>
     </message>
 </context>
 <context>
@@ -307,6 +322,17 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>Ohne Gewinnquoten (%1):</source>
         <translation>Sin premios (%1):</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, %2</source>
+        <translation>Apuesta del %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatedNumber</name>
+    <message>
+        <source>Reihe %1: Zahl %2 mehrfach</source>
+        <translation>Combinación %1: número %2 repetido</translation>
     </message>
 </context>
 <context>

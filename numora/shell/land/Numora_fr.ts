@@ -61,6 +61,13 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
 </context>
 <context>
+    <name>BacktestReport</name>
+    <message>
+        <source>Der Bericht wurde als %1 gespeichert. Es wurde kein Programm gefunden, das ihn anzeigt.</source>
+        <translation>Le rapport a été enregistré sous %1. Aucun programme pour l’afficher n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -85,6 +92,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <message>
         <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
         <translation>Tirages sans rapports (non comptés) : %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 ab %4</source>
+        <translation>%1 jusqu’au %2, %3 à partir du %4</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
+        <translation>Grilles au hasard, joueur médian : %1 =&gt; taux de retour %2 ; le test se situe au %3e centile des joueurs au hasard</translation>
     </message>
 </context>
 <context>
@@ -307,6 +322,17 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>Ohne Gewinnquoten (%1):</source>
         <translation>Sans rapports (%1) :</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, %2</source>
+        <translation>Grille du %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatedNumber</name>
+    <message>
+        <source>Reihe %1: Zahl %2 mehrfach</source>
+        <translation>Grille %1 : numéro %2 en double</translation>
     </message>
 </context>
 <context>

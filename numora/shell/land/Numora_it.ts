@@ -61,6 +61,13 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
 </context>
 <context>
+    <name>BacktestReport</name>
+    <message>
+        <source>Der Bericht wurde als %1 gespeichert. Es wurde kein Programm gefunden, das ihn anzeigt.</source>
+        <translation>Il rapporto è stato salvato come %1. Non è stato trovato alcun programma per mostrarlo.</translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -85,6 +92,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <message>
         <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
         <translation>Estrazioni senza quote (non contate): %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 ab %4</source>
+        <translation>%1 fino al %2, %3 dal %4</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
+        <translation>Colonne casuali, giocatore mediano (mediana): %1 =&gt; ritorno %2; il test si colloca al %3° percentile dei giocatori casuali</translation>
     </message>
 </context>
 <context>
@@ -307,6 +322,17 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>Ohne Gewinnquoten (%1):</source>
         <translation>Senza quote (%1):</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, %2</source>
+        <translation>Giocata del %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatedNumber</name>
+    <message>
+        <source>Reihe %1: Zahl %2 mehrfach</source>
+        <translation>Colonna %1: numero %2 ripetuto</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
 </context>
 <context>
+    <name>BacktestReport</name>
+    <message>
+        <source>Der Bericht wurde als %1 gespeichert. Es wurde kein Programm gefunden, das ihn anzeigt.</source>
+        <translation>Отчёт сохранён как %1. Программа для его просмотра не найдена.</translation>
+    </message>
+</context>
+<context>
     <name>BacktestWinnings</name>
     <message>
         <source>Preis je Reihe: %1</source>
@@ -85,6 +92,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <message>
         <source>Ziehungen ohne Gewinnquoten (nicht gezählt): %1</source>
         <translation>Тиражи без выплат (не учтены): %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2, %3 ab %4</source>
+        <translation>%1 до %2, %3 с %4</translation>
+    </message>
+    <message>
+        <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
+        <translation>Случайные ряды, средний игрок (медиана): %1 =&gt; возврат %2; тест находится на %3-м процентиле случайных игроков</translation>
     </message>
 </context>
 <context>
@@ -307,6 +322,17 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>Ohne Gewinnquoten (%1):</source>
         <translation>Без выплат (%1):</translation>
+    </message>
+    <message>
+        <source>Tipp vom %1, %2</source>
+        <translation>Ставка от %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatedNumber</name>
+    <message>
+        <source>Reihe %1: Zahl %2 mehrfach</source>
+        <translation>Ряд %1: число %2 повторяется</translation>
     </message>
 </context>
 <context>

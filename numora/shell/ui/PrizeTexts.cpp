@@ -1,17 +1,29 @@
 #include "numora/shell/ui/PrizeTexts.h"
 
 #include "numora/draws/DayCount.h"
-#include "numora/draws/EuroText.h"
+#include "numora/slip/RepeatedNumber.h"
+#include "numora/texts/ui/QtWording.h"
+
+#include "numora/shell/ui/ProcessFormats.h"
+#include "numora/shell/ui/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <cstdlib>
 
 namespace numora {
 
 QString PrizeTexts::amount(const std::optional<std::int64_t>& cents) {
     if (!cents)
         return QCoreApplication::translate("PrizeTexts", "Betrag unbekannt");
-    return QCoreApplication::translate("PrizeTexts", "%1 €")
-        .arg(QString::fromStdString(EuroText::format(*cents, true)));
+    // In the number format of the language shown: 2.000.000,00 or 2,000,000.00.
+    const QLocale locale = ProcessFormats::numberLocale(QtTranslations::currentCode());
+    const std::int64_t rest = *cents % 100;
+    const QString number = (*cents < 0 ? QString("-") : QString()) +
+                           locale.toString(static_cast<qlonglong>(std::llabs(*cents / 100))) +
+                           locale.decimalPoint() +
+                           QString("%1").arg(std::llabs(rest), 2, 10, QChar('0'));
+    return QCoreApplication::translate("PrizeTexts", "%1 €").arg(number);
 }
 
 std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& winnings) {
@@ -21,6 +33,9 @@ std::array<QString, TTippSchein::kRows> PrizeTexts::rows(const SlipWinnings& win
             texts[row] = QCoreApplication::translate("PrizeTexts", "Rang %1 · %2")
                              .arg(*win->rank)
                              .arg(amount(win->cents));
+        else if (win && win->repeatedNumber)
+            texts[row] = QString::fromStdString(RepeatedNumber::message(
+                static_cast<int>(row) + 1, *win->repeatedNumber, QtWording()));
     return texts;
 }
 
@@ -37,12 +52,20 @@ QString PrizeTexts::slipTotal(const SlipWinnings& winnings) {
 
 QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
     QStringList lines;
-    for (const TipFileWins::Win& win : wins)
-        lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, Reihe %2: Rang %3 · %4")
-                     .arg(QString::fromStdString(DayCount::format(win.day)))
-                     .arg(win.row)
-                     .arg(win.rank)
-                     .arg(amount(win.cents));
+    for (const TipFileWins::Win& win : wins) {
+        const QString day = QString::fromStdString(DayCount::format(win.day));
+        if (win.repeatedNumber)
+            lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, %2")
+                         .arg(day, QString::fromStdString(RepeatedNumber::message(
+                                       win.row, *win.repeatedNumber, QtWording())));
+        else
+            lines << QCoreApplication::translate("PrizeTexts",
+                                                 "Tipp vom %1, Reihe %2: Rang %3 · %4")
+                         .arg(day)
+                         .arg(win.row)
+                         .arg(win.rank)
+                         .arg(amount(win.cents));
+    }
     return lines.join('\n');
 }
 

@@ -14,10 +14,20 @@ void ProcessFormats::apply() {
 }
 
 std::array<std::string, 7> ProcessFormats::weekdayNames() {
+    return weekdayNames(QString());
+}
+
+QLocale ProcessFormats::numberLocale(const QString& code) {
+    if (code.isEmpty())
+        return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale(code);
+}
+
+std::array<std::string, 7> ProcessFormats::weekdayNames(const QString& code) {
     std::array<std::string, 7> names;
     // A machine without a language of its own ("C") gets the German names
     // of the rest of the window, not English ones.
-    const QLocale system = QLocale::system();
+    const QLocale system = code.isEmpty() ? QLocale::system() : QLocale(code);
     const QLocale locale = system.language() == QLocale::C ? QLocale(QLocale::German) : system;
     for (int weekday = 0; weekday < 7; ++weekday) {
         QString name = locale.dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);

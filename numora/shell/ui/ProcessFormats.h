@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -20,6 +22,13 @@ public:
     // The system's abbreviated weekday names, Sunday first, without the full
     // stop some locales add ("Mo." becomes "Mo"); German ones under "C".
     static std::array<std::string, 7> weekdayNames();
+    // The same in the language of `code` ("fr", "en", ...); the system's for
+    // an empty code.
+    static std::array<std::string, 7> weekdayNames(const QString& code);
+    // The locale whose number format the amounts of the language `code`
+    // follow ("2.000.000,00" in German, "2,000,000.00" in English); German
+    // for an empty code.
+    static QLocale numberLocale(const QString& code);
 };
 
 } // namespace numora

@@ -13,6 +13,7 @@
 #include "numora/draws/DrawServerAddress.h"
 #include "numora/draws/ArchiveUpdateMessage.h"
 #include "numora/draws/DrawUpdate.h"
+#include "numora/draws/PayoutCache.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/draws/ui/DayCountDate.h"
 #include "numora/draws/ui/DrawImportDialog.h"
@@ -807,6 +808,8 @@ void TForm1::buildStatusBar() {
     gewinnPanel_ = new QLabel(bar);
     gewinnPanel_->setObjectName("GewinnPanel");
     gewinnPanel_->setTextFormat(Qt::PlainText);
+    // Room between the total and the window's edge.
+    gewinnPanel_->setContentsMargins(4, 0, 8, 0);
     bar->addPermanentWidget(gewinnPanel_);
 }
 
@@ -994,8 +997,11 @@ QString TForm1::statusText(int panel) const {
     return statusPanels_[static_cast<std::size_t>(panel)]->text();
 }
 
+// Every change of the slip or the draw shows the prizes anew, so the rank
+// column and the total never keep an earlier slip's texts.
 void TForm1::showSlip() {
     grid_->showSlip(session_->slip);
+    showPrizes();
 }
 
 void TForm1::showParameters() {
@@ -1010,6 +1016,7 @@ void TForm1::showDraw() {
     Label13->setText(QString::fromStdString(display.label13()));
     const QSignalBlocker blocker(DateTimePicker1);
     DateTimePicker1->setDate(DayCountDate::toQDate(display.pickerDay()));
+    showPrizes();
 }
 
 // A slip cell was typed into: its text goes into the slip at once.
@@ -1475,27 +1482,50 @@ void TForm1::Label90Click() {
     Button4Click();
 }
 
-// A language item chosen: its language files and translations apply; the choice is kept.
+// A language item chosen: its language files and translations apply; the
+// choice is kept. A file that is refused changes nothing: the texts, the
+// tick and the stored choice stay those of the language shown before.
 void TForm1::SpracheClick(int sprachindex) {
-    Sprachdatei = LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
+    const std::filesystem::path file =
+        LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
+    const QString before = QtTranslations::currentCode();
+    useTranslations(QString::fromUtf8(LanguageFiles::code(sprachindex)));
+    if (!applyLanguageFile(file)) {
+        useTranslations(before);
+        const QList<QAction*> items = languages_->actions();
+        items[shownSprachindex_ >= 1 ? shownSprachindex_ - 1 : 0]->setChecked(true);
+        return;
+    }
+    Sprachdatei = file;
+    shownSprachindex_ = sprachindex;
     languages_->actions()[sprachindex - 1]->setChecked(true);
-    const QString code = QString::fromUtf8(LanguageFiles::code(sprachindex));
+    fenster_.Sprachindex = sprachindex;
+}
+
+void TForm1::useTranslations(const QString& code) {
     QtTranslations::use(code);
     QtTranslations::useProgramTexts(
         LanguageFiles::anyCase(session_->Programmordner, LanguageFiles::kFolder), code);
-    DateiLaden1Click();
-    fenster_.Sprachindex = sprachindex;
 }
 
 // "Datei &laden" chosen: the current language file is applied again.
 void TForm1::DateiLaden1Click() {
-    if (Sprachdatei.empty())
-        return;
+    if (!Sprachdatei.empty())
+        applyLanguageFile(Sprachdatei);
+}
+
+// False only when the file was refused (too large, unreadable); a language
+// without its files changes no text and counts as applied.
+bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
     bool applied = false;
-    CoreErrorBox::run(this, [this, &applied] { applied = languageSwitcher().apply(Sprachdatei); });
+    if (!CoreErrorBox::run(this,
+                           [this, &file, &applied] { applied = languageSwitcher().apply(file); }))
+        return false;
     if (!applied)
-        return;
-    // The labels that show the draw and the slip's results get their values back.
+        return true;
+    // The labels that show the draw and the slip's results get their values
+    // back, in the language's words, weekdays and number format.
+    session_->display.setWeekdayNames(ProcessFormats::weekdayNames(QtTranslations::currentCode()));
     showDraw();
     showSlip();
     // A calculation restores this caption when it ends, in the language
@@ -1505,6 +1535,7 @@ void TForm1::DateiLaden1Click() {
         if (session_->BerechnungLaeuft)
             button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
     }
+    return true;
 }
 
 // "Datei &speichern": the base list and its ".trans" pairs go to a chosen file.
@@ -1642,16 +1673,16 @@ void TForm1::beginCommand() {
 void TForm1::checkSlip() {
     session_->Komplettcheck();
     showSlip();
-    showPrizes();
 }
 
 void TForm1::showPrizes() {
     const DrawDisplay& display = session_->display;
     SlipWinnings winnings;
     if (session_->AutoPruefung && display.hasCurrent()) {
-        const PayoutTable payouts = PayoutStore(session_->Programmordner).load();
+        if (!payoutCache_)
+            payoutCache_ = std::make_unique<PayoutCache>(session_->Programmordner);
         winnings = SlipWinnings::evaluate(session_->slip, display.aktuelleZiehung(),
-                                          payouts.find(display.aktuelleZiehung().day()));
+                                          payoutCache_->table().find(display.aktuelleZiehung().day()));
     }
     grid_->showPrizes(PrizeTexts::rows(winnings));
     gewinnPanel_->setText(PrizeTexts::slipTotal(winnings));

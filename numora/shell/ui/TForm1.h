@@ -39,6 +39,7 @@ class LinkLabel;
 class OnlineSubmission;
 class ParameterBacktest;
 class ParameterTabs;
+class PayoutCache;
 class ReportOpener;
 class StatisticsChartView;
 class TForm3;
@@ -183,6 +184,8 @@ public:
     void Dateispeichern1Click();
     // The file of the language chosen last; empty until one was.
     std::filesystem::path Sprachdatei;
+    // The menu index of the language the window shows; 0 for the designed texts.
+    int shownSprachindex_ = 0;
     LanguageSwitcher& languageSwitcher();
     // The windows that take a language, in the order they come to exist.
     std::vector<QWidget*> languageWindows();
@@ -248,6 +251,8 @@ private:
     // One message naming the damaged records of the draw file, if it has any.
     void reportDamagedRecords();
     void checkSlip();
+    void useTranslations(const QString& code);
+    bool applyLanguageFile(const std::filesystem::path& file);
     // Each row's prize and the slip's total for the current draw.
     void showPrizes();
     // After an update or an import: what the recent tip files won in the
@@ -302,6 +307,8 @@ private:
     std::unique_ptr<DocumentOpener> documentOpener_;
     std::unique_ptr<OnlineSubmission> online_;
     std::unique_ptr<LanguageSwitcher> language_;
+    // The payouts the prizes of the slip are shown with.
+    std::unique_ptr<PayoutCache> payoutCache_;
 };
 
 } // namespace numora

@@ -4,6 +4,13 @@
 
 namespace numora {
 
+namespace {
+
+// The room left of the text.
+constexpr int kMargin = 2;
+
+} // namespace
+
 ResultText::ResultText(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -26,10 +33,30 @@ QSize ResultText::minimumSizeHint() const {
     return {0, QFontMetrics(font()).height() + 2};
 }
 
+QFont ResultText::shownFont() const {
+    QFont shown = font();
+    const double designed = font().pointSizeF();
+    if (designed <= 0)
+        return shown;
+    const int room = width() - kMargin;
+    for (double size = designed; size >= designed * kSmallestShare; size -= 0.5) {
+        shown.setPointSizeF(size);
+        if (QFontMetrics(shown).horizontalAdvance(text_) <= room)
+            return shown;
+    }
+    return shown;
+}
+
+QString ResultText::shownText() const {
+    return QFontMetrics(shownFont()).elidedText(text_, Qt::ElideMiddle, width() - kMargin);
+}
+
 void ResultText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    painter.setFont(shownFont());
+    painter.drawText(rect().adjusted(kMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     shownText());
 }
 
 } // namespace numora

@@ -16,6 +16,10 @@ public:
 
     void setText(const QString& text);
     QString text() const { return text_; }
+    // What the width shows: the text in the widget's font, else in a
+    // smaller one, else shortened with "…" (the tooltip holds it whole).
+    QString shownText() const;
+    QFont shownFont() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -24,6 +28,9 @@ protected:
 
 private:
     QString text_;
+    // The smallest font tried before the text is shortened, as a share of
+    // the widget's font.
+    static constexpr double kSmallestShare = 0.75;
 };
 
 } // namespace numora

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -74,8 +76,12 @@ public:
 
 class FakeReportOpener : public numora::ReportOpener {
 public:
-    void open(const std::filesystem::path& report) override { opened.push_back(report); }
+    bool open(const std::filesystem::path& report) override {
+        opened.push_back(report);
+        return viewerFound;
+    }
     std::vector<std::filesystem::path> opened;
+    bool viewerFound = true;
 };
 
 // Draws on Mondays, Wednesdays and Saturdays from `first` (a Monday) on, with
@@ -123,6 +129,10 @@ protected:
             session.slip.setCell(r, static_cast<int>(c), cells[c]);
     }
     std::filesystem::path report() const { return folder / "Test.rtf"; }
+    std::string reportBytes() const {
+        std::ifstream file(report(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
 };
 
 inline int day(int year, int month, int d) {

@@ -1,14 +1,19 @@
 #include "common/TextFile.h"
+#include "numora/analysis/BacktestReport.h"
 #include "numora/analysis/ReportOpener.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/generator/ui/TippGrid.h"
+#include "numora/shell/ui/PrizeTexts.h"
 #include "numora/shell/ui/TForm1.h"
+#include "numora/slip/ui/ResultText.h"
 #include "support/DrawFixture.h"
 #include "support/ModalHandler.h"
 #include "support/NamedControl.h"
 #include "support/NumoraWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -25,7 +30,10 @@ namespace {
 class RecordingOpener : public numora::ReportOpener {
 public:
     explicit RecordingOpener(std::vector<std::filesystem::path>& opened) : opened_(opened) {}
-    void open(const std::filesystem::path& report) override { opened_.push_back(report); }
+    bool open(const std::filesystem::path& report) override {
+        opened_.push_back(report);
+        return true;
+    }
 
 private:
     std::vector<std::filesystem::path>& opened_;
@@ -41,7 +49,7 @@ void answerYesAndSeed(std::function<void()> afterwards,
             testsupport::whenModal([afterwards, priceCaption](QWidget* priceBox) {
                 auto* box = qobject_cast<QInputDialog*>(priceBox);
                 QCOMPARE(box->windowTitle(), priceCaption);
-                QCOMPARE(box->textValue(), QString("2,20"));
+                QCOMPARE(box->textValue(), QString()); // no price set: each draw's own
                 if (afterwards)
                     QTimer::singleShot(0, afterwards);
                 box->accept();
@@ -111,13 +119,44 @@ private slots:
         QVERIFY2(window->statusText(1).startsWith("Tour 4 sur environ 4, "),
                  qPrintable(window->statusText(1)));
         QCOMPARE(opened.size(), std::size_t{1});
-        const std::vector<std::string> report = quellmar::TextFile::readLines(opened[0]);
+        const std::string report = quellmar::TextFile::read(opened[0]);
         for (const char* line :
-             {"Prix par grille : 2,20 €", "Nombre moyen de bons numéros par grille: "})
-            QVERIFY2(std::any_of(
-                         report.begin(), report.end(),
-                         [line](const std::string& written) { return written.starts_with(line); }),
-                     line);
+             {"Prix par grille : 2,20 €", "Nombre moyen de bons numéros par grille: "}) {
+            // The line as the rich text writes it, without the document around it.
+            const std::string document = numora::BacktestReport::rtf({line});
+            const std::size_t start = document.find("\r\n") + 2;
+            const std::string written =
+                document.substr(start, document.find("\\par") - start);
+            QVERIFY2(report.find(written) != std::string::npos, line);
+        }
+    }
+
+    // The rank column and the total describe the slip the run leaves, not
+    // the one before it.
+    void afterTheRunTheRanksFollowTheNewSlip() {
+        numora::NumoraSession& session = window->session();
+        session.display.ziehungWaehlen(newest);
+        window->showDraw();
+        const numora::AktuelleZiehung shown = session.display.aktuelleZiehung();
+        for (int k = 0; k < 5; ++k)
+            session.slip.setCell(0, k, std::to_string(shown.zahl(k + 1)));
+        session.slip.setCell(0, numora::TTippSchein::kChanceCell, std::to_string(shown.chance()));
+        window->Edit1Exit();
+        session.display.setPickerDay(newest - 3 * 7);
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        QVERIFY2(grid.winText(0)->text().startsWith("Rang 1"), qPrintable(grid.winText(0)->text()));
+
+        answerYesAndSeed({});
+        QTest::mouseClick(bitBtn9(), Qt::LeftButton);
+
+        QCOMPARE(opened.size(), std::size_t{1});
+        const numora::SlipWinnings winnings = numora::SlipWinnings::evaluate(
+            session.slip, session.display.aktuelleZiehung(), nullptr);
+        const auto expected = numora::PrizeTexts::rows(winnings);
+        for (int row = 0; row < numora::TTippSchein::kRows; ++row)
+            QCOMPARE(grid.winText(row)->text(), expected[static_cast<std::size_t>(row)]);
+        QCOMPARE(testsupport::namedControl<QLabel>(*window, "GewinnPanel")->text(),
+                 numora::PrizeTexts::slipTotal(winnings));
     }
 
     void aSecondClickStopsTheRunWithoutAReport() {

@@ -2,6 +2,7 @@
 
 #include "numora/draws/AktuelleZiehung.h"
 #include "numora/draws/DayCount.h"
+#include "numora/draws/EuroText.h"
 #include "numora/draws/OperatorHistoryImport.h"
 #include "numora/slip/SlipCheck.h"
 
@@ -67,7 +68,7 @@ DrawPayouts ninePaying(int day, std::int64_t cents) {
 TEST(BacktestWinningsTest, TheRandomPlayersExpectationMatchesASimulationOfRandomRows) {
     const History history = realHistory();
     ASSERT_EQ(history.payouts.size(), 2797u);
-    BacktestWinnings formula(history.payouts, 220);
+    BacktestWinnings formula(history.payouts, {220});
     for (const numora::TZiehung& draw : history.draws)
         formula.addRow(draw.day(), 0, false);
 
@@ -120,7 +121,7 @@ TEST(BacktestWinningsTest, TheReportCountsStakeWinningsAndTheDrawsWithoutPayouts
     DrawPayouts draw = ninePaying(paid, 5360);
     draw.ranks[0] = {0, 0}; // the jackpot rolled over
     payouts.add(draw);
-    BacktestWinnings winnings(payouts, 250);
+    BacktestWinnings winnings(payouts, {250});
     BacktestWinnings::RowCounts rows{};
     rows[3][1] = 1; // rank 5
     rows[5][1] = 1; // rank 1, whose amount is not known
@@ -133,13 +134,14 @@ TEST(BacktestWinningsTest, TheReportCountsStakeWinningsAndTheDrawsWithoutPayouts
     EXPECT_EQ(winnings.stakeCents(), 1500);
     EXPECT_EQ(winnings.winningsCents(), 2 * 5360);
     const std::vector<std::string> lines = winnings.reportLines();
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "Preis je Reihe: 2,50 €");
     EXPECT_EQ(lines[1], "Einsatz: 6 Reihen in 2 Ziehungen => 15,00 €");
     EXPECT_EQ(lines[2], "Gewinn: 107,20 € => Rückfluss 714,7 %");
     EXPECT_EQ(lines[3], "Gewinnränge ohne bekannten Betrag (nicht mitgezählt): 1");
     EXPECT_EQ(lines[4].rfind("Zufällige Reihen, gleiche Ziehungen: erwartet ", 0), 0u) << lines[4];
-    EXPECT_EQ(lines[5], "Ziehungen ohne Gewinnquoten (nicht gezählt): 1 - 22.08.2026");
+    EXPECT_EQ(lines[5].rfind("Zufällige Reihen, mittlerer Spieler (Median): ", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[6], "Ziehungen ohne Gewinnquoten (nicht gezählt): 1 - 22.08.2026");
 }
 
 // Every rank paying the same, a random row expects that times the chance of
@@ -151,7 +153,7 @@ TEST(BacktestWinningsTest, TheBandOfRandomPlayersSurroundsTheirExpectation) {
         days.push_back(numora::DayCount::fromCivil(2025, 1, 1) + 2 * i);
         payouts.add(ninePaying(days.back(), 1000));
     }
-    BacktestWinnings winnings(payouts, 220);
+    BacktestWinnings winnings(payouts, {220});
     BacktestWinnings::RowCounts twelveRows{};
     twelveRows[0][0] = 12;
     for (int day : days)
@@ -165,4 +167,85 @@ TEST(BacktestWinningsTest, TheBandOfRandomPlayersSurroundsTheirExpectation) {
     EXPECT_GT(band.highCents, winnings.randomExpectedCents());
     EXPECT_EQ(band.lowCents % 1000, 0);
     EXPECT_EQ(winnings.randomBand().lowCents, band.lowCents); // a fixed seed
+}
+
+// Without a price set, a row costs what it cost in its draw's day: 2,00 €
+// up to 04.03.2017, 2,20 € from 06.03.2017. A price set holds for every day.
+TEST(BacktestWinningsTest, TheStakeFollowsTheDayUnlessAPriceIsSet) {
+    const int before = numora::DayCount::fromCivil(2017, 3, 4);
+    const int after = numora::DayCount::fromCivil(2017, 3, 6);
+    PayoutTable payouts;
+    payouts.add(ninePaying(after, 0));
+    DrawPayouts six = ninePaying(before, 0);
+    six.rankCount = 6;
+    payouts.add(six);
+    BacktestWinnings::RowCounts rows{};
+    rows[0][0] = 10;
+    struct Case {
+        numora::RowPrice::Price price;
+        std::vector<int> days;
+        std::int64_t stake;
+        const char* priceLine;
+    };
+    const Case cases[] = {
+        {{}, {before, after}, 10 * 200 + 10 * 220,
+         "Preis je Reihe: 2,00 € bis 04.03.2017, 2,20 € ab 06.03.2017"},
+        {{}, {before}, 10 * 200, "Preis je Reihe: 2,00 €"},
+        {{}, {after}, 10 * 220, "Preis je Reihe: 2,20 €"},
+        {{150}, {before, after}, 20 * 150, "Preis je Reihe: 1,50 €"},
+    };
+    for (const Case& c : cases) {
+        BacktestWinnings winnings(payouts, c.price);
+        for (int day : c.days)
+            winnings.addRound(day, rows);
+        EXPECT_EQ(winnings.stakeCents(), c.stake) << c.priceLine;
+        EXPECT_EQ(winnings.reportLines()[0], c.priceLine);
+    }
+}
+
+// The mean of random players is lifted by rare big wins; the report names
+// the middle player and where the rows played stand among the players.
+TEST(BacktestWinningsTest, TheMedianAndThePercentileAmongRandomPlayers) {
+    PayoutTable payouts;
+    std::vector<int> days;
+    for (int i = 0; i < 50; ++i) {
+        days.push_back(numora::DayCount::fromCivil(2025, 1, 1) + 2 * i);
+        DrawPayouts draw = ninePaying(days.back(), 500);
+        draw.ranks[0] = {1, 100000000}; // a jackpot few random players reach
+        payouts.add(draw);
+    }
+    const auto played = [&](int winningRows) {
+        // Twelve rows a draw, as the random players play; `winningRows` of
+        // them reach rank 9 (5,00 €).
+        BacktestWinnings winnings(payouts, {220});
+        int left = winningRows;
+        for (int day : days) {
+            BacktestWinnings::RowCounts rows{};
+            rows[0][1] = std::min(left, 12);
+            rows[0][0] = 12 - rows[0][1];
+            left -= rows[0][1];
+            winnings.addRound(day, rows);
+        }
+        return winnings;
+    };
+    const BacktestWinnings none = played(0);
+    const BacktestWinnings::Band band = none.randomBand();
+    EXPECT_LT(band.lowCents, band.medianCents);
+    EXPECT_LT(band.medianCents, band.highCents);
+    EXPECT_LT(static_cast<double>(band.medianCents), none.randomExpectedCents());
+    EXPECT_EQ(none.percentileAmongRandomPlayers(), 0);
+    EXPECT_EQ(played(600).percentileAmongRandomPlayers(), 100);
+    const int middle = played(static_cast<int>(band.medianCents / 500)).percentileAmongRandomPlayers();
+    EXPECT_GT(middle, 30);
+    EXPECT_LT(middle, 70);
+    const std::vector<std::string> lines = none.reportLines();
+    const std::string expected =
+        "Zufällige Reihen, mittlerer Spieler (Median): " +
+        numora::EuroText::format(band.medianCents, true) + " €";
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[4].rfind(expected, 0), 0u) << lines[4];
+    EXPECT_NE(lines[4].find("der Test liegt beim 0. Perzentil zufälliger Spieler"),
+              std::string::npos)
+        << lines[4];
+    EXPECT_EQ(none.reportLines(), lines); // a fixed seed
 }

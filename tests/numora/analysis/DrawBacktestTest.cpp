@@ -3,6 +3,7 @@
 #include "AnalysisFixture.h"
 #include "common/ConversionError.h"
 #include "common/TextFile.h"
+#include "numora/analysis/BacktestReport.h"
 
 using analysistest::day;
 using numora::DrawBacktest;
@@ -44,7 +45,7 @@ TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheRep
     ASSERT_EQ(window.inputs.size(), 2u);
     EXPECT_EQ(window.inputs[0].caption, "Bei wievielen Zahlen Übereinstellung stoppen?");
     EXPECT_EQ(window.inputs[1].caption, "Preis einer Reihe");
-    EXPECT_EQ(window.inputs[1].preset, "2,20");
+    EXPECT_EQ(window.inputs[1].preset, ""); // no price set: each draw's own
     EXPECT_EQ(window.inputs[0].prompt, "Ziehungsergebnis vergleichen");
     EXPECT_EQ(window.inputs[0].preset, "5");
     // A has no earlier draw; B is compared with A; C, the newest, ends the loop.
@@ -83,7 +84,7 @@ TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheRep
         "Ziehungen ohne Gewinnquoten (nicht gezählt): 2 - 04.03.2024, 06.03.2024",
     };
     EXPECT_EQ(backtest->report(), expected);
-    EXPECT_EQ(quellmar::TextFile::readLines(report()), expected);
+    EXPECT_EQ(reportBytes(), numora::BacktestReport::rtf(expected));
     EXPECT_EQ(opener.opened, std::vector<std::filesystem::path>{report()});
     // Afterwards the newest draw is current and the newest but one is in row 1.
     EXPECT_EQ(session.display.pickerDay(), day(2024, 3, 6));
@@ -94,11 +95,17 @@ TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheRep
     EXPECT_EQ(window.statuses[1].back(), "04.03.2024");
 }
 
-TEST_F(DrawBacktestTest, StartedOnTheNewestDrawComparesItWithItself) {
+// The newest draw has no next draw: it is not compared with itself.
+TEST_F(DrawBacktestTest, StartedOnTheNewestDrawHasNothingToCompareWithTheNext) {
     session.display.setPickerDay(day(2024, 3, 6));
     EXPECT_EQ(run(), DrawBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->trefferFrueher(), treffer({}));
-    EXPECT_EQ(backtest->trefferNaechste(), treffer({{5, 1}}));
+    EXPECT_EQ(backtest->trefferNaechste(), treffer({}));
+    const std::vector<std::string>& lines = backtest->report();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Mittlere Treffer je Vergleich mit der nächsten Ziehung: nichts gezählt, "
+                        "kein Vergleich mit zufälligen Reihen"),
+              lines.end());
 }
 
 TEST_F(DrawBacktestTest, ThresholdsDecideTheQuestions) {
@@ -116,6 +123,17 @@ TEST_F(DrawBacktestTest, ThresholdsDecideTheQuestions) {
     }
     EXPECT_EQ(window.questions.back().text, "Ein Treffer am  02.03.2024 gefunden. Weiter?");
     EXPECT_EQ(window.questions.back().caption, "Ziehung gefunden");
+}
+
+// Without a program to show the report, the window says where it is.
+TEST_F(DrawBacktestTest, WithoutAViewerTheWindowNamesWhereTheReportIs) {
+    opener.viewerFound = false;
+    EXPECT_EQ(run(), DrawBacktest::Outcome::Reported);
+    EXPECT_EQ(window.errors,
+              std::vector<std::string>{"Der Bericht wurde als " + report().string() +
+                                       " gespeichert. Es wurde kein Programm gefunden, das ihn "
+                                       "anzeigt."});
+    EXPECT_TRUE(std::filesystem::exists(report()));
 }
 
 TEST_F(DrawBacktestTest, NoAtAMatchLeavesTheEarlierReport) {

@@ -2,6 +2,7 @@
 
 #include "AnalysisFixture.h"
 #include "common/TextFile.h"
+#include "numora/analysis/BacktestReport.h"
 #include "numora/analysis/BacktestCalculationWindow.h"
 #include "numora/generator/RandomGenerator.h"
 
@@ -104,7 +105,7 @@ TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
     EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
     EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
-    EXPECT_EQ(quellmar::TextFile::readLines(report()), backtest->report());
+    EXPECT_EQ(reportBytes(), numora::BacktestReport::rtf(backtest->report()));
     EXPECT_EQ(opener.opened.size(), 1u);
 }
 
@@ -118,7 +119,7 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(window.inputs[0].caption, "Ihre Glückszahl (1-99999999)?");
     EXPECT_EQ(window.inputs[0].preset, "1"); // the generator's seed
     EXPECT_EQ(window.inputs[1].caption, "Preis einer Reihe");
-    EXPECT_EQ(window.inputs[1].preset, "2,20");
+    EXPECT_EQ(window.inputs[1].preset, ""); // no price set: each draw's own
     EXPECT_EQ(window.statuses[1].front(), "Glückszahl 4711 gesetzt");
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 1, " + numora::DayCount::format(newest));
     EXPECT_EQ(backtest->result().runden, 1);
@@ -131,6 +132,17 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     // The slip checked against the draw it was calculated with was never played.
     EXPECT_EQ(backtest->report()[13], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
+}
+
+// A locked row that repeats a number is no row to play: the report names it
+// once, however many rounds kept it.
+TEST_F(ParameterBacktestTest, ALockedRowWithARepeatedNumberIsNamedOnce) {
+    typeRow(0, {"14", "14", "14", "14", "14", "7"});
+    session.slip.setLocked(0, true);
+    EXPECT_EQ(run(newest - 3 * 7), ParameterBacktest::Outcome::Reported);
+    const std::vector<std::string>& lines = backtest->report();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Reihe 1: Zahl 14 mehrfach"), 1);
+    EXPECT_EQ(session.slip.cell(0, 0), "14");
 }
 
 TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {

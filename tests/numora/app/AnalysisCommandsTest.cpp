@@ -1,6 +1,7 @@
 #include "numora/app/AnalysisCommands.h"
 
 #include "common/TextFile.h"
+#include "numora/analysis/BacktestReport.h"
 #include "numora/app/NumoraCli.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/slip/TBerechnungsParameter.h"
@@ -9,6 +10,8 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 using testsupport::draw;
@@ -53,7 +56,9 @@ TEST_F(AnalysisCommandsTest, BacktestPrintsAndSavesTheReportAndRepeatsWithItsSee
     EXPECT_EQ(report[13], "Preis je Reihe: 2,20 €");
     EXPECT_EQ(report[10], "Ziehungen: 3mit je 3Tipp => 9 Reihen");
     EXPECT_EQ(err.str(), "Glückszahl 99 gesetzt\n");
-    EXPECT_EQ(quellmar::TextFile::readLines(folder / "Test.rtf"), report);
+    std::ifstream saved(folder / "Test.rtf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}),
+              numora::BacktestReport::rtf(report));
     ASSERT_EQ(run({"backtest", "--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=3"}), 0);
     EXPECT_EQ(outputLines(), report);
 }
@@ -76,12 +81,32 @@ TEST_F(AnalysisCommandsTest, BacktestReadsTheStoredSettingsUnderItsSetOptions) {
               "Ziehungen: 3mit je 2Tipp => 6 Reihen");
 }
 
+// The stored row price holds for both back-tests, as the stored settings
+// hold for tips; --price goes over it.
+TEST_F(AnalysisCommandsTest, BothBacktestsTakeTheStoredRowPrice) {
+    testsupport::FakeRegistryStore settings;
+    settings.setValues("\\SOFTWARE\\Quellmar\\Numora", {{"Reihenpreis", std::string("1,50")}});
+    const auto priceLine = [&](std::vector<std::string> args, bool drawtest) {
+        out.str("");
+        numora::AnalysisCommands commands(out, err, folder.path(), &settings);
+        EXPECT_EQ(drawtest ? commands.drawtest(args) : commands.backtest(args), 0) << err.str();
+        for (const std::string& line : outputLines())
+            if (line.rfind("Preis je Reihe: ", 0) == 0)
+                return line;
+        return std::string();
+    };
+    EXPECT_EQ(priceLine({"--from", "23.03.2024"}, true), "Preis je Reihe: 1,50 €");
+    EXPECT_EQ(priceLine({"--from", "23.03.2024", "--seed", "99"}, false), "Preis je Reihe: 1,50 €");
+    EXPECT_EQ(priceLine({"--from", "23.03.2024", "--price", "3,00"}, true),
+              "Preis je Reihe: 3,00 €");
+}
+
 TEST_F(AnalysisCommandsTest, DrawtestAnswersYesAndPrintsTheReport) {
     ASSERT_EQ(run({"drawtest", "--from", "06.04.2024"}), 0) << err.str();
     const std::vector<std::string> report = outputLines();
     ASSERT_GE(report.size(), 15u);
     EXPECT_EQ(report[0], "Treffer von Ziehungen in der Datenbank");
-    EXPECT_EQ(report[14], "5    =>1"); // the newest draw against itself
+    EXPECT_EQ(report[14], "5    =>0"); // the newest draw is not compared with itself
 }
 
 TEST_F(AnalysisCommandsTest, ArgumentErrors) {

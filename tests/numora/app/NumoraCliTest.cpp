@@ -53,6 +53,37 @@ TEST_F(NumoraCliTest, ImportsListsAndChecksTheRealHistory) {
     EXPECT_EQ(out.str(), "5 + n°\trang 1\t-\n3\trang 4\t11,30\n0\t-\t-\n501\n");
 }
 
+// A row that repeats a number keeps its line, without rank or payout, and
+// the reason goes to the error stream.
+TEST_F(NumoraCliTest, ARowWithARepeatedNumberHasNoRank) {
+    ASSERT_EQ(run({"import", history("loto_201911.csv")}), 0) << err.str();
+    EXPECT_EQ(run({"check", "19.08.2026", "14 18 21 26 44 7", "14 14 14 14 14 7"}), 1);
+    EXPECT_EQ(out.str(), "5 + n°\trang 1\t2000000,00\n1\t-\t-\n501\n");
+    EXPECT_EQ(err.str(), "numora-cli: Reihe 2: Zahl 14 mehrfach\n");
+}
+
+// A day without a draw is checked against the draw the display chooses,
+// and the error stream says which; the output keeps its form.
+TEST_F(NumoraCliTest, ADayWithoutADrawNamesTheDrawUsed) {
+    numora::DrawFile(folder.path())
+        .rewrite({testsupport::draw(2019, 11, 2, {1, 2, 3, 4, 5}, 6),
+                  testsupport::draw(2019, 11, 6, {7, 8, 9, 10, 11}, 2)},
+                 numora::DrawFile::kEntryTemporary);
+    const struct {
+        const char* day;
+        const char* used;
+    } cases[] = {{"04.11.2019", "06.11.2019"}, {"31.12.2019", "06.11.2019"},
+                 {"01.01.2019", "02.11.2019"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(run({"check", c.day, "1 2 3 4 5 6"}), 0) << c.day << err.str();
+        EXPECT_EQ(err.str(), std::string("numora-cli: no draw on ") + c.day +
+                                 ", checked against the draw of " + c.used + "\n");
+    }
+    ASSERT_EQ(run({"check", "06.11.2019", "1 2 3 4 5 6"}), 0);
+    EXPECT_EQ(out.str(), "0\t-\t-\n0\n");
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(NumoraCliTest, MalformedFileIsReportedAndNotWritten) {
     const std::string bad = (folder / "bad.csv").string();
     std::ofstream(bad) << "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance;\n"
@@ -131,10 +162,13 @@ TEST_F(NumoraCliTest, DamagedRecordsAreNamedByPositionAndBytesNotPrinted) {
     EXPECT_NE(err.str().find("record 2 (bytes 32..63) is damaged"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("record 3 (bytes 64..95) is damaged"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("07 07 08 09 0a"), std::string::npos) << err.str();
-    // The check never compares with the damaged record, and counts no more than five hits.
-    EXPECT_EQ(run({"check", "19.08.2026", "7 7 7 8 9 1"}), 1);
+    // The check never compares with the damaged record and names the draw it used.
+    EXPECT_EQ(run({"check", "19.08.2026", "7 17 27 8 9 1"}), 1);
     // A draw without payouts has its rank, but no amount.
     EXPECT_EQ(out.str(), "0 + n°\trang 9\t-\n1\n");
+    EXPECT_NE(err.str().find("no draw on 19.08.2026, checked against the draw of 15.08.2026"),
+              std::string::npos)
+        << err.str();
     EXPECT_EQ(run({"stats", "frequency"}), 1);
     EXPECT_NE(err.str().find("record 3"), std::string::npos) << err.str();
 }

@@ -40,6 +40,22 @@ protected:
 
 } // namespace
 
+// The calculation's title comes from the message table, so it follows the
+// chosen language from the first use on.
+TEST_F(ZahlenwahlTest, TheCalculationTitleFollowsTheMessageTable) {
+    numora::Zahlenpool pool;
+    pool.append(1);
+    list.showPool(pool, messages);
+    EXPECT_EQ(list.caption, "Zahlen für Berechnung wählen");
+    std::vector<std::string> french;
+    for (int line = 0; line < 70; ++line)
+        french.push_back(messages.Meldung(line));
+    french[12] = "Choisir les numéros du calcul";
+    messages.replace(french);
+    list.showPool(pool, messages);
+    EXPECT_EQ(list.caption, "Choisir les numéros du calcul");
+}
+
 TEST_F(ZahlenwahlTest, ThePoolShowsAsCheckedBoxesWithTheirCounts) {
     numora::Zahlenpool pool;
     pool.append(1, 2);

@@ -1,4 +1,5 @@
 #include "numora/slip/SlipCheck.h"
+#include "numora/slip/SlipWinnings.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,11 @@ TEST(Zettelcheck, ZeroNeverMatchesAndAnEmptyTextStopsTheComparison) {
     check.Zettelcheck(kDraw, {"0", "0", "0", "0", "0"}, "0");
     EXPECT_EQ(check.Uebereinstimmung, 0);
     EXPECT_FALSE(check.ChanceTreffer);
-    // Only Z1 and Z2 against the first drawn number count before the third text fails.
+    // Only Z1 and Z2 against the first drawn number count before the third
+    // text fails, and the drawn 3 counts once.
     check.Zettelcheck(kDraw, {"3", "3", "", "12", "22"}, "4");
-    EXPECT_EQ(check.Uebereinstimmung, 2);
-    EXPECT_EQ(check.TrefferPos, (std::array<bool, 5>{true, true, false, false, false}));
+    EXPECT_EQ(check.Uebereinstimmung, 1);
+    EXPECT_EQ(check.TrefferPos, (std::array<bool, 5>{true, false, false, false, false}));
     EXPECT_FALSE(check.ChanceTreffer);
 }
 
@@ -115,17 +117,52 @@ TEST(Komplettcheck, DoesNothingWithoutAutoPruefungButClearsTheStatistic) {
     EXPECT_EQ(check.Trefferstatistik[3][1], 0);
 }
 
-TEST(Komplettcheck, ADrawWithANumberTwiceNeverCountsPastFiveHits) {
-    // A damaged record (7 twice) against a tip that repeats 7 as well.
-    const AktuelleZiehung damaged = drawOf({7, 7, 8, 9, 10}, 1);
+// A drawn number counts once, however often the tip or a damaged draw
+// holds it; a row that repeats a number shows its hits but wins nothing.
+TEST(Komplettcheck, ADrawnNumberCountsOnceAndARepeatingRowWinsNothing) {
+    const AktuelleZiehung draw = drawOf({14, 18, 21, 26, 44}, 7);
     SlipCheck check;
+    check.Zettelcheck(draw, {"14", "14", "14", "14", "14"}, "7");
+    EXPECT_EQ(check.Uebereinstimmung, 1);
+    EXPECT_EQ(check.TrefferPos, (std::array<bool, 5>{true, false, false, false, false}));
+    check.Zettelcheck(draw, std::array<int, 5>{14, 14, 14, 14, 14}, 7);
+    EXPECT_EQ(check.Uebereinstimmung, 1);
+    EXPECT_EQ(check.TrefferPos, (std::array<bool, 5>{true, false, false, false, false}));
+
+    const AktuelleZiehung damaged = drawOf({7, 7, 8, 9, 10}, 1);
     check.Zettelcheck(damaged, {"7", "7", "7", "8", "9"}, "1");
-    EXPECT_EQ(check.Uebereinstimmung, 5);
+    EXPECT_EQ(check.Uebereinstimmung, 3);
     check.Zettelcheck(damaged, std::array<int, 5>{7, 7, 7, 8, 9}, 1);
-    EXPECT_EQ(check.Uebereinstimmung, 5);
+    EXPECT_EQ(check.Uebereinstimmung, 3);
 
     TTippSchein slip;
-    typeRow(slip, 0, {"7", "7", "7", "8", "9", "1"});
-    EXPECT_EQ(check.Komplettcheck(slip, damaged, true), 501);
-    EXPECT_EQ(check.Trefferstatistik[5][1], 1);
+    typeRow(slip, 0, {"1", "2", "3", "4", "5", "1"});
+    typeRow(slip, 1, {"14", "14", "14", "14", "14", "7"});
+    int sounds = 0;
+    check.onWin = [&] { ++sounds; };
+    EXPECT_EQ(check.Komplettcheck(slip, draw, true), 0);
+    EXPECT_EQ(slip.row(1).hitsLabel, "1");
+    EXPECT_EQ(slip.row(1).hitsLabelColour, Colour::Black);
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(check.Trefferstatistik[1][1], 0);
+    EXPECT_EQ(check.Trefferstatistik[0][0], 1); // row 1 only
+
+    typeRow(slip, 1, {"14", "14", "18", "21", "26", "7"});
+    EXPECT_EQ(check.Komplettcheck(slip, draw, true), 0);
+    EXPECT_EQ(slip.row(1).hitsLabel, "4");
+    EXPECT_EQ(sounds, 0);
+}
+
+TEST(SlipWinnings, ARowWithARepeatedNumberHasNoRankAndIsNamed) {
+    const AktuelleZiehung draw = drawOf({14, 18, 21, 26, 44}, 7);
+    TTippSchein slip;
+    typeRow(slip, 0, {"14", "18", "21", "26", "44", "7"});
+    typeRow(slip, 1, {"14", "14", "14", "14", "14", "7"});
+    const numora::SlipWinnings winnings = numora::SlipWinnings::evaluate(slip, draw, nullptr);
+    ASSERT_TRUE(winnings.rows[0] && winnings.rows[1]);
+    EXPECT_EQ(winnings.rows[0]->rank, 1);
+    EXPECT_EQ(winnings.rows[1]->rank, std::nullopt);
+    EXPECT_EQ(winnings.rows[1]->repeatedNumber, 14);
+    EXPECT_EQ(winnings.winningRows, 1);
+    EXPECT_EQ(winnings.refusals(), std::vector<std::string>{"Reihe 2: Zahl 14 mehrfach"});
 }

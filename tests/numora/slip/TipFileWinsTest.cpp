@@ -86,3 +86,20 @@ TEST_F(TipFileWinsTest, OnlyNamesOfADrawDayCount) {
          {"20260826.qks", "2026082.qlt", "20261326.qlt", "2026o826.qlt", "x20260826.qlt"})
         EXPECT_EQ(TipFileWins::dayOfName(other), std::nullopt) << other;
 }
+
+// A row that repeats a drawn number is no Loto row: it is named, not paid.
+TEST_F(TipFileWinsTest, ARowWithARepeatedNumberIsNamedWithoutARank) {
+    const int day = DayCount::fromCivil(2026, 8, 26);
+    write(name(day), "34,34,34,34,34,3,\r\n1,2,3,4,5,3,\r\n");
+    numora::TZiehung draw = drawOn(day);
+    draw.Zahlen = {1, 2, 3, 4, 34};
+    draw.Chance = 3;
+    const auto wins = TipFileWins::find(folder.path(), {draw}, {}, today);
+    ASSERT_EQ(wins.size(), 2u);
+    EXPECT_EQ(wins[0].row, 1);
+    EXPECT_EQ(wins[0].rank, 0);
+    EXPECT_EQ(wins[0].repeatedNumber, 34);
+    EXPECT_EQ(wins[1].row, 2);
+    EXPECT_EQ(wins[1].rank, 3); // four hits and the chance
+    EXPECT_EQ(wins[1].repeatedNumber, std::nullopt);
+}

@@ -2,6 +2,10 @@
 #include "common/TextFile.h"
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/DrawImportMessage.h"
+#include "numora/draws/DayCount.h"
+#include "numora/draws/PayoutStore.h"
+#include "numora/generator/ui/TippGrid.h"
+#include "numora/slip/ui/ResultText.h"
 #include "numora/draws/ui/TForm3.h"
 #include "numora/generator/ui/TForm6.h"
 #include "numora/online/ui/OnlineSubmission.h"
@@ -31,6 +35,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -303,6 +309,80 @@ private slots:
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // A language file over the size cap is refused: the menu, the texts, the
+    // translations and the stored choice stay as they were.
+    void aRefusedLanguageFileChangesNothing() {
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        const std::filesystem::path qm = std::filesystem::path(NUMORA_QM_DIR) / "Numora_fr.qm";
+        if (std::filesystem::exists(qm))
+            std::filesystem::copy(qm, folder->path() / "land");
+        writeLanguage("it", "[it]");
+        std::filesystem::resize_file(folder->path() / "land" / "Numora_it.txt",
+                                     numora::LanguageFiles::kMaxFileBytes + 1);
+        start();
+        action("Franzoesisch")->trigger();
+        const Texts french = texts();
+        const QString code = numora::QtTranslations::currentCode();
+        QString refusal;
+        testsupport::whenModal([&refusal](QWidget* box) {
+            refusal = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        action("Italienisch")->trigger();
+        QVERIFY2(refusal.contains("Numora_it.txt"), qPrintable(refusal));
+        QVERIFY(action("Franzoesisch")->isChecked());
+        QVERIFY(!action("Italienisch")->isChecked());
+        QVERIFY(texts() == french);
+        QCOMPARE(numora::QtTranslations::currentCode(), code);
+        QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
+    }
+
+    // The weekday of the draw and the amounts follow the chosen language.
+    void weekdaysAndAmountsFollowTheLanguage() {
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        for (const char* code : {"fr", "en"}) {
+            const std::filesystem::path qm =
+                std::filesystem::path(NUMORA_QM_DIR) / ("Numora_" + std::string(code) + ".qm");
+            if (std::filesystem::exists(qm))
+                std::filesystem::copy(qm, folder->path() / "land");
+        }
+        const int day = numora::DayCount::fromCivil(2026, 8, 19); // a Wednesday
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2026, 8, 19, {14, 18, 21, 26, 44}, 7)},
+                     numora::DrawFile::kEntryTemporary);
+        numora::DrawPayouts payouts;
+        payouts.day = day;
+        payouts.rankCount = 9;
+        payouts.ranks[0] = {1, 200000000};
+        numora::PayoutStore(folder->path()).store({payouts});
+        start();
+        window->session().display.ziehungWaehlen(day);
+        window->showDraw();
+        const std::array<const char*, 6> row = {"14", "18", "21", "26", "44", "7"};
+        for (int c = 0; c < 6; ++c)
+            window->session().slip.setCell(0, c, row[static_cast<std::size_t>(c)]);
+        window->Edit1Exit();
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        QVERIFY(grid.winText(0)->text().startsWith("Rang 1 · "));
+
+        const struct {
+            const char* item;
+            const char* weekday;
+            QString amount;
+        } languages[] = {{"Franzoesisch", "mer 19.08.26", QLocale("fr").toString(2000000LL) + ",00"},
+                         {"Englisch", "Wed 19.08.26", "2,000,000.00"},
+                         {"Deutsch", "Mi 19.08.26", "2.000.000,00"}};
+        for (const auto& language : languages) {
+            action(language.item)->trigger();
+            QVERIFY2(control<QLabel>("Label29")->text().startsWith(language.weekday),
+                     qPrintable(control<QLabel>("Label29")->text()));
+            QVERIFY2(grid.winText(0)->text().contains(language.amount),
+                     qPrintable(grid.winText(0)->text()));
+            QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.amount),
+                     qPrintable(control<QLabel>("GewinnPanel")->text()));
+        }
     }
 
     void missingFilesKeepTheTextsAndStoreTheChoice() {

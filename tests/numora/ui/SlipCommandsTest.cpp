@@ -1,5 +1,8 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/PayoutStore.h"
+#include "numora/generator/ui/TippGrid.h"
+#include "numora/slip/ui/ResultText.h"
 #include "numora/generator/ui/TForm6.h"
 #include "numora/shell/ui/TForm1.h"
 #include "support/DrawFixture.h"
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +103,46 @@ private slots:
         window->showDraw();
     }
     void cleanup() { closeWindow(); }
+
+    // Rank 1 with a jackpot in every row: each row's prize and the slip's
+    // total show whole in the window's designed width, or shortened with
+    // the whole text as tooltip.
+    void prizeTextsFitTheWindow() {
+        numora::DrawPayouts payouts;
+        payouts.day = wednesday;
+        payouts.rankCount = 9;
+        payouts.ranks[0] = {1, 200000000};
+        numora::PayoutStore(folder->path()).store({payouts});
+        window->session().display.ziehungWaehlen(wednesday);
+        window->showDraw();
+        const std::array<const char*, 6> row = {"11", "12", "13", "14", "15", "2"};
+        for (int r = 0; r < TTippSchein::kRows; ++r)
+            for (int c = 0; c < 6; ++c)
+                window->session().slip.setCell(r, c, row[static_cast<std::size_t>(c)]);
+        window->Edit1Exit();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString shots = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            window->grab().save(shots + "/slip-tab-prizes.png");
+
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        for (int r = 0; r < TTippSchein::kRows; ++r) {
+            const numora::ResultText& prize = *grid.winText(r);
+            QCOMPARE(prize.text(), QString("Rang 1 · 2.000.000,00 €"));
+            QCOMPARE(prize.toolTip(), prize.text());
+            const QFontMetrics metrics(prize.shownFont());
+            QVERIFY2(metrics.horizontalAdvance(prize.shownText()) <= prize.width(),
+                     qPrintable(prize.shownText()));
+            QVERIFY2(prize.shownText().endsWith("€"), qPrintable(prize.shownText()));
+        }
+        auto* total = testsupport::namedControl<QLabel>(*window, "GewinnPanel");
+        QVERIFY(total->text().startsWith("Gewinn des Scheins: 24.000.000,00 €"));
+        QVERIFY2(total->width() >= total->sizeHint().width(), qPrintable(total->text()));
+        const QWidget& bar = *total->parentWidget();
+        QVERIFY2(total->mapTo(&bar, total->contentsRect().topRight()).x() <= bar.width() - 4,
+                 "the total touches the edge");
+    }
 
     void theSlipCommandsAreEnabled() {
         for (const char* name :

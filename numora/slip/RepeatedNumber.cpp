@@ -1,0 +1,39 @@
+#include "numora/slip/RepeatedNumber.h"
+
+#include "numora/slip/CellValidation.h"
+
+#include <algorithm>
+
+namespace numora {
+
+std::optional<int> RepeatedNumber::in(const std::array<int, 5>& numbers) {
+    std::array<int, 5> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    const auto repeated = std::adjacent_find(sorted.begin(), sorted.end());
+    if (repeated == sorted.end())
+        return std::nullopt;
+    return *repeated;
+}
+
+std::string RepeatedNumber::message(int rowNumber, int number, const Wording& wording) {
+    return Wording::arg(wording.translate("RepeatedNumber", "Reihe %1: Zahl %2 mehrfach"),
+                        {std::to_string(rowNumber), std::to_string(number)});
+}
+
+std::vector<std::string> RepeatedNumber::inRows(const TTippSchein& slip, const Wording& wording) {
+    std::vector<std::string> messages;
+    for (int r = 0; r < TTippSchein::kRows; ++r) {
+        std::array<int, 5> numbers{};
+        bool complete = true;
+        for (int k = 0; k < 5 && complete; ++k) {
+            const std::optional<int> value = CellValidation::parseInteger(slip.cell(r, k));
+            complete = value.has_value();
+            numbers[static_cast<std::size_t>(k)] = value.value_or(0);
+        }
+        if (const std::optional<int> repeated = complete ? in(numbers) : std::nullopt)
+            messages.push_back(message(r + 1, *repeated, wording));
+    }
+    return messages;
+}
+
+} // namespace numora
