@@ -7,6 +7,7 @@
 #include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/RunDriver.h"
+#include "klickrun/host/CommandLine.h"
 #include "klickrun/host/RunLog.h"
 #include "klickrun/host/RunLogFolder.h"
 #include "klickrun/host/SurfwerkSettings.h"
@@ -60,10 +61,7 @@ std::string text2From(const std::filesystem::path& file) {
         throw std::invalid_argument("--text2-file: " + receipt.refusal +
                                     " (a regular file of your own that only you can read, "
                                     "chmod 600, no link, at most 64 KiB)");
-    // A password file usually ends with a line break that is not part of it.
-    while (!secret->empty() && (secret->back() == '\n' || secret->back() == '\r'))
-        secret->pop_back();
-    return *secret;
+    return CommandLine::withoutLineEnd(std::move(*secret));
 }
 
 class Run {
@@ -126,8 +124,10 @@ private:
         variables.ZAHL1 = numberOrZero(options_.zahl1, engine.numbers());
         variables.ZAHL2 = numberOrZero(options_.zahl2, engine.numbers());
         variables.TEXT1 = options_.text1.value_or("");
-        if (options_.text2File)
+        if (options_.text2File) {
             variables.TEXT2 = text2From(*options_.text2File);
+            engine.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+        }
     }
 
     void afterTick(TickResult result) {

@@ -365,6 +365,9 @@ void TMainForm::evaluateCommandLine() {
     const quellmar::HandOverReceipt handOver = quellmar::PrivateHandOver::receiveFromEnvironment();
     result.takePrivateText2(handOver.taken());
     result.presets.applyTo(interpreter().variables());
+    // TEXT2 from outside is the portal password, whichever way it came.
+    if (result.presets.TEXT2)
+        interpreter().state().origins.TEXT2 = TextOrigin::handedOverPassword();
     if (result.kind == CommandLine::Kind::Automat)
         automat_->startWithStoredSlots();
     if (result.kind == CommandLine::Kind::Edit)
@@ -530,16 +533,13 @@ void TMainForm::variableChanged(Variable variable, const std::string& text) {
     emit variablePublished(variable, fromStd(text));
 }
 
+// The run hides TEXT2 in what the line that holds it shows; other texts are shown as they are.
 void TMainForm::status(const std::string& text) {
-    bar_->StatusText->setText(fromStd(secretMask().hide(text)));
+    bar_->StatusText->setText(fromStd(text));
 }
 
 void TMainForm::label(const std::string& text) {
-    bar_->Label1->setText(fromStd(secretMask().hide(text)));
-}
-
-SecretMask TMainForm::secretMask() const {
-    return SecretMask(driver_->interpreter().state().variables.TEXT2);
+    bar_->Label1->setText(fromStd(text));
 }
 
 void TMainForm::caption(const std::string& text) {
@@ -662,7 +662,7 @@ void TMainForm::fillElementLists() {
     elementPanel_->clearAll();
     shownLists_ = {};
     try {
-        showLists(ElementEntries::fill(page().allElements(""), secretMask()), true);
+        showLists(ElementEntries::fill(page().allElements("")), true);
         interpreter().state().AktuelleDomain = page().domain();
         bar_->Address->setEditText(Browser_->url().toString());
     } catch (const std::exception&) {
@@ -699,12 +699,10 @@ void TMainForm::refillFromFrame(int position, const std::string& entry) {
     frame = ElementEntries::chosenName(entry, position);
     // The frame is looked up by name first, then by its place in the list.
     try {
-        showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
+        showLists(ElementEntries::fill(page().allElements(frame)), false);
     } catch (const std::exception&) {
         try {
-            showLists(ElementEntries::fill(page().allElements(std::to_string(position)),
-                                           secretMask()),
-                      false);
+            showLists(ElementEntries::fill(page().allElements(std::to_string(position))), false);
         } catch (const std::exception& error) {
             status(error.what());
         }
@@ -722,7 +720,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
                                      fromStd("Kann Formular " + AktuellesFormular_ + " nicht finden"));
             return;
         }
-        const ElementEntries::Lists lists = ElementEntries::fill(*fields, secretMask());
+        const ElementEntries::Lists lists = ElementEntries::fill(*fields);
         std::vector<std::string> texts;
         for (const ElementEntries::ListEntry& field : lists.fields)
             texts.push_back(field.text);
@@ -732,7 +730,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
         // A form that cannot be read: the lists show the whole target document again.
         AktuellesFormular_.clear();
         guarded([&] {
-            showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
+            showLists(ElementEntries::fill(page().allElements(frame)), false);
         });
     }
 }
@@ -765,7 +763,8 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
         chosenOption = ElementEntries::optionValue(chosen->toStdString());
     }
     scriptPanel_->insertLines(ElementEntries::fieldLines(
-        field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption, secretMask()));
+        field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption,
+        interpreter().state().variables.TEXT2));
 }
 
 // Panel1 clicked: two seconds later the element under the mouse is described.
@@ -790,8 +789,7 @@ void TMainForm::showElementInfo() {
             return;
         // The page's source is shown as text, one value a line.
         QMessageBox box(QMessageBox::Information, kCaption,
-                        fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y},
-                                                                   secretMask())),
+                        fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y})),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -822,7 +820,7 @@ void TMainForm::updateHoverDisplay() {
                                    // One line of the status bar: the source with its line breaks folded.
                                    if (panel)
                                        panel->setText(
-                                           element ? fromStd(secretMask().hide(element->outerHtml))
+                                           element ? fromStd(element->outerHtml)
                                                          .simplified()
                                                    : QString());
                                });
@@ -836,14 +834,14 @@ void TMainForm::showSourceView() {
         const std::string body = page().bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
-        Memo2_->setPlainText(fromStd(secretMask().hide(body)));
+        Memo2_->setPlainText(fromStd(body));
         setSourceViewVisible(true);
     });
 }
 
 void TMainForm::writeElementDump() {
     guarded([this] {
-        ElementEntries::writeDump(kElementDumpFile, page().allElements(""), secretMask());
+        ElementEntries::writeDump(kElementDumpFile, page().allElements(""));
         status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
     });
 }

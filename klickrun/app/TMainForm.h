@@ -178,8 +178,6 @@ private:
     // Runs `action`; a core error is shown in a message box and the window goes on.
     template <typename Action> void guarded(Action action);
     void applyKeepAwake();
-    // TEXT2 (the portal's password) as dots in what the window shows and writes.
-    SecretMask secretMask() const;
 
     std::filesystem::path programFolder_;
     quellmar::RegistryStore& settingsStore_;

@@ -6,7 +6,6 @@
 #include "klickrun/script/PageGoneError.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/ScriptFile.h"
-#include "klickrun/script/SecretMask.h"
 #include "klickrun/script/ScriptText.h"
 
 namespace klickrun {
@@ -97,8 +96,11 @@ TickResult Interpreter::Timer1Timer() {
         // A failure outside a command (the page gone while it was asked for
         // its document) must not leave the run standing with its timer off.
         abortRun(error.what());
+        run_.beginLine({});
         return TickResult::Failed;
     }
+    // What comes between ticks shows no line's values, so nothing is hidden in it.
+    run_.beginLine({});
     watchForStall(result);
     return result;
 }
@@ -112,7 +114,7 @@ std::string Interpreter::abortRun(const std::string& reason) {
     tickLineNumber_ = pageLine ? awaitedPage_->first : lines.frontNumber();
     const std::string line = pageLine      ? awaitedPage_->second
                              : lines.empty() ? std::string()
-                                             : maskSecret(lines.front());
+                                             : lines.front();
     std::string message = "Script angehalten in Zeile " + std::to_string(tickLineNumber_) +
                           " (" + line + "): " + reason;
     if (journal_)
@@ -211,6 +213,7 @@ TickResult Interpreter::dispatch(std::string line) {
     bool pageChecked = false;
     bool hasDocument = true;
     waitedForDocument_ = false;
+    run_.beginLine(line);
     for (const Command& command : CommandTable::commands()) {
         if (command.phase != Phase::Switch && !substituted) {
             line = run_.substitutePlaceholders(std::move(line));
@@ -241,9 +244,9 @@ TickResult Interpreter::dispatch(std::string line) {
 TickResult Interpreter::execute(const Command& command, const std::string& line) {
     try {
         const TickResult result = afterStep(command.handler(run_, line));
-        journalLine(command, line, result, {});
+        journalLine(command, result, {});
         if (result == TickResult::WaitingForPage)
-            awaitedPage_.emplace(tickLineNumber_, maskSecret(line));
+            awaitedPage_.emplace(tickLineNumber_, run_.shownLine());
         return result;
     } catch (const PageGoneError&) {
         // Nothing can go on with a page that is gone: the tick ends the run.
@@ -252,12 +255,12 @@ TickResult Interpreter::execute(const Command& command, const std::string& line)
         if (command.onError == OnError::Stop) {
             std::string note;
             if (journal_)
-                note = journal_->runFailed(entryForFront(maskSecret(line), error.what()));
+                note = journal_->runFailed(entryForFront(run_.shownLine(), error.what()));
             run_.host.dialogs.errorBox(error.what() + note);
             return TickResult::Stopped;
         }
         run_.host.dialogs.errorBox(error.what());
-        journalLine(command, line, TickResult::Executed, error.what());
+        journalLine(command, TickResult::Executed, error.what());
         run_.state.timer.enabled = true;
         return TickResult::Executed;
     }
@@ -271,7 +274,7 @@ bool Interpreter::actsOnPage(const Command& command, const std::string& line) {
     return command.handler == &PageCommands::FRAME;
 }
 
-void Interpreter::journalLine(const Command& command, const std::string& line, TickResult result,
+void Interpreter::journalLine(const Command& command, TickResult result,
                               const std::string& error) {
     if (!journal_ || !journalOpen_)
         return;
@@ -289,7 +292,7 @@ void Interpreter::journalLine(const Command& command, const std::string& line, T
         outcome = "not found";
     else if (wait.active && wait.waitedMs > 0)
         outcome = "waited";
-    journal_->lineDone(entryForFront(maskSecret(line), outcome));
+    journal_->lineDone(entryForFront(run_.shownLine(), outcome));
 }
 
 JournalEntry Interpreter::entryForFront(const std::string& command,
@@ -304,9 +307,10 @@ JournalEntry Interpreter::entryForFront(const std::string& command,
     return entry;
 }
 
-// The portal password never reaches a log or a message in clear.
+// The portal password never reaches a log or a message in clear: a text
+// made from the line that holds it shows "***" in its place.
 std::string Interpreter::maskSecret(std::string text) const {
-    return SecretMask(run_.state.variables.TEXT2).replace(text, "***");
+    return run_.hideLineSecret(text, "***");
 }
 
 TickResult Interpreter::afterStep(Step step) {

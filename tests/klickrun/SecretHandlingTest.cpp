@@ -54,6 +54,18 @@ TEST(Placeholders, OverlappingPlaceholdersLeaveTheLaterOne) {
 
 class SecretHandling : public EngineFixture {};
 
+// The journal the window and the headless run write, kept in memory.
+struct RecordingJournal : RunJournal {
+    std::vector<JournalEntry> lines;
+    void runStarted(const std::string&) override {}
+    void lineDone(const JournalEntry& entry) override { lines.push_back(entry); }
+    std::string runFailed(const JournalEntry& entry) override {
+        lines.push_back(entry);
+        return {};
+    }
+    void runEnded() override {}
+};
+
 // The hostile page of the probe: a text "[TEXT2]" that a script extracts into
 // TEXT1 and then sends to a collecting address.
 TEST_F(SecretHandling, AHostilePageCannotSendThePasswordAway) {
@@ -93,6 +105,48 @@ TEST_F(SecretHandling, IndexFailureStatusShowsText2AsDots) {
     engine.variables().TEXT2 = kPassword;
     tick();
     EXPECT_EQ(host.statusText, "Fehler Script: Index => x => ••••••");
+}
+
+// The password handed over at start (Numora, a private file, the command
+// line) never reaches the data-exchange items, which any program of the
+// session reads; a TEXT2 the script sets itself is served as ever.
+TEST_F(SecretHandling, AHandedOverPasswordIsPublishedEmpty) {
+    host.html = "<p>Name: <b>Alice</b></p>";
+    start({"SUCHETEXT1:Name", "<b>", "</b>", "SETTEXT1=[TEXT2]", "SETTEXT2=[TEXT2]",
+           "SETTEXT2=eigen"});
+    engine.variables().TEXT2 = kPassword;
+    engine.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+    runToEnd();
+    std::vector<std::string> published;
+    for (const std::string& entry : host.log)
+        if (entry.starts_with("publish "))
+            published.push_back(entry);
+    EXPECT_EQ(published,
+              (Lines{"publish TEXT1=Alice", "publish TEXT2=", "publish TEXT1=",
+                     "publish TEXT2=", "publish TEXT2=eigen"}))
+        << "a copy of the password is no more public than the password";
+    EXPECT_EQ(engine.variables().TEXT1, kPassword) << "the script itself still has it";
+}
+
+// Only what the line holding TEXT2 shows hides it: a one-letter TEXT2 must
+// not garble every other text.
+TEST_F(SecretHandling, OnlyTextsMadeFromTheLineWithText2HideIt) {
+    RecordingJournal journal;
+    engine.setJournal(&journal);
+    host.html = "<body>Welt</body>";
+    start({"SETTEXT2=e", "SUCHE:Welt", "MELDUNG:Hallo Welt", "ERROR:nie",
+           "MELDUNG:Passwort [TEXT2] der Welt", "INDEX:INDEX,x,[TEXT2]"});
+    runToEnd();
+    EXPECT_TRUE(logged("label T1:  T2:•  Z1:0  Z2:0")) << ::testing::PrintToString(host.log);
+    EXPECT_TRUE(logged("label Fehler Welt gefunden")) << ::testing::PrintToString(host.log);
+    EXPECT_TRUE(logged("window Hallo Welt")) << ::testing::PrintToString(host.log);
+    // What the line holding the password shows hides every occurrence of it.
+    EXPECT_TRUE(logged("window Passwort • d•r W•lt")) << ::testing::PrintToString(host.log);
+    std::vector<std::string> logged;
+    for (const JournalEntry& entry : journal.lines)
+        logged.push_back(entry.command);
+    EXPECT_EQ(logged, (Lines{"SETTEXT2=***", "SUCHE:Welt", "MELDUNG:Hallo Welt",
+                             "MELDUNG:Passwort *** der Welt", "INDEX:INDEX,x,***"}));
 }
 
 TEST(SecretMask, DotsPerCharacterEveryOccurrence) {
