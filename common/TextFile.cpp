@@ -128,9 +128,9 @@ std::string utf16Bytes(std::string_view text, bool bigEndian) {
 // read, never rewritten: each addition is one write at the end of the file.
 class AppendTarget {
 public:
-    explicit AppendTarget(const std::filesystem::path& file) : file_(file) {
+    AppendTarget(const std::filesystem::path& file, unsigned newFileMode) : file_(file) {
         errno = 0;
-        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, newFileMode);
         if (fd_ < 0)
             throw IoError::fromErrno(file, "cannot open the file to add a line");
         struct stat status {};
@@ -272,18 +272,23 @@ std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) 
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file,
-                          const std::vector<std::string>& lines) {
+void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          std::optional<unsigned> newFileMode) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8ToWindows1252(line);
         content += "\r\n";
     }
-    AtomicFile::write(file, content);
+    AtomicFile::Options options;
+    std::error_code ignored;
+    if (newFileMode && !std::filesystem::exists(file, ignored))
+        options.mode = *newFileMode;
+    AtomicFile::write(file, content, options);
 }
 
-void TextFile::appendLine(const std::filesystem::path& file, std::string_view line) {
-    AppendTarget target(file);
+void TextFile::appendLine(const std::filesystem::path& file, std::string_view line,
+                          unsigned newFileMode) {
+    AppendTarget target(file, newFileMode);
     std::string added;
     if (!target.endsWithLineBreak())
         added = "\r\n";

@@ -25,6 +25,7 @@
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
 #include "platform/input/InputDevice.h"
+#include "platform/secrets/DumpProtection.h"
 #include "platform/secrets/PrivateHandOver.h"
 #include "platform/session/ScreenSaverInhibitor.h"
 
@@ -366,8 +367,10 @@ void TMainForm::evaluateCommandLine() {
     result.takePrivateText2(handOver.taken());
     result.presets.applyTo(interpreter().variables());
     // TEXT2 from outside is the portal password, whichever way it came.
-    if (result.presets.TEXT2)
+    if (result.presets.TEXT2) {
         interpreter().state().origins.TEXT2 = TextOrigin::handedOverPassword();
+        quellmar::DumpProtection::secretHeld();
+    }
     if (result.kind == CommandLine::Kind::Automat)
         automat_->startWithStoredSlots();
     if (result.kind == CommandLine::Kind::Edit)
@@ -664,7 +667,7 @@ void TMainForm::fillElementLists() {
     try {
         showLists(ElementEntries::fill(page().allElements("")), true);
         interpreter().state().AktuelleDomain = page().domain();
-        bar_->Address->setEditText(Browser_->url().toString());
+        bar_->Address->setEditText(page().shownAddress(Browser_->url().toString()));
     } catch (const std::exception&) {
         // An error while the lists are filled ends the filling without a message.
     }

@@ -57,7 +57,7 @@ void RunDriver::connectBrowser(BrowserPage* browserPage) {
     connect(&completion_, &PageCompletion::complete, this,
             [this] { afterBrowserEvent([this] { onPageComplete(); }); });
     connect(&completion_, &PageCompletion::navigationFailed, this, [this] {
-        const QString address = view_->url().toString();
+        const QString address = page_.shownAddress(view_->url().toString());
         afterBrowserEvent([this, address] { onNavigationFailed(address); });
     });
     connect(&completion_, &PageCompletion::timedOut, this,

@@ -112,9 +112,24 @@ std::string WebPage::bodyInnerHtml() const {
 }
 
 void WebPage::navigate(const std::string& address) {
+    navigateShowing(address, address);
+}
+
+void WebPage::navigateShowing(const std::string& address, const std::string& shown) {
     const QString typed = qt(address);
-    emit addressRequested(typed);
-    runner_.page()->load(QUrl::fromUserInput(typed));
+    const QUrl url = QUrl::fromUserInput(typed);
+    hiddenAddress_ = address == shown ? QString() : url.toString();
+    shownForm_ = qt(shown);
+    emit addressRequested(qt(shown));
+    runner_.page()->load(url);
+}
+
+QString WebPage::shownAddress(const QString& address) const {
+    if (hiddenAddress_.isEmpty())
+        return address;
+    if (address == hiddenAddress_ || QUrl::fromUserInput(address).toString() == hiddenAddress_)
+        return shownForm_;
+    return address;
 }
 
 void WebPage::execScript(const std::string& code, const std::string& language) {

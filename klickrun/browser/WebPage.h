@@ -46,6 +46,10 @@ public:
     std::string bodyInnerHtml() const override;
     // Announces the address (addressRequested) and loads it as typed.
     void navigate(const std::string& address) override;
+    void navigateShowing(const std::string& address, const std::string& shown) override;
+    // How the program shows `address`: with the password hidden when it is
+    // the address of the last navigation that held it.
+    QString shownAddress(const QString& address) const;
     // language: "javascript" or "jscript" in any case; anything else is a PageError.
     void execScript(const std::string& code, const std::string& language) override;
     void scrollBy(int dx, int dy) override;
@@ -98,6 +102,9 @@ private:
     ScriptRunner runner_;
     std::function<bool()> navigationProbe_;
     std::optional<std::chrono::steady_clock::time_point> lastBridgeNavigation_;
+    // The address of the last navigation whose shown form differs, and that form.
+    QString hiddenAddress_;
+    QString shownForm_;
 };
 
 } // namespace klickrun

@@ -23,6 +23,12 @@ public:
     virtual std::string bodyInnerHtml() const = 0;
     // Puts the address into the address box and starts loading it.
     virtual void navigate(const std::string& address) = 0;
+    // The same, with the address box and the messages about this load
+    // showing `shown` (the address with the password hidden).
+    virtual void navigateShowing(const std::string& address, const std::string& shown) {
+        (void)shown;
+        navigate(address);
+    }
     // Runs `code` in the page's own script world, so it sees the page's functions.
     virtual void execScript(const std::string& code, const std::string& language) = 0;
     virtual void scrollBy(int dx, int dy) = 0;

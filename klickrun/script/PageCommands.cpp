@@ -5,6 +5,7 @@
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
+#include "klickrun/script/SecretMask.h"
 
 namespace klickrun {
 
@@ -49,8 +50,9 @@ Step PageCommands::FRAME(RunContext& run, const std::string& line) {
 Step PageCommands::address(RunContext& run, const std::string& line) {
     std::string target = line;
     ScriptText::replaceAll(target, "&amp;", "&");
+    std::string shown = run.hideLineSecret(target, SecretMask(run.variables().TEXT2).dots());
     run.lines().removeFront();
-    run.host.page.navigate(target);
+    run.host.page.navigateShowing(target, shown);
     return run.switches().WarteAufSeite ? Step::WaitForPage : Step::Done;
 }
 
