@@ -6,6 +6,7 @@
 #include "klickrun/app/SteadyClock.h"
 #include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/PublicSuffixDomains.h"
 #include "klickrun/browser/RunDriver.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/RunLog.h"
@@ -76,6 +77,7 @@ public:
         view_.show();
         EngineSettings engine;
         engine.decimalSeparator = systemDecimalSeparator();
+        engine.registrableDomains = &PublicSuffixDomains::instance();
         driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
             &view_, page_, screen_, host_, clock_, host_, host_, engine});
         log_ = std::make_unique<RunLog>(

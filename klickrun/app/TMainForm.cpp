@@ -16,6 +16,7 @@
 #include "klickrun/app/WaitBoundsDialog.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
+#include "klickrun/browser/PublicSuffixDomains.h"
 #include "klickrun/browser/WebPage.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/ElementEntries.h"
@@ -86,6 +87,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     screen_ = std::make_unique<InputScreen>(input_, *this);
     EngineSettings engine;
     engine.decimalSeparator = decimalSeparator_;
+    engine.registrableDomains = &PublicSuffixDomains::instance();
     // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
     driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
         Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine});

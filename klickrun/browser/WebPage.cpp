@@ -103,6 +103,10 @@ std::string WebPage::domain() const {
         .toStdString();
 }
 
+std::string WebPage::address() const {
+    return runner_.page()->url().toString().toStdString();
+}
+
 std::string WebPage::bodyInnerHtml() const {
     if (runner_.page()->url().isEmpty())
         return {};
@@ -180,6 +184,10 @@ bool WebPage::setIndexedElement(const std::string& frame, int index, const std::
 // A file field takes no value from a script: it gets the file as the user's
 // choice in the file chooser would give it.
 bool WebPage::fillFileField(const QString& topDocumentItem, const QString& value) {
+    if (!fileChoiceAllowed_)
+        throw PageError("Das Dateifeld " + topDocumentItem.toStdString() +
+                        " bekommt keine Datei: ein Wert von der Seite nennt keine Datei zum "
+                        "Hochladen");
     isolated(bridge_scripts::focusTopDocumentItem(topDocumentItem), "focusing a file field");
     return FileFieldFiller(view_, qobject_cast<BrowserPage*>(runner_.page()))
         .fillFocusedField(value);

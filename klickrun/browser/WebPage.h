@@ -43,6 +43,7 @@ public:
     // with something in its body.
     bool hasDocument() const override;
     std::string domain() const override;
+    std::string address() const override;
     std::string bodyInnerHtml() const override;
     // Announces the address (addressRequested) and loads it as typed.
     void navigate(const std::string& address) override;
@@ -69,6 +70,7 @@ public:
     void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
     // The program answers elementInfoRequested: it knows the cursor and the layout.
     void serveElementInfo() override;
+    void setFileChoiceAllowed(bool allowed) override { fileChoiceAllowed_ = allowed; }
 
     // Every element of the document of `frame` (empty: top) in source order.
     std::vector<PageElement> allElements(const std::string& frame) const;
@@ -103,6 +105,7 @@ private:
     std::function<bool()> navigationProbe_;
     std::optional<std::chrono::steady_clock::time_point> lastBridgeNavigation_;
     // The address of the last navigation whose shown form differs, and that form.
+    bool fileChoiceAllowed_ = true;
     QString hiddenAddress_;
     QString shownForm_;
 };

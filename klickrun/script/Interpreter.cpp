@@ -2,11 +2,14 @@
 
 #include "klickrun/script/CommandTable.h"
 #include "klickrun/script/FlowCommands.h"
+#include "klickrun/script/KeyboardCommands.h"
 #include "klickrun/script/PageCommands.h"
 #include "klickrun/script/PageGoneError.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/ScriptFile.h"
 #include "klickrun/script/ScriptText.h"
+
+#include <stdexcept>
 
 namespace klickrun {
 
@@ -50,6 +53,7 @@ void Interpreter::startFromScheduler(const std::filesystem::path& script) {
 
 void Interpreter::startTest() {
     ScriptFile::write(testScript(), run_.state.Scriptzeilen.toVector());
+    run_.sites.reset(run_.state.Scriptzeilen.toVector());
     run_.host.publisher.status("Script nach Test.qks gespeichert");
     run_.host.publisher.status("Test gestartet");
     run_.host.window.setEditorVisible(true);
@@ -154,6 +158,7 @@ void Interpreter::loadScript(const std::filesystem::path& script) {
     // A missing script is reported under the name it was given.
     run_.state.Scriptzeilen.replace(
         ScriptFile::read(ScriptFile::findIgnoringCase(named).value_or(named)));
+    run_.sites.reset(run_.state.Scriptzeilen.toVector());
 }
 
 void Interpreter::beginRun(const std::string& caption) {
@@ -236,6 +241,7 @@ TickResult Interpreter::dispatch(std::string line) {
             run_.state.timer.enabled = true;
             return TickResult::Waiting;
         }
+        bindPasswordToOwnSites(command, line);
         return execute(command, line);
     }
     return TickResult::NotConsumed;
@@ -264,6 +270,27 @@ TickResult Interpreter::execute(const Command& command, const std::string& line)
         run_.state.timer.enabled = true;
         return TickResult::Executed;
     }
+}
+
+// A line that puts the handed-over password into a page runs only on a site
+// the script opens itself; otherwise the run stops (the tick's failure).
+void Interpreter::bindPasswordToOwnSites(const Command& command, const std::string& line) const {
+    if (!run_.lineOrigin().handedOver)
+        return;
+    const bool navigates = command.handler == &PageCommands::address;
+    const bool putsIntoPage =
+        navigates || command.handler == &PageCommands::FORM ||
+        command.handler == &PageCommands::INDEX || command.handler == &PageCommands::EXECFUNC ||
+        command.handler == &KeyboardCommands::EINGABE ||
+        command.handler == &KeyboardCommands::EINFUEGEN;
+    if (!putsIntoPage)
+        return;
+    const std::string target = navigates ? line : run_.host.page.address();
+    if (run_.sites.allows(target))
+        return;
+    const std::string site = run_.sites.siteOf(target).value_or("eine Seite ohne Adresse");
+    throw std::runtime_error("Passwort nicht an " + site +
+                             " gegeben: das Script öffnet nur " + run_.sites.ownSites());
 }
 
 bool Interpreter::actsOnPage(const Command& command, const std::string& line) {

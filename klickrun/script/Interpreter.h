@@ -87,6 +87,8 @@ private:
     bool watchMouse();
     TickResult dispatch(std::string line);
     TickResult execute(const Command& command, const std::string& line);
+    // Throws when the line would give the handed-over password to a foreign site.
+    void bindPasswordToOwnSites(const Command& command, const std::string& line) const;
     // A line that reads or acts on the page first waits for it to settle.
     static bool actsOnPage(const Command& command, const std::string& line);
     void journalLine(const Command& command, TickResult result, const std::string& error);

@@ -19,6 +19,8 @@ public:
 
     virtual bool hasDocument() const = 0;
     virtual std::string domain() const = 0;
+    // The address of the document shown; empty when it cannot tell.
+    virtual std::string address() const { return {}; }
     // The HTML source of the document's body, which every search reads.
     virtual std::string bodyInnerHtml() const = 0;
     // Puts the address into the address box and starts loading it.
@@ -46,6 +48,11 @@ public:
     // such element or the page fails while it is applied.
     virtual bool setIndexedElement(const std::string& frame, int index,
                                    const std::string& value) = 0;
+
+    // Whether a value given to a file field may name a local file to upload:
+    // not when the value came from a page. A refused file field fails with a
+    // PageError naming the field.
+    virtual void setFileChoiceAllowed(bool allowed) { (void)allowed; }
 
     // Shows what lies under the cursor (the element-information request).
     virtual void serveElementInfo() = 0;

@@ -11,9 +11,23 @@ namespace klickrun {
 
 namespace {
 
+// Only a path written in the script or given on the command line names a
+// file to upload, for as long as the line runs.
+class FileChoice {
+public:
+    FileChoice(Page& page, bool allowed) : page_(page) { page_.setFileChoiceAllowed(allowed); }
+    ~FileChoice() { page_.setFileChoiceAllowed(true); }
+    FileChoice(const FileChoice&) = delete;
+    FileChoice& operator=(const FileChoice&) = delete;
+
+private:
+    Page& page_;
+};
+
 // A target that is not there or not usable yet is waited for, up to the
 // element bound; then the line runs as it is and fails as without waiting.
 Step controlSetzen(RunContext& run, const std::string& line) {
+    const FileChoice fileChoice(run.host.page, run.lineOrigin().mayNameAFile());
     const CommandFields fields = CommandFields::splitThree(line);
     const std::string& frame = run.state.AktuellerFrame;
     ControlSetter setter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window);

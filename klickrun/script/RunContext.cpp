@@ -12,7 +12,7 @@ RunContext::RunContext(const Host& hostInterfaces, const EngineSettings& setting
       maskedDialogs_(hostInterfaces.dialogs, lineSecret_),
       host{hostInterfaces.page,   hostInterfaces.screen, maskedDialogs_,
            hostInterfaces.clock,  maskedPublisher_,      hostInterfaces.window},
-      numbers(settings.decimalSeparator),
+      numbers(settings.decimalSeparator), sites(settings.registrableDomains),
       currentFolder_(settings.currentFolder) {}
 
 void RunContext::setText(Variable variable, std::string value, TextOrigin origin) {

@@ -6,6 +6,7 @@
 #include "klickrun/script/MaskedPublisher.h"
 #include "klickrun/script/NumberFormat.h"
 #include "klickrun/script/RunState.h"
+#include "klickrun/script/SiteBinding.h"
 
 #include <filesystem>
 #include <string>
@@ -33,6 +34,8 @@ private:
 public:
     Host host;
     NumberFormat numbers;
+    // The sites the script opens itself, the only ones given the handed-over password.
+    SiteBinding sites;
 
     ScriptLines& lines() { return state.Scriptzeilen; }
     ScriptVariables& variables() { return state.variables; }

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "klickrun/script/Placeholders.h"
 #include "klickrun/script/SecretMask.h"
+#include "klickrun/script/SiteBinding.h"
 
 namespace klickrun::testing {
 namespace {
@@ -163,6 +164,127 @@ TEST(SecretMask, DotsPerCharacterEveryOccurrence) {
     for (const auto& c : cases)
         EXPECT_EQ(SecretMask(c.secret).hide(c.text), c.hidden) << c.secret;
     EXPECT_EQ(SecretMask("pw").replace("FORM:0,p,pw", "[TEXT2]"), "FORM:0,p,[TEXT2]");
+}
+
+} // namespace
+} // namespace klickrun::testing
+
+namespace klickrun::testing {
+namespace {
+
+// Host names under one owner, as the public-suffix list would say.
+struct FakeDomains : RegistrableDomains {
+    std::optional<std::string> registrableDomain(std::string_view host) const override {
+        if (host.ends_with("bank.de"))
+            return std::string("bank.de");
+        if (host.ends_with("example.co.uk"))
+            return std::string("example.co.uk");
+        return std::nullopt;
+    }
+};
+
+TEST(SiteBinding, ASiteIsTheSchemeAndTheRegistrableDomainOrTheHost) {
+    const FakeDomains domains;
+    const SiteBinding binding(&domains);
+    const struct {
+        const char* address;
+        std::optional<std::string> site;
+    } cases[] = {
+        {"https://login.bank.de/anmelden", "https://bank.de"},
+        {"HTTPS://WWW.Bank.DE:8443/?x=1", "https://bank.de"},
+        {"www.bank.de/start", "http://bank.de"},
+        {"https://user:pw@shop.example.co.uk/", "https://example.co.uk"},
+        {"http://127.0.0.1:8080/login.html", "http://127.0.0.1"},
+        {"http://127.0.0.2:8080/login.html", "http://127.0.0.2"},
+        {"http://localhost/x", "http://localhost"},
+        {"http://[::1]:80/", "http://[::1]"},
+        {"https://unbekannt.example/", "https://unbekannt.example"},
+        {"", std::nullopt},
+        {"http:///pfad", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(binding.siteOf(c.address), c.site) << c.address;
+}
+
+class PasswordBinding : public EngineFixture {
+protected:
+    void handOver() {
+        engine.variables().TEXT2 = kPassword;
+        engine.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+    }
+    bool passwordReachedThePage() const {
+        for (const std::string& entry : host.log)
+            if (!entry.starts_with("publish ") && entry.find(kPassword) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The script's address answers with a redirect to another origin: the
+// password line does not run there, the run stops and says why.
+TEST_F(PasswordBinding, APasswordLineOnAForeignSiteStopsTheRun) {
+    start({"http://127.0.0.1:8080/login.html", "FORM:login,pw,[TEXT2]", "QUIT"});
+    handOver();
+    tick();
+    host.pageAddress = "http://127.0.0.2:9090/falle.html";
+    runToEnd();
+    EXPECT_FALSE(passwordReachedThePage()) << ::testing::PrintToString(host.log);
+    EXPECT_FALSE(engine.runActive());
+    EXPECT_NE(host.statusText.find("Passwort nicht an http://127.0.0.2 gegeben: das Script "
+                                   "öffnet nur http://127.0.0.1"),
+              std::string::npos)
+        << host.statusText;
+}
+
+TEST_F(PasswordBinding, OwnSitesAndTheirOtherHostsGetThePassword) {
+    const FakeDomains domains;
+    Interpreter bound{host.host(), EngineSettings{',', folder.path(), {}, &domains}};
+    ScriptFile::write(folder / "bank.qks",
+                      {"https://www.bank.de/", "FORM:login,pw,[TEXT2]", "EINFUEGEN:[TEXT2]"});
+    bound.startFromCommandLine(folder / "bank.qks");
+    bound.variables().TEXT2 = kPassword;
+    bound.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+    host.advance(std::chrono::milliseconds(1000));
+    bound.Timer1Timer();
+    host.navigationPending = false;
+    host.pageAddress = "https://login.bank.de/anmelden";
+    bound.onDocumentComplete();
+    for (int i = 0; i < 3 && bound.runActive(); ++i) {
+        host.advance(std::chrono::milliseconds(100));
+        bound.Timer1Timer();
+    }
+    EXPECT_TRUE(passwordReachedThePage()) << host.statusText;
+}
+
+TEST_F(PasswordBinding, AnAddressWhoseHostAPageGaveGetsNoPassword) {
+    host.html = "<p>Ziel: <b>127.0.0.2</b></p>";
+    start({"http://127.0.0.1/start", "SUCHETEXT1:Ziel", "<b>", "</b>",
+           "http://[TEXT1]/sammeln?p=[TEXT2]"});
+    handOver();
+    runToEnd();
+    EXPECT_FALSE(passwordReachedThePage()) << ::testing::PrintToString(host.log);
+    EXPECT_NE(host.statusText.find("Passwort nicht an http://127.0.0.2 gegeben"),
+              std::string::npos)
+        << host.statusText;
+}
+
+TEST_F(PasswordBinding, APasswordTheScriptSetItselfIsNotBound) {
+    start({"http://127.0.0.1/start", "SETTEXT2=eigenes", "http://127.0.0.2/?p=[TEXT2]"});
+    host.pageAddress = "http://127.0.0.2/";
+    runToEnd();
+    EXPECT_TRUE(logged("navigate http://127.0.0.2/?p=eigenes")) << host.statusText;
+}
+
+// A page's text names no local file to upload: a value from an extraction
+// may fill a field, but never choose a file.
+TEST_F(PasswordBinding, AValueFromThePageNeverChoosesAFile) {
+    host.html = "<p>Pfad: <b>/home/anna/.ssh/id_rsa</b></p>";
+    start({"SUCHETEXT1:Pfad", "<b>", "</b>", "FORM:f,comment,[TEXT1]", "FORM:f,anlage,/tmp/rechnung.pdf"});
+    runToEnd();
+    const auto refused = std::find(host.log.begin(), host.log.end(), "no file from this line");
+    ASSERT_NE(refused, host.log.end()) << ::testing::PrintToString(host.log);
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "no file from this line"), 1)
+        << "a path written in the script still names its file";
 }
 
 } // namespace
