@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,14 +71,22 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
     return length;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
+std::string readBytes(const std::filesystem::path& file,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw IoError::fromErrno(file, "cannot open the file");
     std::string bytes;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (limit == std::numeric_limits<std::size_t>::max()) {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            bytes.resize(limit);
+            in.read(bytes.data(), static_cast<std::streamsize>(limit));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            in.clear(in.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+        }
     } catch (const std::ios_base::failure&) {
         // The stream reports a read error (a folder, a device failing) by throwing.
         throw IoError::fromErrno(file, "cannot read the file");
@@ -266,6 +275,19 @@ private:
 
 std::string TextFile::read(const std::filesystem::path& file) {
     return decode(readBytes(file));
+}
+
+std::string TextFile::readStart(const std::filesystem::path& file, std::size_t bytes) {
+    std::string start = readBytes(file, bytes + 4);
+    if (start.size() > bytes) {
+        // A UTF-8 character cut at the end would make the whole start read as Windows-1252.
+        std::size_t lead = start.size();
+        while (lead > 0 && (static_cast<unsigned char>(start[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0 && static_cast<unsigned char>(start[lead - 1]) >= 0xC0)
+            start.resize(lead - 1);
+    }
+    return decode(start);
 }
 
 std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) {

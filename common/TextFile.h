@@ -16,6 +16,9 @@ class TextFile {
 public:
     // Whole file as UTF-8 text. Throws IoError when it cannot be read.
     static std::string read(const std::filesystem::path& file);
+    // As read(), but of the file's first `bytes` bytes at most plus one more
+    // (so the caller sees that it was cut); a character cut in two is dropped.
+    static std::string readStart(const std::filesystem::path& file, std::size_t bytes);
     // Lines of the file (CR LF, LF or CR end a line; a last line without an end counts).
     static std::vector<std::string> readLines(const std::filesystem::path& file);
     // Writes the lines in Windows-1252, each ended by CR LF, replacing the file atomically.

@@ -12,6 +12,7 @@
 #include "klickrun/host/RunLog.h"
 #include "klickrun/host/RunLogFolder.h"
 #include "klickrun/host/SurfwerkSettings.h"
+#include "klickrun/script/ScriptText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/input/SyntheticInputDevice.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -90,6 +91,9 @@ public:
         log_->useFixedFiles(options.log.value_or(std::filesystem::path()),
                             options.picture.value_or(std::filesystem::path()));
         driver_->interpreter().setJournal(log_.get());
+        page_->answerDialogsAtOnce([this](const QString& kind, const QString& text) {
+            reportDialog(kind.toStdString(), text.toStdString());
+        });
     }
 
     ~Run() {
@@ -132,6 +136,23 @@ private:
         }
     }
 
+    // A page's dialog is answered at once and the run goes on; it is told on
+    // standard output and in the run log, at the line that runs.
+    void reportDialog(const std::string& kind, const std::string& text) {
+        const std::string answer =
+            kind == "alert" ? "OK" : kind == "confirm" ? "Abbrechen" : "leere Eingabe";
+        host_.messageBox("JavaScript-" + kind + " der Seite: " + text + " => " + answer);
+        const RunState& state = driver_->interpreter().state();
+        if (!state.runActive)
+            return;
+        JournalEntry entry;
+        entry.t = (clock_.now() - state.runStartedAt).count();
+        entry.line = state.Scriptzeilen.frontNumber();
+        entry.command = "JavaScript-" + kind + ": " + text;
+        entry.outcome = answer;
+        log_->lineDone(entry);
+    }
+
     void afterTick(TickResult result) {
         switch (result) {
         case TickResult::Ended:
@@ -163,7 +184,8 @@ private:
             return log_->lastFailure();
         const ScriptLines& lines = driver_->interpreter().state().Scriptzeilen;
         const std::string line =
-            lines.empty() ? std::string() : driver_->interpreter().maskSecret(lines.front());
+            lines.empty() ? std::string()
+                          : ScriptText::forMessage(driver_->interpreter().maskSecret(lines.front()));
         const std::string reason = neverConsumed_ ? "die Zeile wird nie ausgeführt"
                                                   : driver_->interpreter().maskSecret(host_.lastStatus());
         return "Zeile " + std::to_string(lines.frontNumber()) + ": " + line + ": " + reason;

@@ -116,9 +116,9 @@ std::string Interpreter::abortRun(const std::string& reason) {
     const ScriptLines& lines = run_.state.Scriptzeilen;
     const bool pageLine = awaitedPage_.has_value();
     tickLineNumber_ = pageLine ? awaitedPage_->first : lines.frontNumber();
-    const std::string line = pageLine      ? awaitedPage_->second
-                             : lines.empty() ? std::string()
-                                             : lines.front();
+    const std::string line = ScriptText::forMessage(pageLine      ? awaitedPage_->second
+                                                    : lines.empty() ? std::string()
+                                                                    : lines.front());
     std::string message = "Script angehalten in Zeile " + std::to_string(tickLineNumber_) +
                           " (" + line + "): " + reason;
     if (journal_)
@@ -368,7 +368,7 @@ void Interpreter::watchForStall(TickResult result) {
     }
     const ScriptLines& lines = run_.state.Scriptzeilen;
     if (stall_.stalledAt(lines.revision(), run_.host.clock.now()))
-        run_.host.publisher.status(kStalled + ("\"" + lines.front() + "\""));
+        run_.host.publisher.status(kStalled + ("\"" + ScriptText::forMessage(lines.front()) + "\""));
 }
 
 std::filesystem::path Interpreter::testScript() const {
