@@ -30,6 +30,7 @@
 #include "platform/secrets/PrivateHandOver.h"
 #include "platform/session/ScreenSaverInhibitor.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -412,7 +413,18 @@ void TMainForm::showEngineLines() {
     if (lines.revision() == shownRevision_)
         return;
     shownRevision_ = lines.revision();
-    scriptPanel_->showLines(lines.toVector());
+    // A run mostly drops its first line: the editor drops it too rather than
+    // taking the whole script again at every tick.
+    const bool onlyFrontRemoved =
+        lines.reshapeRevision() == shownReshape_ && lines.removedFromFront() >= shownRemoved_;
+    if (onlyFrontRemoved)
+        scriptPanel_->removeFirstLines(lines.removedFromFront() - shownRemoved_);
+    // The editor showed something else meanwhile (a loaded file): it takes the lines whole.
+    if (!onlyFrontRemoved || scriptPanel_->lineCount() != std::max<std::size_t>(lines.size(), 1)) {
+        scriptPanel_->showLines(lines.toVector());
+        shownReshape_ = lines.reshapeRevision();
+    }
+    shownRemoved_ = lines.removedFromFront();
 }
 
 // Timer1 fired: the interpreter performs the next line of the running script.

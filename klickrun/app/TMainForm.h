@@ -215,6 +215,9 @@ private:
     QTimer hoverTimer_;
     QPoint lastHoverPoint_;
     unsigned long shownRevision_ = 0;
+    // The lines' reshape revision and front removals the editor shows.
+    unsigned long shownReshape_ = static_cast<unsigned long>(-1);
+    unsigned long shownRemoved_ = 0;
     AddressList addresses_;
     KeepAwake keepAwake_;
     OneAtATime panelActions_;

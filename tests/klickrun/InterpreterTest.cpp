@@ -374,3 +374,27 @@ TEST_F(InterpreterTest, LineIsReadInTheAnsiCodePage) {
 
 } // namespace
 } // namespace klickrun::testing
+
+namespace klickrun {
+namespace {
+
+// A long script's editor drops the lines a run consumes from its top; any
+// other change makes it take the lines whole.
+TEST(ScriptLines, RemovingLineZeroIsToldApartFromOtherChanges) {
+    ScriptLines lines({"a", "b", "c", "d"});
+    const unsigned long shape = lines.reshapeRevision();
+    lines.removeFront();
+    lines.removeFront();
+    EXPECT_EQ(lines.reshapeRevision(), shape);
+    EXPECT_EQ(lines.removedFromFront(), 2u);
+    for (const auto& change : std::vector<void (*)(ScriptLines&)>{
+             [](ScriptLines& l) { l.removeAt(1); }, [](ScriptLines& l) { l.setFront("x"); },
+             [](ScriptLines& l) { l.replace({"y"}); }, [](ScriptLines& l) { l.clear(); }}) {
+        const unsigned long before = lines.reshapeRevision();
+        change(lines);
+        EXPECT_NE(lines.reshapeRevision(), before);
+    }
+}
+
+} // namespace
+} // namespace klickrun

@@ -59,7 +59,7 @@ private:
             return send(socket, "HTTP/1.1 302 Found\r\nLocation: " + redirects[path].toUtf8() +
                                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         if (pages.contains(path))
-            return send(socket, head(200, "OK", pages[path].size()) + pages[path]);
+            return send(socket, StaticSiteServer::head(200, "OK", pages[path].size()) + pages[path]);
         if (path.startsWith("/hold/"))
             return;
         if (path.startsWith("/trickle/"))
