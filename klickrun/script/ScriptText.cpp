@@ -95,6 +95,14 @@ std::string ScriptText::upper(std::string_view text) {
     return result;
 }
 
+std::string ScriptText::lower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return result;
+}
+
 bool ScriptText::replaceFirst(std::string& text, std::string_view what, std::string_view with) {
     const std::size_t pos = text.find(what);
     if (pos == std::string::npos)

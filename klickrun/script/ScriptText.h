@@ -23,6 +23,8 @@ public:
     // Everything before the first `separator`; empty when there is none.
     static std::string beforeFirst(std::string_view text, char separator);
     static std::string upper(std::string_view text);
+    // ASCII letters in lower case; other characters as they are.
+    static std::string lower(std::string_view text);
     // A script line quoted in a message: at most kQuotedLine characters, then
     // "…"; control characters (a NUL among them) written as \xNN.
     static constexpr std::size_t kQuotedLine = 200;

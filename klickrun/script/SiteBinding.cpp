@@ -9,14 +9,6 @@ namespace klickrun {
 
 namespace {
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
-
 bool isIpv4(std::string_view host) {
     return !host.empty() && host.find_first_not_of("0123456789.") == std::string_view::npos;
 }
@@ -24,7 +16,7 @@ bool isIpv4(std::string_view host) {
 } // namespace
 
 std::optional<std::string> SiteBinding::siteOf(std::string_view address) const {
-    const std::string text = lower(ScriptText::trim(address));
+    const std::string text = ScriptText::lower(ScriptText::trim(address));
     const std::size_t schemeEnd = text.find("://");
     // An address without a scheme ("www." ...) is opened over http.
     const std::string scheme = schemeEnd == std::string::npos ? "http" : text.substr(0, schemeEnd);
