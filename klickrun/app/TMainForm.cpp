@@ -766,7 +766,7 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
     // The list shows the password as dots; the line is made from the field itself.
     const std::string field =
         position >= 0 && position < static_cast<int>(shownLists_.fields.size())
-            ? ElementEntries::fieldEntry(shownLists_.fields[position].element)
+            ? ElementEntries::fieldEntry(shownLists_.fields[position].element, false)
             : text;
     std::optional<std::string> chosenOption;
     const ElementEntries::ParsedEntry parsed = ElementEntries::parse(field);

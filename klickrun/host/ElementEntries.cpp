@@ -150,11 +150,11 @@ std::string ElementEntries::formEntry(const PageElement& form) {
     return "FORM " + std::to_string(form.index) + ";" + form.name + ";  action: " + form.action;
 }
 
-std::string ElementEntries::fieldEntry(const PageElement& field) {
+std::string ElementEntries::fieldEntry(const PageElement& field, bool passwordAsDots) {
     const bool select = upperCase(field.tag) == "SELECT";
     std::string shown = !select && field.valueReadable ? field.value : field.innerHtml;
     // A password field's value is shown as the page shows it: as dots.
-    if (!select && field.valueReadable && upperCase(field.type) == "PASSWORD")
+    if (passwordAsDots && !select && field.valueReadable && upperCase(field.type) == "PASSWORD")
         shown = SecretMask(field.value).dots();
     return (select ? "SELECT " : "INPUT ") + std::to_string(field.index) + ";" + field.name + ";" +
            shown;

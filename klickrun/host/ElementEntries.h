@@ -70,7 +70,9 @@ public:
     // --- Entries of the four lists.
     static std::string frameEntry(const PageElement& frame);
     static std::string formEntry(const PageElement& form);
-    static std::string fieldEntry(const PageElement& field);
+    // A password field's value as dots unless `passwordAsDots` is false (the
+    // line a double click makes needs the value itself).
+    static std::string fieldEntry(const PageElement& field, bool passwordAsDots = true);
     static std::string linkEntry(const PageElement& link);
     // The four lists from a document's elements in order: tag A gives a link,
     // INPUT and SELECT a field, FORM a form, IFRAME and FRAME a frame; other
