@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,14 +71,22 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t pos, char32_t& cp) {
     return length;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
+std::string readBytes(const std::filesystem::path& file,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw IoError::fromErrno(file, "cannot open the file");
     std::string bytes;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (limit == std::numeric_limits<std::size_t>::max()) {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            bytes.resize(limit);
+            in.read(bytes.data(), static_cast<std::streamsize>(limit));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            in.clear(in.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+        }
     } catch (const std::ios_base::failure&) {
         // The stream reports a read error (a folder, a device failing) by throwing.
         throw IoError::fromErrno(file, "cannot read the file");
@@ -128,9 +137,9 @@ std::string utf16Bytes(std::string_view text, bool bigEndian) {
 // read, never rewritten: each addition is one write at the end of the file.
 class AppendTarget {
 public:
-    explicit AppendTarget(const std::filesystem::path& file) : file_(file) {
+    AppendTarget(const std::filesystem::path& file, unsigned newFileMode) : file_(file) {
         errno = 0;
-        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, newFileMode);
         if (fd_ < 0)
             throw IoError::fromErrno(file, "cannot open the file to add a line");
         struct stat status {};
@@ -268,22 +277,40 @@ std::string TextFile::read(const std::filesystem::path& file) {
     return decode(readBytes(file));
 }
 
+std::string TextFile::readStart(const std::filesystem::path& file, std::size_t bytes) {
+    std::string start = readBytes(file, bytes + 4);
+    if (start.size() > bytes) {
+        // A UTF-8 character cut at the end would make the whole start read as Windows-1252.
+        std::size_t lead = start.size();
+        while (lead > 0 && (static_cast<unsigned char>(start[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0 && static_cast<unsigned char>(start[lead - 1]) >= 0xC0)
+            start.resize(lead - 1);
+    }
+    return decode(start);
+}
+
 std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) {
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file,
-                          const std::vector<std::string>& lines) {
+void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          std::optional<unsigned> newFileMode) {
     std::string content;
     for (const std::string& line : lines) {
         content += utf8ToWindows1252(line);
         content += "\r\n";
     }
-    AtomicFile::write(file, content);
+    AtomicFile::Options options;
+    std::error_code ignored;
+    if (newFileMode && !std::filesystem::exists(file, ignored))
+        options.mode = *newFileMode;
+    AtomicFile::write(file, content, options);
 }
 
-void TextFile::appendLine(const std::filesystem::path& file, std::string_view line) {
-    AppendTarget target(file);
+void TextFile::appendLine(const std::filesystem::path& file, std::string_view line,
+                          unsigned newFileMode) {
+    AppendTarget target(file, newFileMode);
     std::string added;
     if (!target.endsWithLineBreak())
         added = "\r\n";

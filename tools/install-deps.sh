@@ -8,7 +8,7 @@ packages=(
     qtkeychain-qt6-dev qt6-translations-l10n qt6-l10n-tools
     libxtst-dev xvfb xauth dbus libglib2.0-bin libgl1-mesa-dri fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    libzip-dev libsqlite3-dev
+    libzip-dev libsqlite3-dev libpsl-dev
     desktop-file-utils appstream shared-mime-info x11-utils
     dpkg-dev lintian librsvg2-bin man-db bsdextrautils
     python3

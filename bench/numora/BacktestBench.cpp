@@ -41,7 +41,7 @@ public:
 
 class NoOpener : public numora::ReportOpener {
 public:
-    void open(const std::filesystem::path&) override {}
+    bool open(const std::filesystem::path&) override { return true; }
 };
 
 constexpr int kFirstDraw = 39727; // 06.10.2008

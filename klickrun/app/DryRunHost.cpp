@@ -16,6 +16,7 @@ DryRunHost::DryRunHost(std::string bodyHtml) : html(std::move(bodyHtml)) {}
 
 void DryRunHost::navigate(const std::string& address) {
     log.push_back("navigate " + address);
+    pageAddress = address;
     navigationPending = true;
 }
 

@@ -40,6 +40,8 @@ public:
     bool documentLoaded = true;
     std::string html;
     std::string domainName = "localhost";
+    // The address of the page shown: the last one navigated to.
+    std::string pageAddress;
     // Set by navigate, cleared by whoever reports the page complete.
     bool navigationPending = false;
     // The page's forms and elements: every form exists except those named
@@ -70,6 +72,11 @@ public:
 
     bool hasDocument() const override { return documentLoaded; }
     std::string domain() const override { return domainName; }
+    std::string address() const override { return pageAddress; }
+    void setFileChoiceAllowed(bool allowed) override {
+        if (!allowed)
+            log.push_back("no file from this line");
+    }
     std::string bodyInnerHtml() const override { return html; }
     void navigate(const std::string& address) override;
     void execScript(const std::string& code, const std::string& language) override;

@@ -7,11 +7,14 @@
 #include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
+#include "klickrun/browser/PublicSuffixDomains.h"
 #include "klickrun/browser/RunDriver.h"
+#include "klickrun/host/CommandLine.h"
 #include "klickrun/host/RunLog.h"
 #include "klickrun/host/RunLogFolder.h"
 #include "klickrun/host/SurfwerkSettings.h"
 #include "klickrun/script/PageWaits.h"
+#include "klickrun/script/ScriptText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/input/SyntheticInputDevice.h"
 #include "platform/registry/FileRegistryStore.h"
@@ -87,10 +90,7 @@ std::string text2From(const std::filesystem::path& file) {
         throw std::invalid_argument("--text2-file: " + receipt.refusal +
                                     " (a regular file of your own that only you can read, "
                                     "chmod 600, no link, at most 64 KiB)");
-    // A password file usually ends with a line break that is not part of it.
-    while (!secret->empty() && (secret->back() == '\n' || secret->back() == '\r'))
-        secret->pop_back();
-    return *secret;
+    return CommandLine::withoutLineEnd(std::move(*secret));
 }
 
 class Run {
@@ -105,6 +105,7 @@ public:
         view_.show();
         EngineSettings engine;
         engine.decimalSeparator = systemDecimalSeparator();
+        engine.registrableDomains = &PublicSuffixDomains::instance();
         driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
             &view_, page_, screen_, host_, clock_, host_, host_, engine, &screen_});
         log_ = std::make_unique<RunLog>(
@@ -117,6 +118,9 @@ public:
         log_->useFixedFiles(options.log.value_or(std::filesystem::path()),
                             options.picture.value_or(std::filesystem::path()));
         driver_->interpreter().setJournal(log_.get());
+        page_->answerDialogsAtOnce([this](const QString& kind, const QString& text) {
+            reportDialog(kind.toStdString(), text.toStdString());
+        });
     }
 
     ~Run() {
@@ -162,8 +166,27 @@ private:
         variables.ZAHL1 = numberOrZero(options_.zahl1, engine.numbers());
         variables.ZAHL2 = numberOrZero(options_.zahl2, engine.numbers());
         variables.TEXT1 = options_.text1.value_or("");
-        if (options_.text2File)
+        if (options_.text2File) {
             variables.TEXT2 = text2From(*options_.text2File);
+            engine.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+        }
+    }
+
+    // A page's dialog is answered at once and the run goes on; it is told on
+    // standard output and in the run log, at the line that runs.
+    void reportDialog(const std::string& kind, const std::string& text) {
+        const std::string answer =
+            kind == "alert" ? "OK" : kind == "confirm" ? "Abbrechen" : "leere Eingabe";
+        host_.messageBox("JavaScript-" + kind + " der Seite: " + text + " => " + answer);
+        const RunState& state = driver_->interpreter().state();
+        if (!state.runActive)
+            return;
+        JournalEntry entry;
+        entry.t = (clock_.now() - state.runStartedAt).count();
+        entry.line = state.Scriptzeilen.frontNumber();
+        entry.command = "JavaScript-" + kind + ": " + text;
+        entry.outcome = answer;
+        log_->lineDone(entry);
     }
 
     // Opens the page of --page before the first line. A page that does not

@@ -134,6 +134,25 @@ void ScriptPanel::showLines(const std::vector<std::string>& lines) {
     editedByUser_ = false;
 }
 
+std::size_t ScriptPanel::lineCount() const {
+    return static_cast<std::size_t>(Memo1_->document()->blockCount());
+}
+
+void ScriptPanel::removeFirstLines(std::size_t count) {
+    QTextCursor cursor(Memo1_->document());
+    cursor.movePosition(QTextCursor::Start);
+    const bool all = count >= static_cast<std::size_t>(Memo1_->document()->blockCount());
+    if (all)
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    else
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                            static_cast<int>(count));
+    showing_ = true;
+    cursor.removeSelectedText();
+    showing_ = false;
+    editedByUser_ = false;
+}
+
 void ScriptPanel::insertLines(const std::vector<std::string>& lines) {
     QTextCursor cursor = Memo1_->textCursor();
     cursor.movePosition(QTextCursor::StartOfBlock);

@@ -20,6 +20,10 @@ public:
     std::vector<std::string> lines() const;
     // Shows `lines` without counting it as the user's edit.
     void showLines(const std::vector<std::string>& lines);
+    // The first `count` lines go, the rest stays as it is shown.
+    void removeFirstLines(std::size_t count);
+    // The lines the editor shows (an empty editor shows one empty line).
+    std::size_t lineCount() const;
     // Inserts `lines` in their order at the caret's line, above the line that held the caret.
     void insertLines(const std::vector<std::string>& lines);
     // The recorder's edits; like the user's, a run takes them over.

@@ -16,6 +16,7 @@
 #include "klickrun/app/WaitBoundsDialog.h"
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
+#include "klickrun/browser/PublicSuffixDomains.h"
 #include "klickrun/browser/WebPage.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/ElementEntries.h"
@@ -25,9 +26,11 @@
 #include "klickrun/script/Interpreter.h"
 #include "klickrun/script/ScriptFile.h"
 #include "platform/input/InputDevice.h"
+#include "platform/secrets/DumpProtection.h"
 #include "platform/secrets/PrivateHandOver.h"
 #include "platform/session/ScreenSaverInhibitor.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,6 +88,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     screen_ = std::make_unique<InputScreen>(input_, *this);
     EngineSettings engine;
     engine.decimalSeparator = decimalSeparator_;
+    engine.registrableDomains = &PublicSuffixDomains::instance();
     // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
     driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
         Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine, screen_.get()});
@@ -372,6 +376,11 @@ void TMainForm::evaluateCommandLine() {
     const quellmar::HandOverReceipt handOver = quellmar::PrivateHandOver::receiveFromEnvironment();
     result.takePrivateText2(handOver.taken());
     result.presets.applyTo(interpreter().variables());
+    // TEXT2 from outside is the portal password, whichever way it came.
+    if (result.presets.TEXT2) {
+        interpreter().state().origins.TEXT2 = TextOrigin::handedOverPassword();
+        quellmar::DumpProtection::secretHeld();
+    }
     if (result.kind == CommandLine::Kind::Automat)
         automat_->startWithStoredSlots();
     if (result.kind == CommandLine::Kind::Edit)
@@ -411,7 +420,18 @@ void TMainForm::showEngineLines() {
     if (lines.revision() == shownRevision_)
         return;
     shownRevision_ = lines.revision();
-    scriptPanel_->showLines(lines.toVector());
+    // A run mostly drops its first line: the editor drops it too rather than
+    // taking the whole script again at every tick.
+    const bool onlyFrontRemoved =
+        lines.reshapeRevision() == shownReshape_ && lines.removedFromFront() >= shownRemoved_;
+    if (onlyFrontRemoved)
+        scriptPanel_->removeFirstLines(lines.removedFromFront() - shownRemoved_);
+    // The editor showed something else meanwhile (a loaded file): it takes the lines whole.
+    if (!onlyFrontRemoved || scriptPanel_->lineCount() != std::max<std::size_t>(lines.size(), 1)) {
+        scriptPanel_->showLines(lines.toVector());
+        shownReshape_ = lines.reshapeRevision();
+    }
+    shownRemoved_ = lines.removedFromFront();
 }
 
 // Timer1 fired: the interpreter performs the next line of the running script.
@@ -537,16 +557,13 @@ void TMainForm::variableChanged(Variable variable, const std::string& text) {
     emit variablePublished(variable, fromStd(text));
 }
 
+// The run hides TEXT2 in what the line that holds it shows; other texts are shown as they are.
 void TMainForm::status(const std::string& text) {
-    bar_->StatusText->setText(fromStd(secretMask().hide(text)));
+    bar_->StatusText->setText(fromStd(text));
 }
 
 void TMainForm::label(const std::string& text) {
-    bar_->Label1->setText(fromStd(secretMask().hide(text)));
-}
-
-SecretMask TMainForm::secretMask() const {
-    return SecretMask(driver_->interpreter().state().variables.TEXT2);
+    bar_->Label1->setText(fromStd(text));
 }
 
 void TMainForm::caption(const std::string& text) {
@@ -669,9 +686,9 @@ void TMainForm::fillElementLists() {
     elementPanel_->clearAll();
     shownLists_ = {};
     try {
-        showLists(ElementEntries::fill(page().allElements(""), secretMask()), true);
+        showLists(ElementEntries::fill(page().allElements("")), true);
         interpreter().state().AktuelleDomain = page().domain();
-        bar_->Address->setEditText(Browser_->url().toString());
+        bar_->Address->setEditText(page().shownAddress(Browser_->url().toString()));
     } catch (const std::exception&) {
         // An error while the lists are filled ends the filling without a message.
     }
@@ -706,12 +723,10 @@ void TMainForm::refillFromFrame(int position, const std::string& entry) {
     frame = ElementEntries::chosenName(entry, position);
     // The frame is looked up by name first, then by its place in the list.
     try {
-        showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
+        showLists(ElementEntries::fill(page().allElements(frame)), false);
     } catch (const std::exception&) {
         try {
-            showLists(ElementEntries::fill(page().allElements(std::to_string(position)),
-                                           secretMask()),
-                      false);
+            showLists(ElementEntries::fill(page().allElements(std::to_string(position))), false);
         } catch (const std::exception& error) {
             status(error.what());
         }
@@ -729,7 +744,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
                                      fromStd("Kann Formular " + AktuellesFormular_ + " nicht finden"));
             return;
         }
-        const ElementEntries::Lists lists = ElementEntries::fill(*fields, secretMask());
+        const ElementEntries::Lists lists = ElementEntries::fill(*fields);
         std::vector<std::string> texts;
         for (const ElementEntries::ListEntry& field : lists.fields)
             texts.push_back(field.text);
@@ -739,7 +754,7 @@ void TMainForm::refillFromForm(int position, const std::string& entry) {
         // A form that cannot be read: the lists show the whole target document again.
         AktuellesFormular_.clear();
         guarded([&] {
-            showLists(ElementEntries::fill(page().allElements(frame), secretMask()), false);
+            showLists(ElementEntries::fill(page().allElements(frame)), false);
         });
     }
 }
@@ -758,7 +773,7 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
     // The list shows the password as dots; the line is made from the field itself.
     const std::string field =
         position >= 0 && position < static_cast<int>(shownLists_.fields.size())
-            ? ElementEntries::fieldEntry(shownLists_.fields[position].element)
+            ? ElementEntries::fieldEntry(shownLists_.fields[position].element, false)
             : text;
     std::optional<std::string> chosenOption;
     const ElementEntries::ParsedEntry parsed = ElementEntries::parse(field);
@@ -772,7 +787,8 @@ void TMainForm::onEntryDoubleClicked(ElementPanel::List list, int position, cons
         chosenOption = ElementEntries::optionValue(chosen->toStdString());
     }
     scriptPanel_->insertLines(ElementEntries::fieldLines(
-        field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption, secretMask()));
+        field, interpreter().state().AktuellerFrame, AktuellesFormular_, chosenOption,
+        interpreter().state().variables.TEXT2));
 }
 
 // Panel1 clicked: two seconds later the element under the mouse is described.
@@ -797,8 +813,7 @@ void TMainForm::showElementInfo() {
             return;
         // The page's source is shown as text, one value a line.
         QMessageBox box(QMessageBox::Information, kCaption,
-                        fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y},
-                                                                   secretMask())),
+                        fromStd(ElementEntries::elementInformation(*element, {cursor.x, cursor.y})),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -829,7 +844,7 @@ void TMainForm::updateHoverDisplay() {
                                    // One line of the status bar: the source with its line breaks folded.
                                    if (panel)
                                        panel->setText(
-                                           element ? fromStd(secretMask().hide(element->outerHtml))
+                                           element ? fromStd(element->outerHtml)
                                                          .simplified()
                                                    : QString());
                                });
@@ -843,14 +858,14 @@ void TMainForm::showSourceView() {
         const std::string body = page().bodyInnerHtml();
         if (body.empty() || body == "0")
             return;
-        Memo2_->setPlainText(fromStd(secretMask().hide(body)));
+        Memo2_->setPlainText(fromStd(body));
         setSourceViewVisible(true);
     });
 }
 
 void TMainForm::writeElementDump() {
     guarded([this] {
-        ElementEntries::writeDump(kElementDumpFile, page().allElements(""), secretMask());
+        ElementEntries::writeDump(kElementDumpFile, page().allElements(""));
         status(std::string("Elemente nach ") + kElementDumpFile + " geschrieben");
     });
 }

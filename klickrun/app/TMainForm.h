@@ -178,8 +178,6 @@ private:
     // Runs `action`; a core error is shown in a message box and the window goes on.
     template <typename Action> void guarded(Action action);
     void applyKeepAwake();
-    // TEXT2 (the portal's password) as dots in what the window shows and writes.
-    SecretMask secretMask() const;
 
     std::filesystem::path programFolder_;
     quellmar::RegistryStore& settingsStore_;
@@ -217,6 +215,9 @@ private:
     QTimer hoverTimer_;
     QPoint lastHoverPoint_;
     unsigned long shownRevision_ = 0;
+    // The lines' reshape revision and front removals the editor shows.
+    unsigned long shownReshape_ = static_cast<unsigned long>(-1);
+    unsigned long shownRemoved_ = 0;
     AddressList addresses_;
     KeepAwake keepAwake_;
     OneAtATime panelActions_;

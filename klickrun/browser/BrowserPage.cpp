@@ -42,4 +42,27 @@ QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList& 
     return answer;
 }
 
+void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& text) {
+    if (!dialogReport_)
+        return QWebEnginePage::javaScriptAlert(securityOrigin, text);
+    dialogReport_("alert", text);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& text) {
+    if (!dialogReport_)
+        return QWebEnginePage::javaScriptConfirm(securityOrigin, text);
+    dialogReport_("confirm", text);
+    return false;
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& text,
+                                   const QString& defaultValue, QString* result) {
+    if (!dialogReport_)
+        return QWebEnginePage::javaScriptPrompt(securityOrigin, text, defaultValue, result);
+    dialogReport_("prompt", text);
+    if (result)
+        result->clear();
+    return true;
+}
+
 } // namespace klickrun

@@ -25,6 +25,12 @@ public:
     // The next file chooser of the page gets `file` without asking the user;
     // an empty name asks the user again.
     void answerNextFileChooser(const QString& file) { chosenFile_ = file; }
+    // Gets the dialog's kind ("alert", "confirm", "prompt") and its text.
+    using DialogReport = std::function<void(const QString& kind, const QString& text)>;
+    // Without a window nobody can close a dialog: each is answered at once
+    // (alert OK, confirm Abbrechen, prompt an empty text) and reported. Without
+    // this, the view shows them as dialogs.
+    void answerDialogsAtOnce(DialogReport report) { dialogReport_ = std::move(report); }
 
 signals:
     // Before the decision, for every request, in any frame.
@@ -40,12 +46,17 @@ protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
                             const QStringList& acceptedMimeTypes) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& text) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& text) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& text,
+                          const QString& defaultValue, QString* result) override;
 
 private:
     void refuseNewWindow(QWebEngineNewWindowRequest& request);
 
     NavigationFilter filter_;
     QString chosenFile_;
+    DialogReport dialogReport_;
 };
 
 } // namespace klickrun

@@ -62,10 +62,11 @@ void RunDriver::connectBrowser(BrowserPage* browserPage) {
         QString address = view_->url().toString();
         if (address.isEmpty())
             address = completion_.requestedAddress().toString();
+        address = page_.shownAddress(address);
         afterBrowserEvent([this, address] { onNavigationFailed(address); });
     });
     connect(&completion_, &PageCompletion::stoppedByUser, this, [this] {
-        const QString address = completion_.requestedAddress().toString();
+        const QString address = page_.shownAddress(completion_.requestedAddress().toString());
         afterBrowserEvent([this, address] { onLoadStoppedByUser(address); });
     });
     connect(&completion_, &PageCompletion::timedOut, this,

@@ -107,6 +107,10 @@ std::string WebPage::domain() const {
         .toStdString();
 }
 
+std::string WebPage::address() const {
+    return runner_.page()->url().toString().toStdString();
+}
+
 std::string WebPage::bodyInnerHtml() const {
     if (runner_.page()->url().isEmpty())
         return {};
@@ -116,9 +120,24 @@ std::string WebPage::bodyInnerHtml() const {
 }
 
 void WebPage::navigate(const std::string& address) {
+    navigateShowing(address, address);
+}
+
+void WebPage::navigateShowing(const std::string& address, const std::string& shown) {
     const QString typed = qt(address);
-    emit addressRequested(typed);
-    runner_.page()->load(QUrl::fromUserInput(typed));
+    const QUrl url = QUrl::fromUserInput(typed);
+    hiddenAddress_ = address == shown ? QString() : url.toString();
+    shownForm_ = qt(shown);
+    emit addressRequested(qt(shown));
+    runner_.page()->load(url);
+}
+
+QString WebPage::shownAddress(const QString& address) const {
+    if (hiddenAddress_.isEmpty())
+        return address;
+    if (address == hiddenAddress_ || QUrl::fromUserInput(address).toString() == hiddenAddress_)
+        return shownForm_;
+    return address;
 }
 
 void WebPage::execScript(const std::string& code, const std::string& language) {
@@ -179,6 +198,10 @@ bool WebPage::setIndexedElement(const std::string& frame, int index, const std::
 // holds the file, so that a submit on the next line cannot send the form
 // without it.
 bool WebPage::fillFileField(const QString& topDocumentItem, const QString& value) {
+    if (!fileChoiceAllowed_)
+        throw PageError("Das Dateifeld " + topDocumentItem.toStdString() +
+                        " bekommt keine Datei: ein Wert von der Seite nennt keine Datei zum "
+                        "Hochladen");
     isolated(bridge_scripts::focusTopDocumentItem(topDocumentItem), "focusing a file field");
     const auto keyArrived = [this] {
         return isolated(bridge_scripts::keyArrivedAtFocusedItem(), "asking whether a key arrived")

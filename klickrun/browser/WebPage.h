@@ -46,9 +46,14 @@ public:
     // with something in its body.
     bool hasDocument() const override;
     std::string domain() const override;
+    std::string address() const override;
     std::string bodyInnerHtml() const override;
     // Announces the address (addressRequested) and loads it as typed.
     void navigate(const std::string& address) override;
+    void navigateShowing(const std::string& address, const std::string& shown) override;
+    // How the program shows `address`: with the password hidden when it is
+    // the address of the last navigation that held it.
+    QString shownAddress(const QString& address) const;
     // language: "javascript" or "jscript" in any case; anything else is a PageError.
     void execScript(const std::string& code, const std::string& language) override;
     void scrollBy(int dx, int dy) override;
@@ -75,6 +80,7 @@ public:
     bool hasFunction(const std::string& name) const override;
     // The program answers elementInfoRequested: it knows the cursor and the layout.
     void serveElementInfo() override;
+    void setFileChoiceAllowed(bool allowed) override { fileChoiceAllowed_ = allowed; }
 
     // Every element of the document of `frame` (empty: top) in source order.
     std::vector<PageElement> allElements(const std::string& frame) const;
@@ -113,6 +119,10 @@ private:
     Screen* pointer_ = nullptr;
     std::string cover_;
     std::optional<std::chrono::steady_clock::time_point> lastBridgeNavigation_;
+    // The address of the last navigation whose shown form differs, and that form.
+    bool fileChoiceAllowed_ = true;
+    QString hiddenAddress_;
+    QString shownForm_;
 };
 
 } // namespace klickrun

@@ -64,7 +64,15 @@ void CommandLine::Presets::applyTo(ScriptVariables& variables) const {
 
 void CommandLine::takePrivateText2(std::optional<std::string> text) {
     if (kind == Kind::Script && text)
-        presets.TEXT2 = std::move(*text);
+        presets.TEXT2 = withoutLineEnd(std::move(*text));
+}
+
+std::string CommandLine::withoutLineEnd(std::string password) {
+    if (password.ends_with('\n'))
+        password.pop_back();
+    if (password.ends_with('\r'))
+        password.pop_back();
+    return password;
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args,

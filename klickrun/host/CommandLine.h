@@ -62,7 +62,10 @@ struct CommandLine {
     // command line (Numora starts a script this way): it becomes TEXT2 of a
     // script start, over a TEXT2 given as a parameter. Nothing changes for
     // other forms or without a handed-over text.
+    // One trailing line end (LF or CR LF), which a password file usually
+    // ends with, is not part of the password.
     void takePrivateText2(std::optional<std::string> text);
+    static std::string withoutLineEnd(std::string password);
 };
 
 } // namespace klickrun

@@ -139,9 +139,12 @@ std::string ElementEntries::formEntry(const PageElement& form) {
     return "FORM " + std::to_string(form.index) + ";" + form.name + ";  action: " + form.action;
 }
 
-std::string ElementEntries::fieldEntry(const PageElement& field) {
+std::string ElementEntries::fieldEntry(const PageElement& field, bool passwordAsDots) {
     const bool select = upperCase(field.tag) == "SELECT";
-    const std::string& shown = !select && field.valueReadable ? field.value : field.innerHtml;
+    std::string shown = !select && field.valueReadable ? field.value : field.innerHtml;
+    // A password field's value is shown as the page shows it: as dots.
+    if (passwordAsDots && !select && field.valueReadable && upperCase(field.type) == "PASSWORD")
+        shown = SecretMask(field.value).dots();
     return (select ? "SELECT " : "INPUT ") + std::to_string(field.index) + ";" + field.name + ";" +
            shown;
 }
@@ -150,19 +153,18 @@ std::string ElementEntries::linkEntry(const PageElement& link) {
     return "LINK " + std::to_string(link.index) + ";" + link.href + link.name + ";";
 }
 
-ElementEntries::Lists ElementEntries::fill(const std::vector<PageElement>& elements,
-                                           const SecretMask& mask) {
+ElementEntries::Lists ElementEntries::fill(const std::vector<PageElement>& elements) {
     Lists lists;
     for (const PageElement& element : elements) {
         const std::string tag = upperCase(element.tag);
         if (tag == "A")
-            lists.links.push_back({mask.hide(linkEntry(element)), element});
+            lists.links.push_back({linkEntry(element), element});
         else if (tag == "INPUT" || tag == "SELECT")
-            lists.fields.push_back({mask.hide(fieldEntry(element)), element});
+            lists.fields.push_back({fieldEntry(element), element});
         else if (tag == "FORM")
-            lists.forms.push_back({mask.hide(formEntry(element)), element});
+            lists.forms.push_back({formEntry(element), element});
         else if (tag == "IFRAME" || tag == "FRAME")
-            lists.frames.push_back({mask.hide(frameEntry(element)), element});
+            lists.frames.push_back({frameEntry(element), element});
     }
     return lists;
 }
@@ -185,9 +187,12 @@ std::vector<std::string>
 ElementEntries::fieldLines(std::string_view entry, std::string_view aktuellerFrame,
                            std::string_view aktuellesFormular,
                            const std::optional<std::string>& chosenOption,
-                           const SecretMask& mask) {
+                           const std::string& password) {
     const ParsedEntry parsed = parse(entry);
-    const std::string value = mask.replace(fieldValue(parsed, chosenOption), "[TEXT2]");
+    std::string value = fieldValue(parsed, chosenOption);
+    // A field that holds the password gets its placeholder; other values stay whole.
+    if (!password.empty() && value == password)
+        value = "[TEXT2]";
     std::vector<std::string> lines;
     if (!aktuellerFrame.empty())
         lines.push_back("FRAME:" + std::string(aktuellerFrame));
@@ -242,8 +247,7 @@ ElementEntries::ViewportPoint ElementEntries::viewportPoint(ScreenPoint cursor, 
     return {cursor.x - windowLeft - scriptPanelWidth, cursor.y - windowTop - kCaptionHeight};
 }
 
-std::string ElementEntries::elementInformation(const PageElement& element, ScreenPoint cursor,
-                                               const SecretMask& mask) {
+std::string ElementEntries::elementInformation(const PageElement& element, ScreenPoint cursor) {
     const std::vector<std::string> lines = {"Position: x" + std::to_string(cursor.x) + "  y" +
                                                 std::to_string(cursor.y),
                                             "Name: " + element.tag,
@@ -256,7 +260,7 @@ std::string ElementEntries::elementInformation(const PageElement& element, Scree
     std::string text = lines.front();
     for (std::size_t i = 1; i < lines.size(); ++i)
         text += "\n" + lines[i];
-    return mask.hide(text);
+    return text;
 }
 
 std::string ElementEntries::dumpLine(const PageElement& element) {
@@ -269,10 +273,10 @@ std::string ElementEntries::dumpLine(const PageElement& element) {
 }
 
 void ElementEntries::writeDump(const std::filesystem::path& file,
-                               const std::vector<PageElement>& elements, const SecretMask& mask) {
+                               const std::vector<PageElement>& elements) {
     std::vector<std::string> lines;
     for (const PageElement& element : elements)
-        for (std::string& line : quellmar::TextFile::splitLines(mask.hide(dumpLine(element))))
+        for (std::string& line : quellmar::TextFile::splitLines(dumpLine(element)))
             lines.push_back(std::move(line));
     quellmar::TextFile::writeLines(file, lines);
 }

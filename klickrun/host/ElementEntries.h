@@ -70,12 +70,15 @@ public:
     // --- Entries of the four lists.
     static std::string frameEntry(const PageElement& frame);
     static std::string formEntry(const PageElement& form);
-    static std::string fieldEntry(const PageElement& field);
+    // A password field's value as dots unless `passwordAsDots` is false (the
+    // line a double click makes needs the value itself).
+    static std::string fieldEntry(const PageElement& field, bool passwordAsDots = true);
     static std::string linkEntry(const PageElement& link);
     // The four lists from a document's elements in order: tag A gives a link,
     // INPUT and SELECT a field, FORM a form, IFRAME and FRAME a frame; other
     // tags nothing. For a chosen form, pass its elements and take `fields`.
-    static Lists fill(const std::vector<PageElement>& elements, const SecretMask& mask = {});
+    // A password field's value shows as dots; every other text as it is.
+    static Lists fill(const std::vector<PageElement>& elements);
 
     static ParsedEntry parse(std::string_view entry);
 
@@ -92,14 +95,14 @@ public:
     // `aktuellesFormular` not blank the field is addressed in that form by
     // its name (its number when the name is blank): "FORM:" form "," name "," value;
     // otherwise by its number: "INDEX:INDEX," i "," value, because index
-    // addressing can only resolve a number. The secret of `mask` becomes
-    // the placeholder "[TEXT2]", so the editor and the saved script never
-    // hold it, and the line still sets it when it runs.
+    // addressing can only resolve a number. A value that is the `password`
+    // (TEXT2) becomes the placeholder "[TEXT2]", so the editor and the saved
+    // script never hold it, and the line still sets it when it runs.
     static std::vector<std::string> fieldLines(std::string_view entry,
                                                std::string_view aktuellerFrame,
                                                std::string_view aktuellesFormular,
                                                const std::optional<std::string>& chosenOption = {},
-                                               const SecretMask& mask = {});
+                                               const std::string& password = {});
 
     // Link list double click on the entry text alone: the text between the
     // first and second ";" trimmed, when it holds "/", as a navigation line;
@@ -127,9 +130,8 @@ public:
     static ViewportPoint viewportPoint(ScreenPoint cursor, int windowLeft, int windowTop,
                                        int scriptPanelWidth);
     // "Element an der Mouse-Position": the message text, one value a line
-    // (lines separated by "\n"), the secret as dots.
-    static std::string elementInformation(const PageElement& element, ScreenPoint cursor,
-                                          const SecretMask& mask = {});
+    // (lines separated by "\n").
+    static std::string elementInformation(const PageElement& element, ScreenPoint cursor);
 
     // One line of "Elemente.txt": tag ";" i ";" inner HTML ";" name ";"
     // (inner text when the inner HTML is not readable), or tag ";" i ";" id
@@ -137,9 +139,9 @@ public:
     static std::string dumpLine(const PageElement& element);
     // Writes the dump lines of all elements (CR LF, Windows-1252, replacing
     // the file); line breaks inside an element's text become line ends of the
-    // file; the secret is written as dots. Throws quellmar::IoError naming the file.
+    // file. Throws quellmar::IoError naming the file.
     static void writeDump(const std::filesystem::path& file,
-                          const std::vector<PageElement>& elements, const SecretMask& mask = {});
+                          const std::vector<PageElement>& elements);
 };
 
 } // namespace klickrun

@@ -65,6 +65,7 @@ void RunLog::runStarted(const std::string&) {
     if (!writable_)
         return;
     // Each run starts its file afresh.
+    written_ = 0;
     std::ofstream file(log_, std::ios::binary | std::ios::trunc);
     writable_ = static_cast<bool>(file);
 }
@@ -92,13 +93,20 @@ void RunLog::runEnded() {
     writable_ = false;
 }
 
+// A run that never ends (a script that chains to itself) must not fill the disk.
 void RunLog::append(const std::string& line) {
     if (!writable_)
         return;
+    static const std::string kFull = "{\"log\":\"Lauflog voll: nach " +
+                                     std::to_string(kLargestLog / 1000 / 1000) +
+                                     " MB wird nichts mehr geschrieben\"}";
+    const bool full = written_ + line.size() + 1 + kFull.size() + 1 > kLargestLog;
+    const std::string& record = full ? kFull : line;
     std::ofstream file(log_, std::ios::binary | std::ios::app);
-    file << line << '\n';
+    file << record << '\n';
     file.flush();
-    writable_ = static_cast<bool>(file);
+    written_ += record.size() + 1;
+    writable_ = static_cast<bool>(file) && !full;
 }
 
 } // namespace klickrun

@@ -2,6 +2,7 @@
 
 #include "klickrun/script/RunJournal.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,9 @@ public:
 
     static std::string toJson(const JournalEntry& entry);
 
+    // A log grows no further than this; its last record says so.
+    static constexpr std::uintmax_t kLargestLog = 20 * 1000 * 1000;
+
 private:
     void append(const std::string& line);
 
@@ -49,6 +53,7 @@ private:
     std::string lastFailure_;
     // A log that cannot be written must not stop the run: it is given up.
     bool writable_ = false;
+    std::uintmax_t written_ = 0;
 };
 
 } // namespace klickrun

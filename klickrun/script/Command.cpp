@@ -24,6 +24,10 @@ bool isAddress(std::string_view line) {
 
 } // namespace
 
+bool Command::isAddressLine(std::string_view line) {
+    return isAddress(line);
+}
+
 bool Command::matches(std::string_view line) const {
     switch (match) {
     case Match::Whole:
@@ -31,7 +35,7 @@ bool Command::matches(std::string_view line) const {
     case Match::Contains:
         return ScriptText::contains(line, keyword);
     case Match::Address:
-        return isAddress(line);
+        return isAddressLine(line);
     case Match::QksFile:
         return ScriptText::contains(ScriptText::upper(line), keyword);
     case Match::AnyLine:

@@ -49,6 +49,8 @@ struct Command {
     CommandHandler handler;
 
     bool matches(std::string_view line) const;
+    // Whether a trimmed line is an address line (Match::Address).
+    static bool isAddressLine(std::string_view line);
 };
 
 } // namespace klickrun

@@ -10,6 +10,9 @@ namespace klickrun {
 namespace {
 
 constexpr std::size_t kSaveDatenLength = 10; // "SAVEDATEN:"
+// The data may hold what a portal shows only to its user: files of the
+// script's own are the user's alone.
+constexpr unsigned kPrivateFileMode = 0600;
 
 // Runs `write`; an error names the file as the script wrote it, not the
 // temporary file the replacement goes through.
@@ -29,10 +32,13 @@ template <typename Write> void writeNamed(RunContext& run, const std::string& na
 Step DataFileCommands::SAVEDATEN(RunContext& run, const std::string& line) {
     const std::string name = ScriptText::dropChars(line, kSaveDatenLength);
     const ScriptVariables& v = run.variables();
-    const std::vector<std::string> lines = {v.TEXT1, run.numbers.format(v.ZAHL1), v.TEXT2,
-                                            run.numbers.format(v.ZAHL2)};
+    // A handed-over password is never written: its line stays empty.
+    const TextOrigins& origins = run.state.origins;
+    const std::vector<std::string> lines = {
+        origins.TEXT1.handedOver ? std::string() : v.TEXT1, run.numbers.format(v.ZAHL1),
+        origins.TEXT2.handedOver ? std::string() : v.TEXT2, run.numbers.format(v.ZAHL2)};
     writeNamed(run, name, [&](const std::filesystem::path& file) {
-        quellmar::TextFile::writeLines(file, lines);
+        quellmar::TextFile::writeLines(file, lines, kPrivateFileMode);
     });
     run.lines().removeFront();
     return Step::Done;
@@ -44,9 +50,10 @@ Step DataFileCommands::ADDDATENZEILE(RunContext& run, const std::string& line) {
     if (semicolon == std::string::npos)
         throw quellmar::IoError(argument, "no \";\" between the file name and the line to add");
     const std::string name = argument.substr(0, semicolon);
-    const std::string text = argument.substr(semicolon + 1);
+    const std::string text =
+        run.lineOrigin().handedOver ? std::string() : argument.substr(semicolon + 1);
     writeNamed(run, name, [&](const std::filesystem::path& file) {
-        quellmar::TextFile::appendLine(file, text);
+        quellmar::TextFile::appendLine(file, text, kPrivateFileMode);
     });
     run.lines().removeFront();
     return Step::Done;

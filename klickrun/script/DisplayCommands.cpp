@@ -22,6 +22,19 @@ Step scroll(RunContext& run, const std::string& line, bool horizontal) {
     return Step::Done;
 }
 
+// A message window shows no more than a person reads; a huge file would
+// hold the window (and the memory) for minutes.
+constexpr std::size_t kLargestMessage = 64 * 1024;
+
+std::string shownPart(const std::string& text) {
+    if (text.size() <= kLargestMessage)
+        return text;
+    std::size_t end = kLargestMessage;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "\n\n[… der Text wurde nach 64 KB abgeschnitten]";
+}
+
 int widthArgument(const std::string& line) {
     return NumberFormat::parseIntOrThrow(ScriptText::afterFirst(line, '='));
 }
@@ -52,7 +65,9 @@ Step DisplayCommands::MELDUNG(RunContext& run, const std::string& line) {
     const std::string text = ScriptText::afterFirst(line, ':');
     if (!text.empty()) {
         const bool isFile = run.isExistingFile(text);
-        run.host.dialogs.messageWindow(isFile ? quellmar::TextFile::read(run.resolve(text)) : text);
+        run.host.dialogs.messageWindow(
+            shownPart(isFile ? quellmar::TextFile::readStart(run.resolve(text), kLargestMessage)
+                             : text));
     }
     run.lines().removeFront();
     return Step::Done;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klickrun/script/RegistrableDomains.h"
 #include "klickrun/script/WaitBounds.h"
 
 #include <filesystem>
@@ -14,6 +15,9 @@ struct EngineSettings {
     std::filesystem::path currentFolder;
     // The waits every run starts with.
     WaitBounds waits;
+    // The public-suffix rule for the sites the password is bound to; none:
+    // every host is a site of its own.
+    const RegistrableDomains* registrableDomains = nullptr;
 };
 
 } // namespace klickrun

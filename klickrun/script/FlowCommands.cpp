@@ -104,7 +104,9 @@ Step FlowCommands::scriptFile(RunContext& run, const std::string& line) {
         ScriptFile::findIgnoringCase(run.resolve(line));
     if (!script)
         return Step::NotConsumed;
-    run.lines().replace(ScriptFile::read(*script));
+    const std::vector<std::string> lines = ScriptFile::read(*script);
+    run.sites.add(lines);
+    run.lines().replace(lines);
     return Step::Done;
 }
 

@@ -7,12 +7,14 @@
 #include "klickrun/script/KeyboardCommands.h"
 #include "klickrun/script/SearchCommands.h"
 #include "klickrun/script/FlowCommands.h"
+#include "klickrun/script/KeyboardCommands.h"
 #include "klickrun/script/PageCommands.h"
 #include "klickrun/script/PageGoneError.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/ScriptFile.h"
-#include "klickrun/script/SecretMask.h"
 #include "klickrun/script/ScriptText.h"
+
+#include <stdexcept>
 
 namespace klickrun {
 
@@ -56,6 +58,7 @@ void Interpreter::startFromScheduler(const std::filesystem::path& script) {
 
 void Interpreter::startTest() {
     ScriptFile::write(testScript(), run_.state.Scriptzeilen.toVector());
+    run_.sites.reset(run_.state.Scriptzeilen.toVector());
     run_.host.publisher.status("Script nach Test.qks gespeichert");
     run_.host.publisher.status("Test gestartet");
     run_.host.window.setEditorVisible(true);
@@ -115,8 +118,11 @@ TickResult Interpreter::Timer1Timer() {
         // A failure outside a command (the page gone while it was asked for
         // its document) must not leave the run standing with its timer off.
         abortRun(error.what());
+        run_.beginLine({});
         return TickResult::Failed;
     }
+    // What comes between ticks shows no line's values, so nothing is hidden in it.
+    run_.beginLine({});
     watchForStall(result);
     return result;
 }
@@ -128,7 +134,8 @@ std::string Interpreter::abortRun(const std::string& reason) {
     const ScriptLines& lines = run_.state.Scriptzeilen;
     const bool pageLine = awaitedPage_.has_value();
     tickLineNumber_ = pageLine ? awaitedPage_->first : lines.frontNumber();
-    const std::string line = pageLine ? awaitedPage_->second : frontLineForMessage();
+    const std::string line =
+        pageLine ? ScriptText::forMessage(awaitedPage_->second) : frontLineForMessage();
     loadingEntry_.reset();
     std::string message = "Script angehalten in Zeile " + std::to_string(tickLineNumber_) +
                           " (" + line + "): " + reason;
@@ -144,8 +151,8 @@ std::string Interpreter::frontLineForMessage() const {
     const ScriptLines& lines = run_.state.Scriptzeilen;
     if (lines.empty())
         return {};
-    return maskSecret(run_.substitutePlaceholders(
-        ScriptText::toAnsi(ScriptText::trim(lines.front()))));
+    return ScriptText::forMessage(
+        run_.shownForm(ScriptText::toAnsi(ScriptText::trim(lines.front()))));
 }
 
 void Interpreter::onBeforeNavigate() {
@@ -189,6 +196,7 @@ void Interpreter::loadScript(const std::filesystem::path& script) {
     // A missing script is reported under the name it was given.
     run_.state.Scriptzeilen.replace(
         ScriptFile::read(ScriptFile::findIgnoringCase(named).value_or(named)));
+    run_.sites.reset(run_.state.Scriptzeilen.toVector());
 }
 
 void Interpreter::beginRun(const std::string& caption) {
@@ -254,6 +262,7 @@ TickResult Interpreter::dispatch(std::string line) {
     bool hasDocument = true;
     waitedForDocument_ = false;
     pageLineWithoutDocument_ = false;
+    run_.beginLine(line);
     for (const Command& command : CommandTable::commands()) {
         if (command.phase != Phase::Switch && !substituted) {
             line = run_.substitutePlaceholders(std::move(line));
@@ -279,6 +288,7 @@ TickResult Interpreter::dispatch(std::string line) {
             run_.state.timer.enabled = true;
             return TickResult::Waiting;
         }
+        bindPasswordToOwnSites(command, line);
         return execute(command, line);
     }
     return TickResult::NotConsumed;
@@ -289,11 +299,11 @@ TickResult Interpreter::execute(const Command& command, const std::string& line)
         const TickResult result = afterStep(command.handler(run_, line));
         noteEffects(command, line, result);
         if (result == TickResult::WaitingForPage) {
-            awaitedPage_.emplace(tickLineNumber_, maskSecret(line));
-            loadingEntry_.emplace(entryForFront(maskSecret(line), "navigated"),
+            awaitedPage_.emplace(tickLineNumber_, run_.shownLine());
+            loadingEntry_.emplace(entryForFront(run_.shownLine(), "navigated"),
                                   run_.host.clock.now());
         } else {
-            journalLine(command, line, result, {});
+            journalLine(command, result, {});
         }
         return result;
     } catch (const PageGoneError&) {
@@ -303,15 +313,36 @@ TickResult Interpreter::execute(const Command& command, const std::string& line)
         if (command.onError == OnError::Stop) {
             std::string note;
             if (journal_)
-                note = journal_->runFailed(entryForFront(maskSecret(line), error.what()));
+                note = journal_->runFailed(entryForFront(run_.shownLine(), error.what()));
             run_.host.dialogs.errorBox(error.what() + note);
             return TickResult::Stopped;
         }
         run_.host.dialogs.errorBox(error.what());
-        journalLine(command, line, TickResult::Executed, error.what());
+        journalLine(command, TickResult::Executed, error.what());
         run_.state.timer.enabled = true;
         return TickResult::Executed;
     }
+}
+
+// A line that puts the handed-over password into a page runs only on a site
+// the script opens itself; otherwise the run stops (the tick's failure).
+void Interpreter::bindPasswordToOwnSites(const Command& command, const std::string& line) const {
+    if (!run_.lineOrigin().handedOver)
+        return;
+    const bool navigates = command.handler == &PageCommands::address;
+    const bool putsIntoPage =
+        navigates || command.handler == &PageCommands::FORM ||
+        command.handler == &PageCommands::INDEX || command.handler == &PageCommands::EXECFUNC ||
+        command.handler == &KeyboardCommands::EINGABE ||
+        command.handler == &KeyboardCommands::EINFUEGEN;
+    if (!putsIntoPage)
+        return;
+    const std::string target = navigates ? line : run_.host.page.address();
+    if (run_.sites.allows(target))
+        return;
+    const std::string site = run_.sites.siteOf(target).value_or("eine Seite ohne Adresse");
+    throw std::runtime_error("Passwort nicht an " + site +
+                             " gegeben: das Script öffnet nur " + run_.sites.ownSites());
 }
 
 bool Interpreter::actsOnPage(const Command& command, const std::string& line) {
@@ -336,10 +367,10 @@ void Interpreter::noteEffects(const Command& command, const std::string& line,
         run_.state.settlePending = true;
     const LineWait& wait = run_.state.lineWait;
     if (wait.active && wait.elementMissing && handler != &SearchCommands::SUCHE)
-        missed_.push_back({tickLineNumber_, maskSecret(line)});
+        missed_.push_back({tickLineNumber_, run_.shownLine()});
 }
 
-void Interpreter::journalLine(const Command& command, const std::string& line, TickResult result,
+void Interpreter::journalLine(const Command& command, TickResult result,
                               const std::string& error) {
     if (!journal_ || !journalOpen_)
         return;
@@ -357,7 +388,7 @@ void Interpreter::journalLine(const Command& command, const std::string& line, T
         outcome = "not found";
     else if (wait.active && wait.waitedMs > 0)
         outcome = "waited";
-    journal_->lineDone(entryForFront(maskSecret(line), outcome));
+    journal_->lineDone(entryForFront(run_.shownLine(), outcome));
 }
 
 JournalEntry Interpreter::entryForFront(const std::string& command,
@@ -372,9 +403,10 @@ JournalEntry Interpreter::entryForFront(const std::string& command,
     return entry;
 }
 
-// The portal password never reaches a log or a message in clear.
+// The portal password never reaches a log or a message in clear: a text
+// made from the line that holds it shows "***" in its place.
 std::string Interpreter::maskSecret(std::string text) const {
-    return SecretMask(run_.state.variables.TEXT2).replace(text, "***");
+    return run_.hideLineSecret(text, "***");
 }
 
 TickResult Interpreter::afterStep(Step step) {
@@ -405,7 +437,7 @@ void Interpreter::watchForStall(TickResult result) {
     }
     const ScriptLines& lines = run_.state.Scriptzeilen;
     if (stall_.stalledAt(lines.revision(), run_.host.clock.now()))
-        run_.host.publisher.status(kStalled + ("\"" + lines.front() + "\""));
+        run_.host.publisher.status(kStalled + ("\"" + ScriptText::forMessage(lines.front()) + "\""));
 }
 
 std::filesystem::path Interpreter::testScript() const {

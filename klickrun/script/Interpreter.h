@@ -53,7 +53,8 @@ public:
     // ran out): the run ends with a message that names the line and `reason`,
     // which is returned. Nothing happens without a run.
     std::string abortRun(const std::string& reason);
-    // `text` with the portal password (TEXT2) as "***", for logs and terminals.
+    // `text` with the portal password (TEXT2) as "***" when it was made from
+    // the line that holds it, for logs and terminals.
     std::string maskSecret(std::string text) const;
     // The message of the last run that abortRun ended.
     const std::string& lastFailure() const { return lastFailure_; }
@@ -103,10 +104,11 @@ private:
     bool watchMouse();
     TickResult dispatch(std::string line);
     TickResult execute(const Command& command, const std::string& line);
+    // Throws when the line would give the handed-over password to a foreign site.
+    void bindPasswordToOwnSites(const Command& command, const std::string& line) const;
     // A line that reads or acts on the page first waits for it to settle.
     static bool actsOnPage(const Command& command, const std::string& line);
-    void journalLine(const Command& command, const std::string& line, TickResult result,
-                     const std::string& error);
+    void journalLine(const Command& command, TickResult result, const std::string& error);
     JournalEntry entryForFront(const std::string& command, const std::string& outcome) const;
     TickResult afterStep(Step step);
     // After a line that may have changed the page the next page line waits

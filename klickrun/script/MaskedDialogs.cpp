@@ -5,7 +5,7 @@
 namespace klickrun {
 
 std::string MaskedDialogs::hidden(const std::string& text) const {
-    return SecretMask(variables_.TEXT2).hide(text);
+    return SecretMask(secret_).hide(text);
 }
 
 void MaskedDialogs::messageBox(const std::string& text) {

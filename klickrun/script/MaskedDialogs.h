@@ -1,16 +1,18 @@
 #pragma once
 
 #include "klickrun/script/Dialogs.h"
-#include "klickrun/script/ScriptVariables.h"
+
+#include <string>
 
 namespace klickrun {
 
-// The run's modal windows with TEXT2 as dots (SecretMask). An input box's
+// The run's modal windows with TEXT2 as dots (SecretMask) while a line that
+// holds it runs; any other text is shown as it is. An input box's
 // default text is the answer when the user cancels, so it stays as it is.
 class MaskedDialogs : public Dialogs {
 public:
-    MaskedDialogs(Dialogs& shown, const ScriptVariables& variables)
-        : shown_(shown), variables_(variables) {}
+    MaskedDialogs(Dialogs& shown, const std::string& secret)
+        : shown_(shown), secret_(secret) {}
 
     void messageBox(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
@@ -22,7 +24,8 @@ private:
     std::string hidden(const std::string& text) const;
 
     Dialogs& shown_;
-    const ScriptVariables& variables_;
+    // TEXT2's value while the line that holds it runs, else empty.
+    const std::string& secret_;
 };
 
 } // namespace klickrun

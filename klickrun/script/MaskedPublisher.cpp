@@ -5,11 +5,11 @@
 namespace klickrun {
 
 void MaskedPublisher::status(const std::string& text) {
-    shown_.status(SecretMask(variables_.TEXT2).hide(text));
+    shown_.status(SecretMask(secret_).hide(text));
 }
 
 void MaskedPublisher::label(const std::string& text) {
-    shown_.label(SecretMask(variables_.TEXT2).hide(text));
+    shown_.label(SecretMask(secret_).hide(text));
 }
 
 } // namespace klickrun

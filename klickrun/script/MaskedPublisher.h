@@ -1,17 +1,19 @@
 #pragma once
 
 #include "klickrun/script/Publisher.h"
-#include "klickrun/script/ScriptVariables.h"
+
+#include <string>
 
 namespace klickrun {
 
-// The run's displays with TEXT2 as dots (SecretMask). The status and the
-// label are for people; the caption is the data-exchange topic and the
+// The run's displays with TEXT2 as dots (SecretMask) while a line that holds
+// it runs; any other text is shown as it is. The status and the label are
+// for people; the caption is the data-exchange topic and the
 // items are read by other programs, so those pass unchanged.
 class MaskedPublisher : public Publisher {
 public:
-    MaskedPublisher(Publisher& shown, const ScriptVariables& variables)
-        : shown_(shown), variables_(variables) {}
+    MaskedPublisher(Publisher& shown, const std::string& secret)
+        : shown_(shown), secret_(secret) {}
 
     void variableChanged(Variable variable, const std::string& text) override {
         shown_.variableChanged(variable, text);
@@ -25,7 +27,8 @@ public:
 
 private:
     Publisher& shown_;
-    const ScriptVariables& variables_;
+    // TEXT2's value while the line that holds it runs, else empty.
+    const std::string& secret_;
 };
 
 } // namespace klickrun

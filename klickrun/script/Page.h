@@ -19,10 +19,18 @@ public:
 
     virtual bool hasDocument() const = 0;
     virtual std::string domain() const = 0;
+    // The address of the document shown; empty when it cannot tell.
+    virtual std::string address() const { return {}; }
     // The HTML source of the document's body, which every search reads.
     virtual std::string bodyInnerHtml() const = 0;
     // Puts the address into the address box and starts loading it.
     virtual void navigate(const std::string& address) = 0;
+    // The same, with the address box and the messages about this load
+    // showing `shown` (the address with the password hidden).
+    virtual void navigateShowing(const std::string& address, const std::string& shown) {
+        (void)shown;
+        navigate(address);
+    }
     // Runs `code` in the page's own script world, so it sees the page's functions.
     virtual void execScript(const std::string& code, const std::string& language) = 0;
     virtual void scrollBy(int dx, int dy) = 0;
@@ -40,6 +48,11 @@ public:
     // such element or the page fails while it is applied.
     virtual bool setIndexedElement(const std::string& frame, int index,
                                    const std::string& value) = 0;
+
+    // Whether a value given to a file field may name a local file to upload:
+    // not when the value came from a page. A refused file field fails with a
+    // PageError naming the field.
+    virtual void setFileChoiceAllowed(bool allowed) { (void)allowed; }
 
     // Shows what lies under the cursor (the element-information request).
     virtual void serveElementInfo() = 0;

@@ -6,6 +6,7 @@
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
+#include "klickrun/script/SecretMask.h"
 
 #include <cctype>
 #include <string_view>
@@ -13,6 +14,19 @@
 namespace klickrun {
 
 namespace {
+
+// Only a path written in the script or given on the command line names a
+// file to upload, for as long as the line runs.
+class FileChoice {
+public:
+    FileChoice(Page& page, bool allowed) : page_(page) { page_.setFileChoiceAllowed(allowed); }
+    ~FileChoice() { page_.setFileChoiceAllowed(true); }
+    FileChoice(const FileChoice&) = delete;
+    FileChoice& operator=(const FileChoice&) = delete;
+
+private:
+    Page& page_;
+};
 
 bool isClick(const std::string& value) {
     return ScriptText::upper(ScriptText::trim(value)) == "CLICK";
@@ -30,6 +44,7 @@ void anchorMouseAfterClick(RunContext& run) {
 // fails as without waiting. A click on a target that stays covered fails
 // naming what covers it: a click there would hit the cover.
 Step controlSetzen(RunContext& run, const std::string& line) {
+    const FileChoice fileChoice(run.host.page, run.lineOrigin().mayNameAFile());
     const CommandFields fields = CommandFields::splitThree(line);
     const std::string& frame = run.state.AktuellerFrame;
     ControlSetter setter(run.host.page, run.host.dialogs, run.host.publisher, run.host.window);
@@ -107,8 +122,9 @@ Step PageCommands::FRAME(RunContext& run, const std::string& line) {
 Step PageCommands::address(RunContext& run, const std::string& line) {
     std::string target = line;
     ScriptText::replaceAll(target, "&amp;", "&");
+    std::string shown = run.hideLineSecret(target, SecretMask(run.variables().TEXT2).dots());
     run.lines().removeFront();
-    run.host.page.navigate(target);
+    run.host.page.navigateShowing(target, shown);
     return run.switches().WarteAufSeite ? Step::WaitForPage : Step::Done;
 }
 

@@ -8,7 +8,8 @@ void Placeholders::add(std::string_view placeholder, std::string value) {
     entries_.push_back({placeholder, std::move(value)});
 }
 
-std::string Placeholders::replaceFirstOfEach(std::string_view line) const {
+std::string Placeholders::replaceFirstOfEach(std::string_view line,
+                                             std::vector<Placed>* placed) const {
     struct Found {
         std::size_t position;
         const Entry* entry;
@@ -29,6 +30,8 @@ std::string Placeholders::replaceFirstOfEach(std::string_view line) const {
         if (next.position < copied)
             continue;
         result.append(line.substr(copied, next.position - copied));
+        if (placed)
+            placed->push_back({result.size(), next.entry->value.size(), next.entry->placeholder});
         result.append(next.entry->value);
         copied = next.position + next.entry->placeholder.size();
     }

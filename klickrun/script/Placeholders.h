@@ -13,8 +13,18 @@ namespace klickrun {
 // its value sent where the page wants.
 class Placeholders {
 public:
+    // Where a value was put into the line: its place in the result and the
+    // placeholder it stands for.
+    struct Placed {
+        std::size_t position;
+        std::size_t length;
+        std::string_view placeholder;
+    };
+
     void add(std::string_view placeholder, std::string value);
-    std::string replaceFirstOfEach(std::string_view line) const;
+    // `placed`, when given, receives where each value went.
+    std::string replaceFirstOfEach(std::string_view line,
+                                   std::vector<Placed>* placed = nullptr) const;
 
 private:
     struct Entry {

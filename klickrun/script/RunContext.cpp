@@ -8,16 +8,17 @@
 namespace klickrun {
 
 RunContext::RunContext(const Host& hostInterfaces, const EngineSettings& settings)
-    : maskedPublisher_(hostInterfaces.publisher, state.variables),
-      maskedDialogs_(hostInterfaces.dialogs, state.variables),
+    : maskedPublisher_(hostInterfaces.publisher, lineSecret_),
+      maskedDialogs_(hostInterfaces.dialogs, lineSecret_),
       host{hostInterfaces.page,   hostInterfaces.screen, maskedDialogs_,
            hostInterfaces.clock,  maskedPublisher_,      hostInterfaces.window},
-      numbers(settings.decimalSeparator),
+      numbers(settings.decimalSeparator), sites(settings.registrableDomains),
       currentFolder_(settings.currentFolder) {}
 
-void RunContext::setText(Variable variable, std::string value) {
-    (variable == Variable::TEXT1 ? state.variables.TEXT1 : state.variables.TEXT2) =
-        std::move(value);
+void RunContext::setText(Variable variable, std::string value, TextOrigin origin) {
+    const bool first = variable == Variable::TEXT1;
+    (first ? state.variables.TEXT1 : state.variables.TEXT2) = std::move(value);
+    (first ? state.origins.TEXT1 : state.origins.TEXT2) = origin;
     publish(variable);
 }
 
@@ -29,10 +30,14 @@ void RunContext::setNumber(Variable variable, double value) {
 void RunContext::publish(Variable variable) {
     const ScriptVariables& v = state.variables;
     switch (variable) {
+    // Any program of the session reads the items: a handed-over password is
+    // served as an empty text.
     case Variable::TEXT1:
-        return host.publisher.variableChanged(variable, v.TEXT1);
+        return host.publisher.variableChanged(
+            variable, state.origins.TEXT1.handedOver ? std::string() : v.TEXT1);
     case Variable::TEXT2:
-        return host.publisher.variableChanged(variable, v.TEXT2);
+        return host.publisher.variableChanged(
+            variable, state.origins.TEXT2.handedOver ? std::string() : v.TEXT2);
     case Variable::ZAHL1:
         return host.publisher.variableChanged(variable, numbers.format(v.ZAHL1));
     case Variable::ZAHL2:
@@ -72,20 +77,61 @@ void RunContext::TasteSenden(int message, int key) {
     host.screen.sendKey(message == 256, key & 0xFFFF);
 }
 
-std::string RunContext::substitutePlaceholders(std::string line) const {
+void RunContext::beginLine(const std::string& line) {
+    shownLine_ = line;
+    lineOrigin_ = {};
+    lineSecret_.clear();
+}
+
+std::string RunContext::substitutePlaceholders(std::string line) {
+    beginLine(line);
     if (line.find('[') == std::string::npos)
         return line;
     const ScriptVariables& v = state.variables;
+    std::vector<Placeholders::Placed> placed;
+    std::string result = placeholdersWith(v.TEXT2).replaceFirstOfEach(line, &placed);
+    for (const Placeholders::Placed& value : placed) {
+        if (value.placeholder == "[TEXT1]")
+            lineOrigin_ |= state.origins.TEXT1;
+        if (value.placeholder == "[TEXT2]") {
+            lineOrigin_ |= state.origins.TEXT2;
+            lineSecret_ = v.TEXT2;
+        }
+    }
+    shownLine_ = shownForm(line);
+    return result;
+}
+
+std::string RunContext::shownForm(const std::string& line) const {
+    if (line.find('[') == std::string::npos)
+        return line;
+    return placeholdersWith("***").replaceFirstOfEach(line);
+}
+
+Placeholders RunContext::placeholdersWith(const std::string& text2) const {
+    const ScriptVariables& v = state.variables;
     Placeholders placeholders;
     placeholders.add("[TEXT1]", v.TEXT1);
-    placeholders.add("[TEXT2]", v.TEXT2);
+    placeholders.add("[TEXT2]", text2);
     placeholders.add("[ZAHL1]", numbers.format(v.ZAHL1));
     placeholders.add("[ZAHL2]", numbers.format(v.ZAHL2));
     placeholders.add("[BrowserHeight]", std::to_string(host.window.browserHeight()));
     placeholders.add("[BrowserWidth]", std::to_string(host.window.browserWidth()));
     placeholders.add("[ScriptWidth]", std::to_string(host.window.scriptPanelWidth()));
     placeholders.add("[ElementWidth]", std::to_string(host.window.elementPanelWidth()));
-    return placeholders.replaceFirstOfEach(line);
+    return placeholders;
+}
+
+void RunContext::hideValueOfLine(const std::string& value) {
+    if (value.empty() || !shownLine_.ends_with(value))
+        return;
+    shownLine_.replace(shownLine_.size() - value.size(), value.size(), "***");
+    lineSecret_ = value;
+}
+
+std::string RunContext::hideLineSecret(std::string_view text,
+                                       std::string_view replacement) const {
+    return SecretMask(lineSecret_).replace(text, replacement);
 }
 
 std::filesystem::path RunContext::resolve(const std::string& name) const {

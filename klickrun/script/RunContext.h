@@ -5,7 +5,9 @@
 #include "klickrun/script/MaskedDialogs.h"
 #include "klickrun/script/MaskedPublisher.h"
 #include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/Placeholders.h"
 #include "klickrun/script/RunState.h"
+#include "klickrun/script/SiteBinding.h"
 
 #include <filesystem>
 #include <string>
@@ -15,7 +17,7 @@ namespace klickrun {
 
 // What a command handler works with: the state of the run, the host and the
 // displays and conversions that several commands share. The host's
-// publisher and dialogs show TEXT2 as dots.
+// publisher and dialogs show TEXT2 as dots while the line that holds it runs.
 class RunContext {
 public:
     RunContext(const Host& host, const EngineSettings& settings);
@@ -25,19 +27,24 @@ public:
     RunState state;
 
 private:
+    // TEXT2's value while this tick's line holds it, which the displays hide.
+    std::string lineSecret_;
     MaskedPublisher maskedPublisher_;
     MaskedDialogs maskedDialogs_;
 
 public:
     Host host;
     NumberFormat numbers;
+    // The sites the script opens itself, the only ones given the handed-over password.
+    SiteBinding sites;
 
     ScriptLines& lines() { return state.Scriptzeilen; }
     ScriptVariables& variables() { return state.variables; }
     const Switches& switches() const { return state.switches; }
 
-    // Sets a variable and publishes it to the data-exchange item of its name.
-    void setText(Variable variable, std::string value);
+    // Sets a variable and publishes it to the data-exchange item of its name;
+    // `origin` says where the text came from.
+    void setText(Variable variable, std::string value, TextOrigin origin);
     void setNumber(Variable variable, double value);
     void publish(Variable variable);
     // Label1 with all four variables, and the caption after a text changed.
@@ -52,14 +59,32 @@ public:
     // TasteSenden: one keyboard event; message 256 presses, any other releases.
     void TasteSenden(int message, int key);
 
-    // The first occurrence of each placeholder replaced, in one pass.
-    std::string substitutePlaceholders(std::string line) const;
+    // A new line begins: nothing is put into it yet.
+    void beginLine(const std::string& line);
+    // The first occurrence of each placeholder replaced, in one pass; what
+    // was put in is kept for the line's displays and checks below.
+    std::string substitutePlaceholders(std::string line);
+    // This tick's line as people may see it: "***" where [TEXT2] stood.
+    const std::string& shownLine() const { return shownLine_; }
+    // Any line with its placeholders filled as people may see it: "***" for [TEXT2].
+    std::string shownForm(const std::string& line) const;
+    // Where the texts put into this tick's line came from.
+    const TextOrigin& lineOrigin() const { return lineOrigin_; }
+    // This tick's line ends with `value`, which it shows as "***" and whose
+    // texts hide it.
+    void hideValueOfLine(const std::string& value);
+    // `text` with TEXT2's value as `replacement` when this tick's line holds it.
+    std::string hideLineSecret(std::string_view text, std::string_view replacement) const;
     // A file name of a script line, relative to the current folder.
     std::filesystem::path resolve(const std::string& name) const;
     bool isExistingFile(const std::string& name) const;
 
 private:
+    Placeholders placeholdersWith(const std::string& text2) const;
+
     std::filesystem::path currentFolder_;
+    std::string shownLine_;
+    TextOrigin lineOrigin_;
 };
 
 } // namespace klickrun

@@ -5,6 +5,7 @@
 #include "klickrun/script/ScriptLines.h"
 #include "klickrun/script/ScriptVariables.h"
 #include "klickrun/script/Switches.h"
+#include "klickrun/script/TextOrigin.h"
 #include "klickrun/script/TickTimer.h"
 #include "klickrun/script/WaitBounds.h"
 
@@ -27,6 +28,8 @@ struct RunState {
     // Unset until the first tick of a run that was started without reading the cursor.
     std::optional<ScreenPoint> Mausposition;
     ScriptVariables variables;
+    // Where TEXT1 and TEXT2 came from.
+    TextOrigins origins;
     TickTimer timer;
     // Execute is disabled while a run is active.
     bool runActive = false;

@@ -8,11 +8,13 @@ void ScriptLines::replace(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < numbers_.size(); ++i)
         numbers_[i] = static_cast<int>(i) + 1;
     ++revision_;
+    ++reshapeRevision_;
 }
 
 void ScriptLines::setFront(std::string line) {
     lines_.front() = std::move(line);
     ++revision_;
+    ++reshapeRevision_;
 }
 
 void ScriptLines::removeFront() {
@@ -25,12 +27,17 @@ void ScriptLines::removeAt(std::size_t index) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(index));
     ++revision_;
+    if (index == 0)
+        ++removedFromFront_;
+    else
+        ++reshapeRevision_;
 }
 
 void ScriptLines::clear() {
     lines_.clear();
     numbers_.clear();
     ++revision_;
+    ++reshapeRevision_;
 }
 
 } // namespace klickrun

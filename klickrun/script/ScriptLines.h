@@ -22,6 +22,12 @@ public:
     const std::string& at(std::size_t index) const { return lines_.at(index); }
     std::vector<std::string> toVector() const { return {lines_.begin(), lines_.end()}; }
     unsigned long revision() const { return revision_; }
+    // Changes other than removing line 0 (the common step of a run) count
+    // here; while it stays the same, a view of the lines needs only drop as
+    // many lines from its top as removedFromFront() grew, instead of
+    // rewriting a long script at every tick.
+    unsigned long reshapeRevision() const { return reshapeRevision_; }
+    unsigned long removedFromFront() const { return removedFromFront_; }
     // The number of line 0 in the file or text it came from (1 for the first
     // line), for the run log; 0 when there is no line.
     int frontNumber() const { return numbers_.empty() ? 0 : numbers_.front(); }
@@ -38,6 +44,8 @@ private:
     std::deque<std::string> lines_;
     std::deque<int> numbers_;
     unsigned long revision_ = 0;
+    unsigned long reshapeRevision_ = 0;
+    unsigned long removedFromFront_ = 0;
 };
 
 } // namespace klickrun

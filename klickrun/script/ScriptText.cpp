@@ -59,6 +59,25 @@ std::string ScriptText::firstChars(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, offsetOfChar(text, count)));
 }
 
+std::string ScriptText::forMessage(std::string_view line) {
+    const std::string head = firstChars(line, kQuotedLine);
+    std::string quoted;
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    if (head.size() < line.size())
+        quoted += "…";
+    return quoted;
+}
+
 std::string ScriptText::afterFirst(std::string_view text, char separator) {
     const std::size_t pos = text.find(separator);
     return pos == std::string_view::npos ? std::string() : std::string(text.substr(pos + 1));
@@ -74,6 +93,14 @@ std::string ScriptText::upper(std::string_view text) {
     for (char& c : result)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+std::string ScriptText::lower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return result;
 }
 

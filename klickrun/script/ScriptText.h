@@ -23,6 +23,12 @@ public:
     // Everything before the first `separator`; empty when there is none.
     static std::string beforeFirst(std::string_view text, char separator);
     static std::string upper(std::string_view text);
+    // ASCII letters in lower case; other characters as they are.
+    static std::string lower(std::string_view text);
+    // A script line quoted in a message: at most kQuotedLine characters, then
+    // "…"; control characters (a NUL among them) written as \xNN.
+    static constexpr std::size_t kQuotedLine = 200;
+    static std::string forMessage(std::string_view line);
     // Position of the first occurrence; an empty part occurs nowhere, as in
     // the old program, so an empty search text is never found.
     static std::size_t find(std::string_view text, std::string_view part) {

@@ -122,7 +122,7 @@ Step extractText(RunContext& run, const std::string& line, Variable variable) {
         run.lines().removeFront();
         run.testMessage(firstLine(run) + "=>" + *window);
         if (std::optional<std::string> text = cutBeforeAfterMarker(run, *window)) {
-            run.setText(variable, *text);
+            run.setText(variable, *text, TextOrigin::page());
             run.publish(variable == Variable::TEXT1 ? Variable::TEXT2 : Variable::TEXT1);
             run.showTextsChanged();
         }

@@ -11,7 +11,11 @@ namespace {
 constexpr std::size_t kSetCommandLength = 9; // "SETTEXT1=", "SETZAHL1="
 
 Step setText(RunContext& run, const std::string& line, Variable variable) {
-    run.setText(variable, ScriptText::dropChars(line, kSetCommandLength));
+    const std::string value = ScriptText::dropChars(line, kSetCommandLength);
+    // The value set into TEXT2 is the password: the line shows and logs it hidden.
+    if (variable == Variable::TEXT2)
+        run.hideValueOfLine(value);
+    run.setText(variable, value, run.lineOrigin());
     run.showTextsChanged();
     run.lines().removeFront();
     return Step::Done;
@@ -33,7 +37,9 @@ std::string ask(RunContext& run, const std::string& line) {
 }
 
 Step askText(RunContext& run, const std::string& line, Variable variable) {
-    run.setText(variable, ask(run, line));
+    TextOrigin origin = TextOrigin::user();
+    origin |= run.lineOrigin();
+    run.setText(variable, ask(run, line), origin);
     run.lines().removeFront();
     return Step::Done;
 }

@@ -13,8 +13,18 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// An error quotes at most this much of a client's text: the answer must stay small.
+constexpr qsizetype kQuotedLength = 200;
+
 QString quoted(const QString& text) {
+    if (text.size() > kQuotedLength)
+        return "\"" + text.left(kQuotedLength) + "…\"";
     return "\"" + text + "\"";
+}
+
+bool tooLarge(const QString& text) {
+    return static_cast<std::size_t>(text.size()) > DataExchangeItems::kLargestText ||
+           static_cast<std::size_t>(text.toUtf8().size()) > DataExchangeItems::kLargestText;
 }
 
 // The text in UTF-8, or nothing when it is over the limit. No character
@@ -97,6 +107,14 @@ void DBusDataExchange::advise(const std::string& item) {
 }
 
 bool DBusDataExchange::accept(const QString& topic, const QString& item) {
+    // A huge argument is refused before anything else looks at it.
+    if (tooLarge(topic) || tooLarge(item)) {
+        if (calledFromDBus())
+            sendErrorReply(kTooLargeError,
+                           QString("Topic oder Item ist größer als %1 Bytes (1 MB)")
+                               .arg(DataExchangeItems::kLargestText));
+        return false;
+    }
     const std::optional<DataExchangeItems::Refusal> refusal =
         items_.check(topic.toStdString(), item.toStdString());
     if (!refusal)

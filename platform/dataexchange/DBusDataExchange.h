@@ -17,8 +17,8 @@ namespace quellmar {
 // Request reads an item, Poke replaces an item's text (never anything else of
 // the program), Advise tells every listener an item's new text. A call on a
 // topic other than the current one, or on an unknown item, gets an error
-// naming it; a poked text over DataExchangeItems::kLargestText bytes gets
-// an error naming the limit, and the item keeps its text. Only programs of the user's own session bus reach the items.
+// naming it; any argument over DataExchangeItems::kLargestText bytes gets
+// the error TooLarge before it is looked at, and the item keeps its text. Only programs of the user's own session bus reach the items.
 class DBusDataExchange : public QObject, public DataExchange, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "de.quellmar.DataExchange")

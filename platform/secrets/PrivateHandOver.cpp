@@ -1,6 +1,7 @@
 #include "platform/secrets/PrivateHandOver.h"
 
 #include "common/IoError.h"
+#include "platform/secrets/DumpProtection.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +14,9 @@
 namespace quellmar {
 
 namespace {
+
+constexpr std::string_view kNameStem = "klickrun-text2-";
+constexpr std::size_t kUniqueLength = 6; // mkostemp's "XXXXXX"
 
 class Descriptor {
 public:
@@ -96,7 +100,8 @@ std::filesystem::path PrivateHandOver::defaultFolder() {
 
 std::filesystem::path PrivateHandOver::write(const std::string& secret,
                                              const std::filesystem::path& folder) {
-    std::string name = (folder / "klickrun-text2-XXXXXX").string();
+    DumpProtection::secretHeld();
+    std::string name = (folder / (std::string(kNameStem) + "XXXXXX")).string();
     std::vector<char> buffer(name.begin(), name.end());
     buffer.push_back('\0');
     // mkstemp creates the file exclusively with mode 0600.
@@ -136,19 +141,51 @@ HandOverReceipt PrivateHandOver::readPrivate(const std::filesystem::path& file) 
         return refused(file, std::string("lässt sich nicht prüfen: ") + std::strerror(errno));
     if (const std::optional<std::string> reason = refusalOf(status))
         return refused(file, *reason);
+    // The secret is about to be in this program's memory.
+    DumpProtection::secretHeld();
     std::optional<std::string> text = readAll(fd.get());
     if (!text)
         return refused(file, "lässt sich nicht ganz lesen");
     return {HandOverReceipt::Outcome::Taken, std::move(*text), {}};
 }
 
-HandOverReceipt PrivateHandOver::receiveFromEnvironment() {
+HandOverReceipt PrivateHandOver::receiveFromEnvironment(const std::filesystem::path& folder) {
     const char* named = std::getenv(kVariable);
     if (!named)
         return {};
     const std::filesystem::path file(named);
     ::unsetenv(kVariable);
+    // The variable may name any file of the user's: only a hand-over is read and deleted.
+    if (!isHandOverFile(file, folder))
+        return refused(file, "ist keine Passwortübergabe (" + std::string(kNameStem) +
+                                 "… in " + folder.string() + ")");
     return receive(file);
+}
+
+bool PrivateHandOver::isHandOverFile(const std::filesystem::path& file,
+                                     const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::weakly_canonical(file, error).parent_path();
+    if (error || parent != std::filesystem::weakly_canonical(folder, error) || error)
+        return false;
+    const std::string name = file.filename().string();
+    if (name.size() != kNameStem.size() + kUniqueLength || !name.starts_with(kNameStem))
+        return false;
+    for (char c : name.substr(kNameStem.size()))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+void PrivateHandOver::removeLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        struct stat status {};
+        const std::filesystem::path file = entry.path();
+        if (isHandOverFile(file, folder) && ::lstat(file.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(file.c_str());
+    }
 }
 
 } // namespace quellmar

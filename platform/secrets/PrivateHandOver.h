@@ -13,7 +13,8 @@ namespace quellmar {
 // machine can read it: the secret goes into a new file that only the user
 // can read (mode 0600), preferably in the user's private runtime folder, and
 // the started program learns the file's name from an environment variable,
-// reads the file and deletes it.
+// reads the file and deletes it. Both programs mark themselves not dumpable
+// (DumpProtection) once they hold the secret.
 class PrivateHandOver {
 public:
     static constexpr const char* kVariable = "KLICKRUN_TEXT2_FILE";
@@ -40,8 +41,17 @@ public:
     // The same rules for a file of the user's own that stays in place (a
     // password file that a scheduled run reads every morning).
     static HandOverReceipt readPrivate(const std::filesystem::path& file);
-    // As takeFromEnvironment(); NotOffered when the variable is not set.
-    static HandOverReceipt receiveFromEnvironment();
+    // As takeFromEnvironment(); NotOffered when the variable is not set. Only
+    // a file of the hand-over's own name in the hand-over folder is taken:
+    // any other file the variable names is refused and stays.
+    static HandOverReceipt receiveFromEnvironment(const std::filesystem::path& folder =
+                                                      defaultFolder());
+    // Whether `file` has the name write() gives, in `folder`.
+    static bool isHandOverFile(const std::filesystem::path& file,
+                               const std::filesystem::path& folder = defaultFolder());
+    // Removes the user's hand-over files in `folder` that were never taken
+    // (a program that ended before its receiver took them).
+    static void removeLeftovers(const std::filesystem::path& folder = defaultFolder());
 };
 
 } // namespace quellmar

@@ -28,6 +28,24 @@ TEST_F(DataFileTest, SaveDatenWritesTheFourVariablesInAnsi) {
     EXPECT_EQ(host.labelText, "Daten gespeichert :daten.txt");
 }
 
+// The portal password handed over at start never goes into a data file: its
+// line stays empty; a TEXT2 the script set is written as ever. The files
+// the commands create are the user's alone.
+TEST_F(DataFileTest, AHandedOverPasswordIsWrittenAsAnEmptyLineIntoAPrivateFile) {
+    start({"SAVEDATEN:daten.txt", "ADDDATENZEILE:log.txt;Kennwort [TEXT2]",
+           "ADDDATENZEILE:log.txt;weiter", "SETTEXT2=eigen", "SAVEDATEN:eigen.txt"});
+    engine.variables().TEXT2 = "geheim";
+    engine.state().origins.TEXT2 = TextOrigin::handedOverPassword();
+    runToEnd();
+    EXPECT_EQ(bytes("daten.txt"), "\r\n0\r\n\r\n0\r\n");
+    EXPECT_EQ(bytes("log.txt"), "\r\nweiter\r\n");
+    EXPECT_EQ(bytes("eigen.txt"), "\r\n0\r\neigen\r\n0\r\n");
+    for (const char* name : {"daten.txt", "log.txt", "eigen.txt"})
+        EXPECT_EQ(std::filesystem::status(folder / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+}
+
 TEST_F(DataFileTest, SaveDatenReplacesTheFile) {
     std::ofstream(folder / "daten.txt") << "alt\r\nalt\r\nalt\r\nalt\r\nalt\r\n";
     start({"SAVEDATEN:daten.txt"});

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "klickrun/script/ScriptText.h"
 
 #include <fstream>
 
@@ -353,6 +354,32 @@ TEST_F(InterpreterTest, MeldungShowsTheContentOfAFile) {
     EXPECT_TRUE(logged("window Bitte warten\r\n"));
 }
 
+// A message window of a 50 MB file once took gigabytes and minutes.
+TEST_F(InterpreterTest, MeldungOfAHugeFileShowsItsStartAndSaysItWasCut) {
+    {
+        std::ofstream out(folder / "riesig.txt", std::ios::binary);
+        for (int i = 0; i < 100'000; ++i)
+            out << "Grüße Zeile " << i << "\r\n";
+    }
+    start({"MELDUNG:riesig.txt"});
+    tick();
+    ASSERT_FALSE(host.log.empty());
+    const std::string& shown = host.log.back();
+    EXPECT_TRUE(shown.starts_with("window Grüße Zeile 0\r\n")) << shown.substr(0, 40);
+    EXPECT_LE(shown.size(), 64u * 1024 + 100);
+    EXPECT_TRUE(shown.ends_with("[… der Text wurde nach 64 KB abgeschnitten]"));
+}
+
+// A line quoted in a message is cut and shows its control characters.
+TEST(ScriptText, ALineInAMessageIsCutAndShowsControlCharacters) {
+    EXPECT_EQ(ScriptText::forMessage(std::string("a\0b\x1b", 4)), "a\\x00b\\x1B");
+    EXPECT_EQ(ScriptText::forMessage(std::string(250, 'x')), std::string(200, 'x') + "…");
+    std::string umlauts;
+    for (int i = 0; i < 200; ++i)
+        umlauts += "ä";
+    EXPECT_EQ(ScriptText::forMessage(umlauts), umlauts) << "counted in characters";
+}
+
 TEST_F(InterpreterTest, LineIsReadInTheAnsiCodePage) {
     start({"SETTEXT1=Grüße 漢"});
     tick();
@@ -361,3 +388,27 @@ TEST_F(InterpreterTest, LineIsReadInTheAnsiCodePage) {
 
 } // namespace
 } // namespace klickrun::testing
+
+namespace klickrun {
+namespace {
+
+// A long script's editor drops the lines a run consumes from its top; any
+// other change makes it take the lines whole.
+TEST(ScriptLines, RemovingLineZeroIsToldApartFromOtherChanges) {
+    ScriptLines lines({"a", "b", "c", "d"});
+    const unsigned long shape = lines.reshapeRevision();
+    lines.removeFront();
+    lines.removeFront();
+    EXPECT_EQ(lines.reshapeRevision(), shape);
+    EXPECT_EQ(lines.removedFromFront(), 2u);
+    for (const auto& change : std::vector<void (*)(ScriptLines&)>{
+             [](ScriptLines& l) { l.removeAt(1); }, [](ScriptLines& l) { l.setFront("x"); },
+             [](ScriptLines& l) { l.replace({"y"}); }, [](ScriptLines& l) { l.clear(); }}) {
+        const unsigned long before = lines.reshapeRevision();
+        change(lines);
+        EXPECT_NE(lines.reshapeRevision(), before);
+    }
+}
+
+} // namespace
+} // namespace klickrun

@@ -18,21 +18,26 @@ namespace testsupport {
 // `slowDelayMs`, "/hold/<anything>" never answers (a page that never
 // finishes loading), "/trickle/<anything>" sends its head and then one byte
 // of its body every 100 ms for ever, "/cut/<file>" sends half the file and
-// closes the connection. Every requested path is kept in `paths`.
+// closes the connection. A path in `redirects` answers 302 to its address,
+// one in `pages` with its HTML. Every requested path is kept in `paths`.
+// A second origin listens on another loopback address, such as 127.0.0.2.
 class StaticSiteServer {
 public:
-    explicit StaticSiteServer(const QString& folder) : folder_(folder) {
-        server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    explicit StaticSiteServer(const QString& folder, const QString& address = "127.0.0.1")
+        : folder_(folder), address_(address) {
+        server_.listen(QHostAddress(address), 0);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
     }
 
     quint16 port() const { return server_.serverPort(); }
     QString url(const QString& path) const {
-        return QString("http://127.0.0.1:%1/%2").arg(port()).arg(path);
+        return QString("http://%1:%2/%3").arg(address_).arg(port()).arg(path);
     }
 
     int slowDelayMs = 1500;
     QStringList paths;
+    QMap<QString, QString> redirects;
+    QMap<QString, QByteArray> pages;
 
 private:
     void accept() {
@@ -50,6 +55,11 @@ private:
         QString path = QString::fromUtf8(head.left(head.indexOf("\r\n")).split(' ').value(1));
         path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
         paths << path;
+        if (redirects.contains(path))
+            return send(socket, "HTTP/1.1 302 Found\r\nLocation: " + redirects[path].toUtf8() +
+                                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        if (pages.contains(path))
+            return send(socket, StaticSiteServer::head(200, "OK", pages[path].size()) + pages[path]);
         if (path.startsWith("/hold/"))
             return;
         if (path.startsWith("/trickle/"))
@@ -106,6 +116,7 @@ private:
     }
 
     QString folder_;
+    QString address_;
     QTcpServer server_;
     QMap<QTcpSocket*, QByteArray> request_;
 };

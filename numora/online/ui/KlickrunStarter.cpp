@@ -41,10 +41,13 @@ bool KlickrunStarter::start(const std::filesystem::path& program,
 }
 
 void KlickrunStarter::removeUntaken(const std::filesystem::path& file, int waitMs) {
-    QTimer::singleShot(waitMs, QCoreApplication::instance(), [file] {
+    const auto remove = [file] {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-    });
+    };
+    QTimer::singleShot(waitMs, QCoreApplication::instance(), remove);
+    // Numora may end sooner: the file goes with it.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, remove);
 }
 
 } // namespace numora

@@ -19,7 +19,7 @@ public:
     // then removed again, else after kHandOverWaitMs unless it was taken.
     static bool start(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments, const std::string& text2);
-    // Removes `file` after `waitMs` (while the program runs) when it is still there.
+    // Removes `file` after `waitMs`, or when Numora ends sooner, when it is still there.
     static void removeUntaken(const std::filesystem::path& file, int waitMs = kHandOverWaitMs);
 };
 

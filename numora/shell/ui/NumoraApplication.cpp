@@ -5,6 +5,7 @@
 #include "numora/shell/ui/QtTranslations.h"
 #include "numora/shell/ui/TForm1.h"
 #include "platform/ProgramFolder.h"
+#include "platform/secrets/PrivateHandOver.h"
 #include "platform/registry/FileRegistryStore.h"
 #include "platform/session/TerminationSignals.h"
 
@@ -70,6 +71,8 @@ int runNumora(int argc, char** argv) {
     // From here on the desktop session's end closes the window, which saves the settings.
     quellmar::TerminationSignals termination;
     quellmar::FileRegistryStore settings;
+    // A password handed to Klickrun before an earlier Numora ended too soon.
+    quellmar::PrivateHandOver::removeLeftovers();
     const std::filesystem::path programmordner = quellmar::ProgramFolder::resolve("Numora");
     provideHerstellerSeite(programmordner);
     provideScriptTemplates(programmordner);

@@ -61,6 +61,7 @@ private slots:
     void gdbusReadsAnItemUnderTheCaption();
     void commandLinePresetsReachTheItemsOnlyWhenACommandSetsThem();
     void aPokeChangesTheItemButNotTheVariable();
+    void aHandedOverPasswordIsServedAndAdvisedEmpty();
     void requestsAreAnsweredWhileTheMessageWindowShowsAFile();
     void aSecondKlickrunSaysItsNameInTheStatus();
 };
@@ -137,6 +138,26 @@ void DataExchangeTest::aPokeChangesTheItemButNotTheVariable() {
     x.f.runLines({"SETTEXT2=[TEXT1]"});
     QVERIFY(x.f.waitForRunEnd());
     QCOMPARE(client.request(x.topic(), "TEXT2").text, "innen");
+}
+
+// Any program of the session reads the items: the password given on the
+// command line (or by Numora) is served and advised as an empty text, a
+// TEXT2 the script sets itself as it is.
+void DataExchangeTest::aHandedOverPasswordIsServedAndAdvisedEmpty() {
+    ExchangeFixture x({"anna", "0", "geheim"});
+    DataExchangeClient client(kBusName);
+    QCOMPARE(client.request(x.topic(), "TEXT2").text, QString());
+    x.f.runLines({x.f.site.url("welcome.html"), "SUCHETEXT1:Kontostand", "<b>", "</b>"});
+    QVERIFY(x.f.waitForRunEnd());
+    QVERIFY(client.waitForAdvices(2));
+    for (const DataExchangeClient::Advice& advice : client.advices)
+        QVERIFY2(!advice.text.contains("geheim"), qPrintable(advice.item));
+    QCOMPARE(client.request(x.topic(), "TEXT2").text, QString());
+    QCOMPARE(x.f.engine().variables().TEXT2, "geheim");
+
+    x.f.runLines({"SETTEXT2=eigen"});
+    QVERIFY(x.f.waitForRunEnd());
+    QCOMPARE(client.request(x.topic(), "TEXT2").text, "eigen");
 }
 
 void DataExchangeTest::requestsAreAnsweredWhileTheMessageWindowShowsAFile() {

@@ -25,6 +25,9 @@ private slots:
     void scriptRunsOnThePageOpenedBeforeItsFirstLine();
     void everyFailureWritesItsLogRecordAndPicture_data();
     void everyFailureWritesItsLogRecordAndPicture();
+    void thePasswordIsNotGivenToTheOriginARedirectLeadsTo();
+    void aPathThePageShowsIsNotUploaded();
+    void aPageDialogIsAnsweredLoggedAndTheRunGoesOn();
 
 private:
     struct Result {
@@ -268,6 +271,77 @@ void HeadlessRunTest::usageErrorsExitTwo() {
     const Result result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(says), qPrintable(result.err));
+}
+
+// The script's address answers 302 to another origin, whose login form
+// would post the password away: the password line does not run there.
+void HeadlessRunTest::thePasswordIsNotGivenToTheOriginARedirectLeadsTo() {
+    testsupport::StaticSiteServer foreign{QUELLMAR_TEST_DATA_DIR "/klickrun-site", "127.0.0.2"};
+    site_.redirects["/start.html"] = foreign.url("login.html");
+    const std::filesystem::path script = folder_ / "umgeleitet.qks";
+    const std::filesystem::path log = folder_ / "umgeleitet.jsonl";
+    quellmar::TextFile::writeLines(script, {site_.url("start.html").toStdString(),
+                                            "FORM:login,password,[TEXT2]",
+                                            "FORM:login,send,CLICK", "QUIT"});
+    const Result result =
+        run({QString::fromStdString(script.string()), "--text2-file",
+             QString::fromStdString(passwordFile(0600).string()), "--log",
+             QString::fromStdString(log.string())});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(foreign.paths.contains("/login.html"));
+    QVERIFY2(result.err.contains(QString("Passwort nicht an http://127.0.0.2 gegeben: das Script "
+                                         "öffnet nur http://127.0.0.1")),
+             qPrintable(result.err));
+    QVERIFY2(!foreign.paths.contains("/welcome.html"), "the form was sent");
+    const QList<QJsonObject> records = logRecords(log);
+    QVERIFY(!records.isEmpty());
+    QVERIFY2(records.last()["outcome"].toString().startsWith("Passwort nicht an"),
+             qPrintable(records.last()["outcome"].toString()));
+}
+
+// A page turns a field into a file field and shows a path; the script reads
+// the path from the page and fills the field: no local file goes to the page.
+void HeadlessRunTest::aPathThePageShowsIsNotUploaded() {
+    const std::filesystem::path secret = folder_ / "geheim.txt";
+    quellmar::TextFile::writeLines(secret, {"nur für mich"});
+    site_.pages["/upload.html"] =
+        "<html><body><p>Pfad: <b>" + QByteArray::fromStdString(secret.string()) +
+        "</b></p><form name=f action=/empfang.html method=post enctype=multipart/form-data>"
+        "<input name=comment type=file></form></body></html>";
+    const std::filesystem::path script = folder_ / "hochladen.qks";
+    quellmar::TextFile::writeLines(script, {site_.url("upload.html").toStdString(),
+                                            "SUCHETEXT1:Pfad", "<b>", "</b>",
+                                            "FORM:f,comment,[TEXT1]", "FORM:f,comment,SUBMIT",
+                                            "QUIT"});
+    const Result result = run({QString::fromStdString(script.string())});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("Das Dateifeld comment bekommt keine Datei"),
+             qPrintable(result.err));
+    QVERIFY(!site_.paths.contains("/empfang.html"));
+}
+
+// alert() of a page used to hold a run without a window for ever.
+void HeadlessRunTest::aPageDialogIsAnsweredLoggedAndTheRunGoesOn() {
+    site_.pages["/dialoge.html"] =
+        "<html><body><script>alert('Hallo');"
+        "document.write(confirm('Weiter?') ? 'ja' : 'nein');"
+        "document.write(prompt('Name?', 'x') === '' ? '-leer' : '-voll');</script></body></html>";
+    const std::filesystem::path script = folder_ / "dialoge.qks";
+    const std::filesystem::path log = folder_ / "dialoge.jsonl";
+    quellmar::TextFile::writeLines(script, {site_.url("dialoge.html").toStdString(),
+                                            "SUCHE:nein-leer", "QUIT", "ERROR:falsch beantwortet"});
+    const Result result = run({QString::fromStdString(script.string()), "--log",
+                               QString::fromStdString(log.string())});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("JavaScript-alert der Seite: Hallo => OK"), qPrintable(result.out));
+    QVERIFY2(result.out.contains("JavaScript-confirm der Seite: Weiter? => Abbrechen"),
+             qPrintable(result.out));
+    QVERIFY2(result.out.contains("JavaScript-prompt der Seite: Name? => leere Eingabe"),
+             qPrintable(result.out));
+    QStringList logged;
+    for (const QJsonObject& record : logRecords(log))
+        logged << record["command"].toString();
+    QVERIFY2(logged.contains("JavaScript-alert: Hallo"), qPrintable(logged.join('|')));
 }
 
 QTEST_GUILESS_MAIN(HeadlessRunTest)

@@ -58,19 +58,22 @@ void KlickrunProgramTest::scriptStartedOnTheCommandLineLogsInExtractsSavesAndQui
     QStringList savedLines;
     for (const std::string& line : saved)
         savedLines << QString::fromStdString(line);
-    QCOMPARE(savedLines, QStringList({"Willkommen zurück!", "1234,56", "geheim", "1"}));
+    // The password handed over on the command line is never written into a file.
+    QCOMPARE(savedLines, QStringList({"Willkommen zurück!", "1234,56", "", "1"}));
 }
 
 void KlickrunProgramTest::valuesThatLookLikeQtOptionsReachTheScript_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("saved");
-    // Values as ZAHL1, TEXT1, ZAHL2, TEXT2; saved as TEXT1, ZAHL1, TEXT2, ZAHL2.
+    // Values as ZAHL1, TEXT1, ZAHL2, TEXT2; saved as TEXT1, ZAHL1, TEXT2 (a
+    // handed-over password, written empty), ZAHL2, and whether TEXT2 arrived.
+    const QString arrived = "TEXT2 angekommen";
     QTest::newRow("-title") << QStringList{"1", "-title", "2", "x"}
-                            << QStringList{"-title", "1", "x", "2"};
+                            << QStringList{"-title", "1", "", "2", arrived};
     QTest::newRow("-platform, -reverse") << QStringList{"3", "-platform", "4", "-reverse"}
-                                         << QStringList{"-platform", "3", "-reverse", "4"};
+                                         << QStringList{"-platform", "3", "", "4", arrived};
     QTest::newRow("-style, -display") << QStringList{"5", "-style", "6", "-display"}
-                                      << QStringList{"-style", "5", "-display", "6"};
+                                      << QStringList{"-style", "5", "", "6", arrived};
 }
 
 // Qt took its own options out of the arguments before the program read them.
@@ -80,7 +83,10 @@ void KlickrunProgramTest::valuesThatLookLikeQtOptionsReachTheScript() {
     testsupport::TempFolder folder;
     const std::filesystem::path data = folder / "werte.txt";
     const std::filesystem::path script = folder / "werte.qks";
-    quellmar::TextFile::writeLines(script, {"SAVEDATEN:" + data.string(), "QUIT"});
+    quellmar::TextFile::writeLines(
+        script, {"SAVEDATEN:" + data.string(), "SETTEXT1=" + values.last().toStdString(),
+                 "BEDINGUNGTEXT:=", "ADDDATENZEILE:" + data.string() + ";TEXT2 angekommen",
+                 "ADDDATENZEILE:" + data.string() + ";TEXT2 fehlt", "QUIT"});
     QProcess klickrun;
     klickrun.setProcessEnvironment(environment(folder));
     klickrun.start(KLICKRUN_EXECUTABLE,

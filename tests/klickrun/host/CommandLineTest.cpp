@@ -178,6 +178,13 @@ TEST(CommandLine, APrivatelyHandedOverPasswordIsTEXT2OfAScriptStartOnly) {
     auto presetsOnly = CommandLine::parse({"a", "1", "b"}, existing, ',');
     presetsOnly.takePrivateText2(password);
     EXPECT_EQ(presetsOnly.presets.TEXT2, "b");
+
+    // One line end of a password file is no part of the password, as in --text2-file.
+    for (const auto& [file, taken] : std::vector<std::pair<std::string, std::string>>{
+             {"pw\n", "pw"}, {"pw\r\n", "pw"}, {"pw\n\n", "pw\n"}, {"p w ", "p w "}}) {
+        numoraStart.takePrivateText2(file);
+        EXPECT_EQ(numoraStart.presets.TEXT2, taken);
+    }
 }
 
 } // namespace

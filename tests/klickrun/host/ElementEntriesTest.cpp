@@ -246,43 +246,32 @@ TEST(ElementEntries, DumpFileEndsEveryLineWithCrLf) {
     EXPECT_THROW(ElementEntries::writeDump(folder / "no" / "x.txt", {}), quellmar::IoError);
 }
 
-// The password (TEXT2) a script typed into a field shows as dots in the
-// lists, the element information and the dump; a double click writes the
-// placeholder, so the editor and the saved script never hold it.
-TEST(ElementEntries, ThePasswordIsShownAsDotsAndInsertedAsItsPlaceholder) {
-    const SecretMask mask("geheim");
+// A password field's value shows as dots in the lists; a double click on it
+// writes the placeholder, so the editor and the saved script never hold it.
+// Every other text is shown as it is, even when it holds TEXT2's letters.
+TEST(ElementEntries, APasswordFieldShowsDotsAndOtherTextsStayAsTheyAre) {
     PageElement password = element(4, "INPUT", "pass");
+    password.type = "password";
     password.value = "geheim";
-    password.outerHtml = "<input name=pass value=geheim>";
-    PageElement echo = element(5, "P");
-    echo.innerHtml = "Ihr Passwort: geheim";
+    PageElement name = element(5, "INPUT", "name");
+    name.value = "Helene";
     PageElement link = element(6, "A");
-    link.href = "http://127.0.0.1/?pw=geheim";
+    link.href = "http://127.0.0.1/seite";
 
-    const ElementEntries::Lists lists = ElementEntries::fill({password, echo, link}, mask);
+    const ElementEntries::Lists lists = ElementEntries::fill({password, name, link});
     EXPECT_EQ(lists.fields.at(0).text, "INPUT 4;pass;••••••");
-    EXPECT_EQ(lists.links.at(0).text, "LINK 6;http://127.0.0.1/?pw=••••••;");
+    EXPECT_EQ(lists.fields.at(1).text, "INPUT 5;name;Helene");
+    EXPECT_EQ(lists.links.at(0).text, "LINK 6;http://127.0.0.1/seite;");
     EXPECT_EQ(lists.fields.at(0).element.value, "geheim") << "the page's own value stays";
 
+    EXPECT_EQ(ElementEntries::fieldLines(ElementEntries::fieldEntry(name), "", "login", {}, "e"),
+              (Lines{"FORM:login,name,Helene"}));
+    password.type = "text";
     EXPECT_EQ(ElementEntries::fieldLines(ElementEntries::fieldEntry(password), "", "login", {},
-                                         mask),
+                                         "geheim"),
               (Lines{"FORM:login,pass,[TEXT2]"}));
-    EXPECT_EQ(ElementEntries::fieldLines("SELECT 3;wahl;", "", "", std::string("geheim"), mask),
+    EXPECT_EQ(ElementEntries::fieldLines("SELECT 3;wahl;", "", "", std::string("geheim"), "geheim"),
               (Lines{"INDEX:INDEX,3,[TEXT2]"}));
-
-    const std::string info = ElementEntries::elementInformation(password, {1, 2}, mask);
-    EXPECT_EQ(info.find("geheim"), std::string::npos) << info;
-    EXPECT_NE(info.find("value=••••••"), std::string::npos) << info;
-
-    testsupport::TempFolder folder;
-    const auto file = folder / ElementEntries::kDumpFileName;
-    ElementEntries::writeDump(file, {password, echo, link}, mask);
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str().find("geheim"), std::string::npos) << bytes.str();
-    EXPECT_NE(bytes.str().find("P;5;Ihr Passwort: \x95\x95\x95\x95\x95\x95;;"), std::string::npos)
-        << "six dots in the file's code page";
 }
 
 } // namespace

@@ -41,6 +41,28 @@ TEST(RunLog, AFailureIsLoggedAndItsPictureGoesBesideTheLog) {
     EXPECT_NE(lines[1].find("\"outcome\":\"Kann Formular x nicht finden\""), std::string::npos);
 }
 
+// A script that chains to itself runs for ever: its log stops at the cap
+// with a last record saying so, and the next run starts afresh.
+TEST(RunLog, ALogStopsAtItsCapWithALastRecordSayingSo) {
+    testsupport::TempFolder folder;
+    RunLog log([&] { return folder / "run.jsonl"; }, {});
+    log.runStarted("s.qks");
+    const JournalEntry entry{1, 1, "SETTEXT1=" + std::string(100'000, 'x'), "ok", 0};
+    const std::uintmax_t records = RunLog::kLargestLog / RunLog::toJson(entry).size() + 10;
+    for (std::uintmax_t i = 0; i < records; ++i)
+        log.lineDone(entry);
+    const std::uintmax_t size = std::filesystem::file_size(folder / "run.jsonl");
+    EXPECT_LE(size, RunLog::kLargestLog);
+    EXPECT_GT(size, RunLog::kLargestLog - 2 * RunLog::toJson(entry).size());
+    const auto lines = quellmar::TextFile::readLines(folder / "run.jsonl");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "{\"log\":\"Lauflog voll: nach 20 MB wird nichts mehr geschrieben\"}");
+    log.runEnded();
+    log.runStarted("s.qks");
+    log.lineDone(entry);
+    EXPECT_EQ(quellmar::TextFile::readLines(folder / "run.jsonl").size(), 1u);
+}
+
 TEST(RunLog, ALogThatCannotBeWrittenDoesNotStopTheRun) {
     testsupport::TempFolder folder;
     RunLog log([&] { return folder / "fehlt" / "run.jsonl"; }, {});

@@ -29,6 +29,7 @@ private slots:
     void namesMatchWithoutRegardToLetterCase();
     void pokeReplacesTheItemsTextAndTellsTheListeners();
     void aPokeOverOneMegabyteIsRefusedNamingTheLimit();
+    void aHugeTopicOrItemIsRefusedAndTheServiceGoesOnAnswering();
     void aSecondProgramOfTheNameGetsTheNextName();
     void withoutABusNothingIsServed();
 
@@ -153,6 +154,22 @@ void DBusDataExchangeTest::aPokeOverOneMegabyteIsRefusedNamingTheLimit() {
     const QString largest(limit, 'y');
     QCOMPARE(client.poke("Klickwerk", "TEXT1", largest).errorName, QString());
     QCOMPARE(client.request("Klickwerk", "TEXT1").text, largest);
+}
+
+// A request whose topic was 64 MiB once left the service deaf to every
+// later call while it kept its name.
+void DBusDataExchangeTest::aHugeTopicOrItemIsRefusedAndTheServiceGoesOnAnswering() {
+    DataExchangeClient client(kBusName);
+    exchange_->publish("TEXT1", "da");
+    const QString huge(8 * 1024 * 1024, 'x');
+    const DataExchangeClient::Reply byTopic = client.request(huge, "TEXT1");
+    QCOMPARE(byTopic.errorName, QString(DBusDataExchange::kTooLargeError));
+    QCOMPARE(client.request("Klickwerk", huge).errorName, QString(DBusDataExchange::kTooLargeError));
+    QCOMPARE(client.poke(huge, "TEXT1", "y").errorName, QString(DBusDataExchange::kTooLargeError));
+    const DataExchangeClient::Reply wrongTopic = client.request(QString(5000, 'z'), "TEXT1");
+    QCOMPARE(wrongTopic.errorName, QString(DBusDataExchange::kUnknownTopicError));
+    QVERIFY2(wrongTopic.errorMessage.size() < 1000, "the answer quotes only the start");
+    QCOMPARE(client.request("Klickwerk", "TEXT1").text, "da");
 }
 
 void DBusDataExchangeTest::aSecondProgramOfTheNameGetsTheNextName() {

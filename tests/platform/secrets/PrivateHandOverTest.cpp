@@ -1,4 +1,7 @@
 #include "platform/secrets/PrivateHandOver.h"
+#include "platform/secrets/DumpProtection.h"
+
+#include <sys/prctl.h>
 
 #include "support/TempFolder.h"
 
@@ -72,7 +75,7 @@ TEST(PrivateHandOver, TheEnvironmentNamesTheFileOnceAndNoLonger) {
     testsupport::TempFolder folder;
     const fs::path file = PrivateHandOver::write("geheim", folder.path());
     ::setenv(PrivateHandOver::kVariable, file.c_str(), 1);
-    EXPECT_EQ(PrivateHandOver::takeFromEnvironment(), "geheim");
+    EXPECT_EQ(PrivateHandOver::receiveFromEnvironment(folder.path()).taken(), "geheim");
     EXPECT_EQ(std::getenv(PrivateHandOver::kVariable), nullptr);
     EXPECT_FALSE(PrivateHandOver::takeFromEnvironment());
 }
@@ -83,6 +86,46 @@ TEST(PrivateHandOver, TheRuntimeFolderIsPreferred) {
     EXPECT_EQ(PrivateHandOver::defaultFolder(), folder.path());
     ::setenv("XDG_RUNTIME_DIR", (folder / "missing").c_str(), 1);
     EXPECT_EQ(PrivateHandOver::defaultFolder(), fs::temp_directory_path());
+}
+
+} // namespace
+} // namespace quellmar
+
+namespace quellmar {
+namespace {
+
+// The variable may name any file of the user's; only a hand-over file in the
+// hand-over folder is read and deleted, and untaken ones are cleared away.
+TEST(PrivateHandOver, OnlyAHandOverFileIsTakenAndLeftoversAreRemoved) {
+    testsupport::TempFolder folder;
+    const std::filesystem::path own = folder / "notizen.txt";
+    std::ofstream(own) << "privat";
+    std::filesystem::permissions(own, std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::owner_write);
+    ::setenv(PrivateHandOver::kVariable, own.c_str(), 1);
+    const HandOverReceipt receipt = PrivateHandOver::receiveFromEnvironment(folder.path());
+    EXPECT_TRUE(receipt.refused()) << receipt.secret;
+    EXPECT_TRUE(std::filesystem::exists(own)) << "another file stays";
+
+    const std::filesystem::path left = PrivateHandOver::write("geheim", folder.path());
+    EXPECT_TRUE(PrivateHandOver::isHandOverFile(left, folder.path()));
+    testsupport::TempFolder other;
+    EXPECT_FALSE(PrivateHandOver::isHandOverFile(left, other.path())) << "only in its folder";
+    PrivateHandOver::removeLeftovers(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(own));
+}
+
+// A program holding the password leaves no core dump and cannot be read by
+// other processes of the user.
+TEST(DumpProtection, AProgramHoldingThePasswordIsNotDumpable) {
+    testsupport::TempFolder folder;
+    const std::filesystem::path file = PrivateHandOver::write("geheim", folder.path());
+    EXPECT_FALSE(DumpProtection::dumpable()) << "the writer holds it";
+    ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+    ASSERT_TRUE(DumpProtection::dumpable());
+    EXPECT_EQ(PrivateHandOver::take(file), "geheim");
+    EXPECT_EQ(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0) << "the reader holds it";
 }
 
 } // namespace
