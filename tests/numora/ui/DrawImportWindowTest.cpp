@@ -135,9 +135,9 @@ private slots:
         QCOMPARE(window->session().display.pickerDay(), newest);
     }
 
-    // The window's today is a Monday. Besides the usual draw days, a draw on
-    // a Friday (the operator holds special draws on other days) is stored
-    // and checked as any other.
+    // The window's today is a Monday. The import takes each date as its file
+    // gives it, also a day that is no usual draw day (a Friday): its draw is
+    // stored, and the tip file of that day checked, as any other.
     void theImportNamesWhatRecentTipFilesWon_data() {
         QTest::addColumn<int>("recent");
         QTest::addColumn<int>("earlier");
