@@ -3,6 +3,7 @@
 #include "numora/slip/Colour.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,22 @@ public:
     double leftAxisMaximum() const { return leftAxisBounds().maximum; }
 
     const std::string& bottomAxisTitle() const { return bottomTitle_; }
-    void setBottomAxisTitle(std::string title) { bottomTitle_ = std::move(title); }
+    void setBottomAxisTitle(std::string title) {
+        titleWording_ = nullptr;
+        bottomTitle_ = std::move(title);
+    }
+    // A statistic words its title from the message table and its own
+    // numbers; when the table changes (another language) the title is worded
+    // again with the same numbers.
+    using TitleWording = std::function<std::string()>;
+    void setBottomAxisTitle(TitleWording wording) {
+        titleWording_ = std::move(wording);
+        bottomTitle_ = titleWording_();
+    }
+    void rewordBottomAxisTitle() {
+        if (titleWording_)
+            bottomTitle_ = titleWording_();
+    }
 
 private:
     AxisBounds automaticBounds() const;
@@ -85,6 +101,7 @@ private:
     double leftMinimum_ = 0.0;
     double leftMaximum_ = 0.0;
     std::string bottomTitle_;
+    TitleWording titleWording_;
 };
 
 } // namespace numora

@@ -51,6 +51,11 @@ std::string averageCrossSumText(long long crossSumTotal, int drawCount) {
     return std::to_string(static_cast<long long>(roundHalfEven(average)));
 }
 
+// A title that is one line of the message table, in whatever language it holds.
+ChartModel::TitleWording wordedBy(const MessageTable& messages, int line) {
+    return [&messages, line] { return messages.Meldung(line); };
+}
+
 } // namespace
 
 NumberStatistics::NumberStatistics(StatisticsParts parts, StatisticsView& view)
@@ -74,11 +79,11 @@ void NumberStatistics::numberFrequency() {
     showNumberBars(counts);
     // Without a draw there is no average; the title keeps its last text.
     if (drawCount > 0) {
-        const MessageTable& m = parts_.messages;
-        parts_.chart.setBottomAxisTitle(m.Meldung(kNumberDistributionLine) + "     " +
-                                        m.Meldung(kDrawsLine) + ": " + std::to_string(drawCount) +
-                                        "    " + m.Meldung(kCrossSumLine) + ": " +
-                                        averageCrossSumText(crossSumTotal, drawCount));
+        parts_.chart.setBottomAxisTitle([&m = parts_.messages, drawCount, crossSumTotal] {
+            return m.Meldung(kNumberDistributionLine) + "     " + m.Meldung(kDrawsLine) + ": " +
+                   std::to_string(drawCount) + "    " + m.Meldung(kCrossSumLine) + ": " +
+                   averageCrossSumText(crossSumTotal, drawCount);
+        });
     }
 }
 
@@ -94,7 +99,7 @@ void NumberStatistics::overdue() {
                 markDrawn(overdue, number);
         });
     showNumberBars(overdue);
-    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kOverdueLine));
+    parts_.chart.setBottomAxisTitle(wordedBy(parts_.messages, kOverdueLine));
     view_.showChartTab();
 }
 
@@ -122,11 +127,11 @@ void NumberStatistics::crossSum() {
             chart.addBar(sum, counts[static_cast<std::size_t>(sum)]);
     chart.setLeftAxisAutomatic(true);
     if (drawCount > 0) {
-        const MessageTable& m = parts_.messages;
-        chart.setBottomAxisTitle(m.Meldung(kCrossSumDistributionLine) + "     " +
-                                 m.Meldung(kDrawsCountLine) + std::to_string(drawCount) + "    " +
-                                 m.Meldung(kCrossSumLine) + ": " +
-                                 averageCrossSumText(crossSumTotal, drawCount));
+        chart.setBottomAxisTitle([&m = parts_.messages, drawCount, crossSumTotal] {
+            return m.Meldung(kCrossSumDistributionLine) + "     " + m.Meldung(kDrawsCountLine) +
+                   std::to_string(drawCount) + "    " + m.Meldung(kCrossSumLine) + ": " +
+                   averageCrossSumText(crossSumTotal, drawCount);
+        });
     }
 }
 
@@ -138,7 +143,7 @@ void NumberStatistics::chanceFrequency() {
         .forEachDraw(parts_.drawFile,
                      [&](const TZiehung& draw) { countValue(counts, draw.Chance); });
     showChanceBars(counts);
-    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kChanceFrequencyLine));
+    parts_.chart.setBottomAxisTitle(wordedBy(parts_.messages, kChanceFrequencyLine));
 }
 
 void NumberStatistics::chanceOverdue() {
@@ -151,7 +156,7 @@ void NumberStatistics::chanceOverdue() {
             markDrawn(overdue, draw.Chance);
         });
     showChanceBars(overdue);
-    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kPowerballOverdueLine));
+    parts_.chart.setBottomAxisTitle(wordedBy(parts_.messages, kPowerballOverdueLine));
     // The calculation runs this for every attempt; the page stays where it is.
     if (!parts_.BerechnungLaeuft)
         view_.showChartTab();
@@ -173,7 +178,7 @@ void NumberStatistics::slipDistribution() {
             }
     }();
     showNumberBars(counts);
-    parts_.chart.setBottomAxisTitle(parts_.messages.Meldung(kSlipDistributionLine));
+    parts_.chart.setBottomAxisTitle(wordedBy(parts_.messages, kSlipDistributionLine));
     view_.showChartTab();
 }
 

@@ -1528,6 +1528,8 @@ bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
     session_->display.setWeekdayNames(ProcessFormats::weekdayNames(QtTranslations::currentCode()));
     showDraw();
     showSlip();
+    session_->chart.rewordBottomAxisTitle();
+    Chart1->refresh();
     // A calculation restores this caption when it ends, in the language
     // shown; while one runs, the button keeps offering to stop it.
     if (auto* button = findChild<QAbstractButton*>("BitBtn4")) {

@@ -44,6 +44,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
 using numora::BaseList;
 using numora::LanguageFiles;
@@ -366,6 +367,12 @@ private slots:
         window->Edit1Exit();
         auto& grid = *window->findChild<numora::TippGrid*>();
         QVERIFY(grid.winText(0)->text().startsWith("Rang 1 · "));
+        // The overdue numbers: a title that is one message line.
+        constexpr int kOverdueLine = 26;
+        QTest::mouseClick(control<QAbstractButton>("SpeedButton19"), Qt::LeftButton);
+        const numora::ChartModel& chart = window->session().chart;
+        QVERIFY(!chart.bottomAxisTitle().empty());
+        std::set<std::string> titles;
 
         const struct {
             const char* item;
@@ -382,7 +389,11 @@ private slots:
                      qPrintable(grid.winText(0)->text()));
             QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.amount),
                      qPrintable(control<QLabel>("GewinnPanel")->text()));
+            // The chart's title is worded again from the language's message table.
+            QCOMPARE(chart.bottomAxisTitle(), window->session().messages.Meldung(kOverdueLine));
+            titles.insert(chart.bottomAxisTitle());
         }
+        QCOMPARE(titles.size(), std::size_t(3));
     }
 
     void missingFilesKeepTheTextsAndStoreTheChoice() {
