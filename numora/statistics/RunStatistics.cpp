@@ -59,11 +59,11 @@ void RunStatistics::count(const Run& run) {
         }
     });
     showBars(run, counts);
-    parts_.chart.setBottomAxisTitle([&m = parts_.messages, drawCount, total,
-                                     titleLine = run.titleLine] {
-        return m.Meldung(kDrawsCountLine) + ": " + std::to_string(drawCount) + "   " +
-               m.Meldung(titleLine) + ":" + std::to_string(total);
-    });
+    parts_.chart.setBottomAxisTitle(
+        [&m = parts_.messages, drawCount, total, titleLine = run.titleLine] {
+            return m.Meldung(kDrawsCountLine) + ": " + std::to_string(drawCount) + "   " +
+                   m.Meldung(titleLine) + ":" + std::to_string(total);
+        });
     view_.showChartTab();
 }
 
