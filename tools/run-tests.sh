@@ -16,6 +16,8 @@ cd "$build"
 xauthority=$(mktemp "${TMPDIR:-/tmp}/quellmar-xauth.XXXXXX")
 trap 'rm -f "$xauthority" "$xauthority"-?' EXIT
 clock=()
-[[ -z "${QUELLMAR_CLOCK_SHIFT:-}" ]] || clock=(faketime -f "$QUELLMAR_CLOCK_SHIFT")
+# Only the clock moves: files keep the times they were given (libfaketime
+# would shift what stat() reports too).
+[[ -z "${QUELLMAR_CLOCK_SHIFT:-}" ]] || clock=(env NO_FAKE_STAT=1 faketime -f "$QUELLMAR_CLOCK_SHIFT")
 xvfb-run -a -f "$xauthority" -s "-screen 0 1280x1024x24" \
     dbus-run-session -- "${clock[@]}" ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
