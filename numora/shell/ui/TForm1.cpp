@@ -486,6 +486,12 @@ void TForm1::showTodaysDraw() {
     drawStartupChart();
 }
 
+void TForm1::showDrawOf(int day) {
+    session_->display.setPickerDay(day);
+    SpeedButton5Click();
+    drawStartupChart();
+}
+
 void TForm1::drawStartupChart() {
     SpeedButton2Click();
 }
