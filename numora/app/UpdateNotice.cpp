@@ -10,8 +10,6 @@ namespace numora {
 
 namespace {
 
-constexpr const char* kContext = "UpdateNotice";
-
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
     std::string text;
     for (const std::string& part : parts)
@@ -35,7 +33,7 @@ std::optional<quellmar::Notice> UpdateNotice::forNewDraws(const std::vector<TZie
         return std::nullopt;
     return quellmar::Notice{summary(newDraws, wording),
                             winLines(wins, tipFiles, wording),
-                            {{kOpenAction, wording.translate(kContext, "Öffnen")}}};
+                            {{kOpenAction, wording.translate("UpdateNotice", "Öffnen")}}};
 }
 
 std::string UpdateNotice::summary(const std::vector<TZiehung>& newDraws, const Wording& wording) {
@@ -43,14 +41,14 @@ std::string UpdateNotice::summary(const std::vector<TZiehung>& newDraws, const W
     std::vector<std::string> numbers;
     for (std::uint8_t number : draw.Zahlen)
         numbers.push_back(std::to_string(number));
-    std::string text = Wording::arg(wording.translate(kContext, "Loto %1 %2: %3 n° %4"),
+    std::string text = Wording::arg(wording.translate("UpdateNotice", "Loto %1 %2: %3 n° %4"),
                                     {weekday(draw.day(), wording), DayCount::format(draw.day()),
                                      joined(numbers, " "), std::to_string(draw.Chance)});
     const std::size_t further = newDraws.size() - 1;
     if (further == 1)
-        text += wording.translate(kContext, " + 1 weitere Ziehung");
+        text += wording.translate("UpdateNotice", " + 1 weitere Ziehung");
     else if (further > 1)
-        text += Wording::arg(wording.translate(kContext, " + %1 weitere Ziehungen"),
+        text += Wording::arg(wording.translate("UpdateNotice", " + %1 weitere Ziehungen"),
                              {std::to_string(further)});
     return text;
 }
@@ -70,10 +68,10 @@ std::string UpdateNotice::winLines(const std::vector<TipFileWins::Win>& wins, st
     }
     if (files.empty()) {
         if (tipFiles == 0)
-            return wording.translate(kContext, "Keine Tippdatei zu den neuen Ziehungen");
+            return wording.translate("UpdateNotice", "Keine Tippdatei zu den neuen Ziehungen");
         if (tipFiles == 1)
-            return wording.translate(kContext, "Kein Gewinn in 1 Tippdatei");
-        return Wording::arg(wording.translate(kContext, "Kein Gewinn in %1 Tippdateien"),
+            return wording.translate("UpdateNotice", "Kein Gewinn in 1 Tippdatei");
+        return Wording::arg(wording.translate("UpdateNotice", "Kein Gewinn in %1 Tippdateien"),
                             {std::to_string(tipFiles)});
     }
     std::vector<std::string> lines;
@@ -83,12 +81,13 @@ std::string UpdateNotice::winLines(const std::vector<TipFileWins::Win>& wins, st
 }
 
 std::string UpdateNotice::rowText(const TipFileWins::Win& win, const Wording& wording) {
-    const std::string hits = win.chanceHit ? Wording::arg(wording.translate(kContext, "%1 + n°"),
-                                                          {std::to_string(win.hits)})
-                                           : std::to_string(win.hits);
+    const std::string hits =
+        win.chanceHit
+            ? Wording::arg(wording.translate("UpdateNotice", "%1 + n°"), {std::to_string(win.hits)})
+            : std::to_string(win.hits);
     const std::string amount = win.cents ? EuroText::format(*win.cents, true) + " €"
-                                         : wording.translate(kContext, "Betrag unbekannt");
-    return Wording::arg(wording.translate(kContext, "Reihe %1 · %2 · Rang %3 · %4"),
+                                         : wording.translate("UpdateNotice", "Betrag unbekannt");
+    return Wording::arg(wording.translate("UpdateNotice", "Reihe %1 · %2 · Rang %3 · %4"),
                         {std::to_string(win.row), hits, std::to_string(win.rank), amount});
 }
 
@@ -96,19 +95,19 @@ std::string UpdateNotice::weekday(int day, const Wording& wording) {
     // Literal calls, so that the translation tools find every name.
     switch (DayCount::weekday(day)) {
     case 0:
-        return wording.translate(kContext, "Sonntag");
+        return wording.translate("UpdateNotice", "Sonntag");
     case 1:
-        return wording.translate(kContext, "Montag");
+        return wording.translate("UpdateNotice", "Montag");
     case 2:
-        return wording.translate(kContext, "Dienstag");
+        return wording.translate("UpdateNotice", "Dienstag");
     case 3:
-        return wording.translate(kContext, "Mittwoch");
+        return wording.translate("UpdateNotice", "Mittwoch");
     case 4:
-        return wording.translate(kContext, "Donnerstag");
+        return wording.translate("UpdateNotice", "Donnerstag");
     case 5:
-        return wording.translate(kContext, "Freitag");
+        return wording.translate("UpdateNotice", "Freitag");
     default:
-        return wording.translate(kContext, "Samstag");
+        return wording.translate("UpdateNotice", "Samstag");
     }
 }
 
@@ -117,10 +116,10 @@ quellmar::Notice UpdateNotice::forFailures(const std::vector<Failure>& failures,
     std::vector<std::string> lines;
     for (const Failure& failure : failures)
         lines.push_back(
-            Wording::arg(wording.translate(kContext, "%1 konnte nicht gelesen werden: %2"),
+            Wording::arg(wording.translate("UpdateNotice", "%1 konnte nicht gelesen werden: %2"),
                          {failure.address, failure.reason}));
-    lines.push_back(wording.translate(kContext, "Von dort wurde nichts gespeichert."));
-    return {wording.translate(kContext, "Loto: Aktualisierung fehlgeschlagen"),
+    lines.push_back(wording.translate("UpdateNotice", "Von dort wurde nichts gespeichert."));
+    return {wording.translate("UpdateNotice", "Loto: Aktualisierung fehlgeschlagen"),
             joined(lines, "\n"),
             {}};
 }

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -28,16 +27,6 @@ void openNumoraOn(int day) {
     const std::filesystem::path numora = quellmar::ProgramFolder::executableFolder() / "numora";
     QProcess::startDetached(QString::fromStdString(numora.string()),
                             {"--draw", QString::fromStdString(numora::DayCount::format(day))});
-}
-
-// The user's own units, which systemd reads before the package's.
-std::filesystem::path userUnitFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base = config && *config ? std::filesystem::path(config)
-                                       : home && *home   ? std::filesystem::path(home) / ".config"
-                                                         : std::filesystem::path(".config");
-    return base / "systemd" / "user";
 }
 
 } // namespace
@@ -63,9 +52,8 @@ int main(int argc, char** argv) {
 #ifdef NUMORA_CLI_HTTP
     cli.setNoticeParts({&notifier, &language, openNumoraOn});
     quellmar::QtProgramRunner runner;
-    const std::filesystem::path bin = quellmar::ProgramFolder::executableFolder();
-    cli.setScheduleParts({runner, userUnitFolder(), bin.parent_path() / "lib" / "systemd" / "user",
-                          bin / "numora-cli"});
+    cli.setScheduleParts(
+        numora::UpdateSchedule::partsFor(runner, quellmar::ProgramFolder::executableFolder()));
 #endif
     return cli.run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -3,11 +3,11 @@
 #include "common/AtomicFile.h"
 #include "common/IoError.h"
 
+#include <cstdlib>
+
 namespace numora {
 
 namespace {
-
-constexpr const char* kContext = "UpdateSchedule";
 
 // Twice a draw: in the evening, once the operator has published the draw,
 // and the next morning for an archive republished late. The random delay
@@ -50,6 +50,18 @@ std::string firstLine(const std::string& text) {
 UpdateSchedule::UpdateSchedule(Parts parts, const Wording& wording)
     : parts_(std::move(parts)), wording_(wording) {}
 
+UpdateSchedule::Parts UpdateSchedule::partsFor(quellmar::ProgramRunner& runner,
+                                               const std::filesystem::path& executableFolder) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = config && *config ? std::filesystem::path(config)
+                                       : home && *home   ? std::filesystem::path(home) / ".config"
+                                                         : std::filesystem::path(".config");
+    return {runner, base / "systemd" / "user",
+            executableFolder.parent_path() / "lib" / "systemd" / "user",
+            executableFolder / "numora-cli"};
+}
+
 std::string UpdateSchedule::timerUnit() {
     return kTimerText;
 }
@@ -77,13 +89,14 @@ UpdateSchedule::systemctl(const std::vector<std::string>& arguments) {
 }
 
 UpdateSchedule::Status UpdateSchedule::failed(const quellmar::ProgramRunner::Result& result) {
-    return {State::Unavailable,
-            Wording::arg(wording_.translate(kContext, "systemctl meldet: %1"), {said(result)})};
+    return {
+        State::Unavailable,
+        Wording::arg(wording_.translate("UpdateSchedule", "systemctl meldet: %1"), {said(result)})};
 }
 
 UpdateSchedule::Status UpdateSchedule::noManager(const quellmar::ProgramRunner::Result& result) {
     std::string text =
-        wording_.translate(kContext, "Ohne systemd für den Benutzer nicht verfügbar");
+        wording_.translate("UpdateSchedule", "Ohne systemd für den Benutzer nicht verfügbar");
     if (result.ran)
         text += " (" + said(result) + ")";
     return {State::Unavailable, text};

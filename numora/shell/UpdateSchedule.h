@@ -37,6 +37,12 @@ public:
 
     UpdateSchedule(Parts parts, const Wording& wording);
 
+    // The parts for the numora-cli in `executableFolder`: the user's unit
+    // folder under $XDG_CONFIG_HOME (default ~/.config), the package's beside
+    // the bin folder.
+    static Parts partsFor(quellmar::ProgramRunner& runner,
+                          const std::filesystem::path& executableFolder);
+
     Status status();
     Status turnOn();
     Status turnOff();

@@ -503,4 +503,26 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Loto: update failed</translation>
     </message>
 </context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Not available without systemd for the user</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl reports: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Update automatically after every draw and notify</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Monday, Wednesday and Saturday at 22:30 (Paris time) and the morning after, even when Numora is not running</translation>
+    </message>
+</context>
 </TS>

@@ -503,4 +503,26 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Loto: la actualización falló</translation>
     </message>
 </context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>No disponible sin systemd para el usuario</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl informa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Actualizar automáticamente después de cada sorteo y avisar</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lunes, miércoles y sábado a las 22:30 (hora de París) y la mañana siguiente, aunque Numora no esté abierto</translation>
+    </message>
+</context>
 </TS>

@@ -503,4 +503,26 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Loto : échec de la mise à jour</translation>
     </message>
 </context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Indisponible sans systemd pour l’utilisateur</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl signale : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Mettre à jour automatiquement après chaque tirage et avertir</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lundi, mercredi et samedi à 22 h 30 (heure de Paris) et le lendemain matin, même quand Numora n’est pas lancé</translation>
+    </message>
+</context>
 </TS>

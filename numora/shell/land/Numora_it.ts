@@ -503,4 +503,26 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Loto: aggiornamento non riuscito</translation>
     </message>
 </context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Non disponibile senza systemd per l’utente</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl segnala: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Aggiornare automaticamente dopo ogni estrazione e avvisare</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lunedì, mercoledì e sabato alle 22:30 (ora di Parigi) e la mattina dopo, anche quando Numora non è aperto</translation>
+    </message>
+</context>
 </TS>

@@ -503,4 +503,26 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Loto: обновление не удалось</translation>
     </message>
 </context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Недоступно без systemd для пользователя</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl сообщает: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Обновлять автоматически после каждого тиража и уведомлять</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>В понедельник, среду и субботу в 22:30 (по парижскому времени) и на следующее утро, даже если Numora не запущена</translation>
+    </message>
+</context>
 </TS>

@@ -50,6 +50,7 @@
 #include "numora/texts/ui/QtWording.h"
 #include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
+#include "numora/shell/ui/UpdateScheduleBox.h"
 #include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
 #include "numora/statistics/NumberStatistics.h"
@@ -640,6 +641,7 @@ QWidget* TForm1::buildInternetOptionen() {
     proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
     layout->addLayout(proxy);
     drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_);
+    layout->addWidget(UpdateScheduleBox::forThisInstallation(page));
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
     connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);

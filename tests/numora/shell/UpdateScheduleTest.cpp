@@ -150,8 +150,9 @@ TEST_F(UpdateScheduleTest, WithoutAUserManagerNothingChangesAndTheReasonIsTold) 
         EXPECT_EQ(on.state, State::Unavailable) << c.problem;
         EXPECT_EQ(on.problem, c.problem);
         EXPECT_FALSE(systemctl.enabled) << c.problem;
-        if (!c.manager)
+        if (!c.manager) {
             EXPECT_FALSE(std::filesystem::exists(userUnits)) << c.problem;
+        }
         EXPECT_EQ(schedule().turnOff().state, c.manager ? State::Off : State::Unavailable)
             << c.problem;
     }
