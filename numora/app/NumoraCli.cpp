@@ -404,15 +404,17 @@ void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today,
                                                : std::vector<TZiehung>{};
     const std::vector<TipFileWins::Win> wins =
         TipFileWins::find(folder_, newDraws, PayoutStore(folder_).load(), today);
-    if (notices)
-        notices->afterUpdate(newDraws, wins,
-                             TipFileWins::checkedFiles(folder_, newDraws, today).size(), failures,
-                             today);
     for (const TipFileWins::Win& win : wins)
         out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
              << win.rank << " · "
              << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
              << "\n";
+    // After the lines, which the journal then has while the notice waits for an answer.
+    out_.flush();
+    if (notices)
+        notices->afterUpdate(newDraws, wins,
+                             TipFileWins::checkedFiles(folder_, newDraws, today).size(), failures,
+                             today);
 }
 
 // "on" or "off" on the output once the schedule is so; a schedule that cannot

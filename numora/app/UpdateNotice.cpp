@@ -31,9 +31,10 @@ std::optional<quellmar::Notice> UpdateNotice::forNewDraws(const std::vector<TZie
                                                           const Wording& wording) {
     if (newDraws.empty())
         return std::nullopt;
+    const std::string open = wording.translate("UpdateNotice", "Öffnen");
     return quellmar::Notice{summary(newDraws, wording),
                             winLines(wins, tipFiles, wording),
-                            {{kOpenAction, wording.translate("UpdateNotice", "Öffnen")}}};
+                            {{kClickAction, open}, {kOpenAction, open}}};
 }
 
 std::string UpdateNotice::summary(const std::vector<TZiehung>& newDraws, const Wording& wording) {

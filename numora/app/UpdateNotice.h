@@ -17,8 +17,10 @@ namespace numora {
 // failed.
 class UpdateNotice {
 public:
-    // The key of the button that opens Numora on the newest new draw.
+    // The key of the button that opens Numora on the newest new draw, and
+    // the key a click on the notice itself gives.
     static constexpr const char* kOpenAction = "open";
+    static constexpr const char* kClickAction = "default";
 
     struct Failure {
         std::string address;

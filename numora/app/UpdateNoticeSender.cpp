@@ -33,7 +33,8 @@ void UpdateNoticeSender::afterUpdate(const std::vector<TZiehung>& newDraws,
 
 void UpdateNoticeSender::send(const quellmar::Notice& notice, std::optional<int> openDay) {
     const auto chosen = [this, openDay](const std::string& key) {
-        if (key == UpdateNotice::kOpenAction && openDay && parts_.openDraw)
+        const bool open = key == UpdateNotice::kOpenAction || key == UpdateNotice::kClickAction;
+        if (open && openDay && parts_.openDraw)
             parts_.openDraw(*openDay);
     };
     if (!parts_.notifier || !parts_.notifier->show(notice, chosen))

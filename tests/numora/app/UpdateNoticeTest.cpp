@@ -78,9 +78,11 @@ TEST(UpdateNoticeTest, TheBodyHasOneLinePerWinningTipFileOrSaysThereWasNone) {
         const auto notice = UpdateNotice::forNewDraws({draw}, c.wins, c.files, numora::Wording());
         ASSERT_TRUE(notice);
         EXPECT_EQ(notice->body, c.body);
-        ASSERT_EQ(notice->actions.size(), 1u);
-        EXPECT_EQ(notice->actions[0].key, UpdateNotice::kOpenAction);
-        EXPECT_EQ(notice->actions[0].label, "Öffnen");
+        ASSERT_EQ(notice->actions.size(), 2u);
+        EXPECT_EQ(notice->actions[0].key, "default");
+        EXPECT_EQ(notice->actions[1].key, "open");
+        for (const quellmar::Notice::Action& action : notice->actions)
+            EXPECT_EQ(action.label, "Öffnen");
     }
 }
 

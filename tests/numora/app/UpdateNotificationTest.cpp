@@ -145,7 +145,7 @@ private slots:
                  QString("Loto Mittwoch 09.12.2026: 1 2 3 4 5 n° 6"));
         QCOMPARE(sent[0]["body"].toString(),
                  QString("20261209.qlt: Reihe 1 · 3 + n° · Rang 5 · 27,00 €"));
-        QCOMPARE(sent[0]["actions"].toArray(), QJsonArray({"open", "Öffnen"}));
+        QCOMPARE(sent[0]["actions"].toArray(), QJsonArray({"default", "Öffnen", "open", "Öffnen"}));
         QCOMPARE(sent[0]["desktop-entry"].toString(), QString("de.quellmar.Numora"));
         QCOMPARE(opened_, std::optional<int>(numora::DayCount::fromCivil(2026, 12, 9)));
         // The notice does not take the place of the update's own lines.
@@ -248,7 +248,7 @@ private slots:
                  QString("Loto Wednesday 09.12.2026: 1 2 3 4 5 n° 6"));
         QCOMPARE(sent[0]["body"].toString(),
                  QString("20261209.qlt: Line 1 · 3 + n° · rank 5 · 27,00 €"));
-        QCOMPARE(sent[0]["actions"].toArray(), QJsonArray({"open", "Open"}));
+        QCOMPARE(sent[0]["actions"].toArray(), QJsonArray({"default", "Open", "open", "Open"}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "numora/shell/UpdateSchedule.h"
 
+#include "support/FakeSystemctl.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -11,39 +12,6 @@ using State = UpdateSchedule::State;
 
 namespace {
 
-// systemctl --user as it answers with a user manager, without one, or not
-// installed at all; it remembers every call.
-class FakeSystemctl : public quellmar::ProgramRunner {
-public:
-    bool installed = true;
-    bool manager = true;
-    bool enabled = false;
-    bool refuseEnable = false;
-    std::vector<std::string> calls;
-
-    Result run(const std::string& program, const std::vector<std::string>& arguments) override {
-        std::string call = program;
-        for (const std::string& argument : arguments)
-            call += " " + argument;
-        calls.push_back(call);
-        if (!installed)
-            return {};
-        if (!manager)
-            return {true, 1, "", "Failed to connect to bus: No medium found\n"};
-        const std::string& verb = arguments.at(1);
-        if (verb == "is-enabled")
-            return {true, enabled ? 0 : 1, enabled ? "enabled\n" : "disabled\n", ""};
-        if (verb == "enable" && refuseEnable)
-            return {true, 1, "",
-                    "Failed to enable unit: Unit file numora-update.timer does not exist.\n"};
-        if (verb == "enable")
-            enabled = true;
-        if (verb == "disable")
-            enabled = false;
-        return {true, 0, "", ""};
-    }
-};
-
 std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -54,7 +22,7 @@ std::string read(const std::filesystem::path& file) {
 class UpdateScheduleTest : public ::testing::Test {
 protected:
     testsupport::TempFolder folder;
-    FakeSystemctl systemctl;
+    testsupport::FakeSystemctl systemctl;
     const std::filesystem::path userUnits = folder / "config/systemd/user";
     const std::filesystem::path packageUnits = folder / "usr/lib/systemd/user";
     numora::Wording german;
@@ -141,7 +109,7 @@ TEST_F(UpdateScheduleTest, WithoutAUserManagerNothingChangesAndTheReasonIsTold) 
          "systemctl meldet: Failed to enable unit: Unit file numora-update.timer does not exist."},
     };
     for (const auto& c : cases) {
-        systemctl = FakeSystemctl();
+        systemctl = testsupport::FakeSystemctl();
         systemctl.installed = c.installed;
         systemctl.manager = c.manager;
         systemctl.refuseEnable = c.refuseEnable;
