@@ -332,9 +332,10 @@ int NumoraCli::update(const std::vector<std::string>& given) {
         // A draw file that cannot be written breaks the update as surely as
         // an unreachable server; an unattended run must say so too.
         if (sender)
-            sender->afterUpdate({}, {}, 0,
-                                {{fromArchives ? addresses.front() : serverAddress, error.what()}},
-                                today);
+            sender->afterUpdate(
+                {}, {}, 0,
+                {{fromArchives ? addresses.front() : serverAddress, error.what(), std::nullopt}},
+                today);
         throw;
     }
 }
@@ -350,7 +351,7 @@ int NumoraCli::updateFromServer(const std::string& server, int today, UpdateNoti
     drawUpdate.run(server, today);
     std::vector<UpdateNotice::Failure> failures;
     if (const auto& unreachable = drawUpdate.unreachable())
-        failures.push_back({unreachable->address, unreachable->reason});
+        failures.push_back({unreachable->address, unreachable->reason, std::nullopt});
     printTipFileWins(before, today, notices, failures);
     if (const auto& unreachable = drawUpdate.unreachable()) {
         err_ << "numora-cli: cannot reach the draw server " << unreachable->address << ": "
@@ -390,7 +391,10 @@ int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& address
     std::vector<UpdateNotice::Failure> failures;
     for (const ArchiveUpdate::Archive& archive : summary.archives)
         if (!archive.read())
-            failures.push_back({archive.address, archive.problem});
+            failures.push_back({archive.address, archive.problem, std::nullopt});
+    // Nothing failed, yet nothing will come: that must not go unnoticed either.
+    if (summary.stale)
+        failures.push_back({summary.stale->address, {}, summary.stale->newestDay.value_or(0)});
     printTipFileWins(before, today, notices, failures);
     return summary.allRead() ? 0 : 1;
 }

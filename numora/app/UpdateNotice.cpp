@@ -116,13 +116,23 @@ quellmar::Notice UpdateNotice::forFailures(const std::vector<Failure>& failures,
                                            const Wording& wording) {
     std::vector<std::string> lines;
     for (const Failure& failure : failures)
-        lines.push_back(
-            Wording::arg(wording.translate("UpdateNotice", "%1 konnte nicht gelesen werden: %2"),
-                         {failure.address, failure.reason}));
-    lines.push_back(wording.translate("UpdateNotice", "Von dort wurde nichts gespeichert."));
+        lines.push_back(failureLine(failure, wording));
+    if (std::any_of(failures.begin(), failures.end(),
+                    [](const Failure& failure) { return !failure.endsOn; }))
+        lines.push_back(wording.translate("UpdateNotice", "Von dort wurde nichts gespeichert."));
     return {wording.translate("UpdateNotice", "Loto: Aktualisierung fehlgeschlagen"),
             joined(lines, "\n"),
             {}};
+}
+
+std::string UpdateNotice::failureLine(const Failure& failure, const Wording& wording) {
+    if (failure.endsOn)
+        return Wording::arg(wording.translate("UpdateNotice",
+                                              "Das Archiv %1 endet mit der Ziehung vom %2; der "
+                                              "Lotteriebetreiber hat es vielleicht verlegt"),
+                            {failure.address, DayCount::format(*failure.endsOn)});
+    return Wording::arg(wording.translate("UpdateNotice", "%1 konnte nicht gelesen werden: %2"),
+                        {failure.address, failure.reason});
 }
 
 std::string UpdateNotice::asText(const quellmar::Notice& notice) {

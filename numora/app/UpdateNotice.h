@@ -25,6 +25,9 @@ public:
     struct Failure {
         std::string address;
         std::string reason;
+        // An archive that was read but ends with the draw of this day, long
+        // ago: the operator may have moved it, and no update brings more.
+        std::optional<int> endsOn;
     };
 
     // Nothing when no draw is new. `tipFiles` is how many files were checked.
@@ -45,6 +48,7 @@ private:
                                 const Wording& wording);
     static std::string rowText(const TipFileWins::Win& win, const Wording& wording);
     static std::string weekday(int day, const Wording& wording);
+    static std::string failureLine(const Failure& failure, const Wording& wording);
 };
 
 } // namespace numora

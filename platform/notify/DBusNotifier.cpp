@@ -44,11 +44,25 @@ QStringList DBusNotifier::capabilities() const {
 }
 
 bool DBusNotifier::show(const Notice& notice, const ActionChosen& chosen) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!QDBusConnection::sessionBus().isConnected())
         return false;
     const QStringList offered = capabilities();
     const bool withActions = !notice.actions.empty() && offered.contains("actions");
+    // The signals are heard before the notice exists, so no answer is missed.
+    if (withActions)
+        listen(true);
+    const std::optional<uint> id = notify(notice, offered, withActions);
+    if (id && withActions)
+        waitForAnswer(*id);
+    if (withActions)
+        listen(false);
+    if (id && chosenKey_ && chosen)
+        chosen(chosenKey_->toStdString());
+    return id.has_value();
+}
+
+std::optional<uint> DBusNotifier::notify(const Notice& notice, const QStringList& offered,
+                                         bool withActions) {
     QStringList actions;
     if (withActions)
         for (const Notice::Action& action : notice.actions)
@@ -56,13 +70,6 @@ bool DBusNotifier::show(const Notice& notice, const ActionChosen& chosen) {
     QString body = QString::fromStdString(notice.body);
     if (offered.contains("body-markup"))
         body = markupSafe(body);
-    // The signals are heard before the notice exists, so no answer is missed.
-    if (withActions) {
-        bus.connect(kService, kPath, kInterface, "ActionInvoked", this,
-                    SLOT(actionInvoked(uint, QString)));
-        bus.connect(kService, kPath, kInterface, "NotificationClosed", this,
-                    SLOT(notificationClosed(uint, uint)));
-    }
     answered_ = false;
     chosenKey_.reset();
     const QVariantMap hints{{"desktop-entry", desktopEntry_}};
@@ -70,13 +77,23 @@ bool DBusNotifier::show(const Notice& notice, const ActionChosen& chosen) {
         call("Notify", {applicationName_, 0u, desktopEntry_, QString::fromStdString(notice.summary),
                         body, actions, hints, static_cast<int>(answerWait_.count())});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    if (withActions) {
-        waitForAnswer(reply.arguments().constFirst().toUInt());
-        if (chosenKey_ && chosen)
-            chosen(chosenKey_->toStdString());
+        return std::nullopt;
+    return reply.arguments().constFirst().toUInt();
+}
+
+void DBusNotifier::listen(bool on) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (on) {
+        bus.connect(kService, kPath, kInterface, "ActionInvoked", this,
+                    SLOT(actionInvoked(uint, QString)));
+        bus.connect(kService, kPath, kInterface, "NotificationClosed", this,
+                    SLOT(notificationClosed(uint, uint)));
+    } else {
+        bus.disconnect(kService, kPath, kInterface, "ActionInvoked", this,
+                       SLOT(actionInvoked(uint, QString)));
+        bus.disconnect(kService, kPath, kInterface, "NotificationClosed", this,
+                       SLOT(notificationClosed(uint, uint)));
     }
-    return true;
 }
 
 void DBusNotifier::waitForAnswer(uint id) {

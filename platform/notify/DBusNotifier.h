@@ -29,6 +29,9 @@ private slots:
 
 private:
     QStringList capabilities() const;
+    // The notice's id, or nothing when no service took it.
+    std::optional<uint> notify(const Notice& notice, const QStringList& offered, bool withActions);
+    void listen(bool on);
     void waitForAnswer(uint id);
     void answer();
 

@@ -495,6 +495,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>%1 could not be read: %2</translation>
     </message>
     <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>The archive %1 ends with the draw of %2; the lottery operator may have moved it</translation>
+    </message>
+    <message>
         <source>Von dort wurde nichts gespeichert.</source>
         <translation>Nothing from there was stored.</translation>
     </message>

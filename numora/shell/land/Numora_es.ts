@@ -495,6 +495,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>El archivo %1 termina con el sorteo del %2; el operador de la lotería quizá lo ha trasladado</translation>
+    </message>
+    <message>
         <source>Von dort wurde nichts gespeichert.</source>
         <translation>No se guardó nada de allí.</translation>
     </message>

@@ -495,6 +495,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>%1 n’a pas pu être lu : %2</translation>
     </message>
     <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>L’archive %1 s’arrête au tirage du %2 ; l’opérateur de loterie l’a peut-être déplacée</translation>
+    </message>
+    <message>
         <source>Von dort wurde nichts gespeichert.</source>
         <translation>Rien n’en a été enregistré.</translation>
     </message>

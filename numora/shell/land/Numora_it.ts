@@ -495,6 +495,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>L’archivio %1 finisce con l’estrazione del %2; l’operatore del lotto forse l’ha spostato</translation>
+    </message>
+    <message>
         <source>Von dort wurde nichts gespeichert.</source>
         <translation>Da lì non è stato salvato nulla.</translation>
     </message>

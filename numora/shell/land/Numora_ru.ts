@@ -495,6 +495,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>Архив %1 заканчивается тиражом от %2; возможно, оператор лотереи его перенёс</translation>
+    </message>
+    <message>
         <source>Von dort wurde nichts gespeichert.</source>
         <translation>Оттуда ничего не сохранено.</translation>
     </message>

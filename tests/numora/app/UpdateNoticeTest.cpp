@@ -86,15 +86,29 @@ TEST(UpdateNoticeTest, TheBodyHasOneLinePerWinningTipFileOrSaysThereWasNone) {
     }
 }
 
+// Every address with its reason; an archive that was read but ends long ago
+// is named with its last draw.
 TEST(UpdateNoticeTest, AFailureNamesEveryAddressAndReasonAndOffersNoButton) {
-    const quellmar::Notice notice =
-        UpdateNotice::forFailures({{"https://a.example/1.zip", "HTTP-Status 404 Not Found"},
-                                   {"https://a.example/2.zip", "Host not found"}},
-                                  numora::Wording());
-    EXPECT_EQ(notice.summary, "Loto: Aktualisierung fehlgeschlagen");
-    EXPECT_EQ(notice.body, "https://a.example/1.zip konnte nicht gelesen werden: HTTP-Status 404 "
-                           "Not Found\n"
-                           "https://a.example/2.zip konnte nicht gelesen werden: Host not found\n"
-                           "Von dort wurde nichts gespeichert.");
-    EXPECT_TRUE(notice.actions.empty());
+    const UpdateNotice::Failure notFound{"https://a.example/1.zip", "HTTP-Status 404 Not Found",
+                                         std::nullopt};
+    const UpdateNotice::Failure stale{"https://a.example/1.zip", "",
+                                      numora::DayCount::fromCivil(2026, 8, 19)};
+    const struct {
+        std::vector<UpdateNotice::Failure> failures;
+        const char* body;
+    } cases[] = {
+        {{notFound, {"https://a.example/2.zip", "Host not found", std::nullopt}},
+         "https://a.example/1.zip konnte nicht gelesen werden: HTTP-Status 404 Not Found\n"
+         "https://a.example/2.zip konnte nicht gelesen werden: Host not found\n"
+         "Von dort wurde nichts gespeichert."},
+        {{stale},
+         "Das Archiv https://a.example/1.zip endet mit der Ziehung vom 19.08.2026; der "
+         "Lotteriebetreiber hat es vielleicht verlegt"},
+    };
+    for (const auto& c : cases) {
+        const quellmar::Notice notice = UpdateNotice::forFailures(c.failures, numora::Wording());
+        EXPECT_EQ(notice.summary, "Loto: Aktualisierung fehlgeschlagen");
+        EXPECT_EQ(notice.body, c.body);
+        EXPECT_TRUE(notice.actions.empty());
+    }
 }
