@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libzip-dev libsqlite3-dev libpsl-dev
     desktop-file-utils appstream shared-mime-info x11-utils
-    dpkg-dev lintian librsvg2-bin man-db bsdextrautils
+    dpkg-dev lintian librsvg2-bin man-db bsdextrautils systemd
     python3
 )
 

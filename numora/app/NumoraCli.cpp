@@ -140,6 +140,8 @@ int NumoraCli::run(std::vector<std::string> args) {
             return stats(args);
         if (command == "update")
             return update(args);
+        if (command == "schedule")
+            return schedule(args);
         quellmar::FileRegistryStore settings;
         if (command == "backtest")
             return AnalysisCommands(out_, err_, folder_, &settings).backtest(args);
@@ -276,6 +278,10 @@ void NumoraCli::setUpdateSource(bool archives, DrawArchiveAddresses::Addresses a
 
 int NumoraCli::update(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
+    const auto notifyFlag = std::find(args.begin(), args.end(), "--notify");
+    const bool notify = notifyFlag != args.end();
+    if (notify)
+        args.erase(notifyFlag);
     const std::optional<std::string> source = quellmar::CommandLineOptions::take(args, "--source");
     const std::optional<std::string> server = quellmar::CommandLineOptions::take(args, "--server");
     const std::vector<std::string> archives =
@@ -315,11 +321,26 @@ int NumoraCli::update(const std::vector<std::string>& given) {
         err_ << "numora-cli: the program folder " << folder_.string() << " does not exist\n";
         return 1;
     }
-    return fromArchives ? updateFromArchives(addresses, today)
-                        : updateFromServer(serverAddress, today);
+    std::optional<UpdateNoticeSender> notices;
+    if (notify)
+        notices.emplace(noticeParts_, err_, folder_);
+    UpdateNoticeSender* sender = notices ? &*notices : nullptr;
+    try {
+        return fromArchives ? updateFromArchives(addresses, today, sender)
+                            : updateFromServer(serverAddress, today, sender);
+    } catch (const std::exception& error) {
+        // A draw file that cannot be written breaks the update as surely as
+        // an unreachable server; an unattended run must say so too.
+        if (sender)
+            sender->afterUpdate(
+                {}, {}, 0,
+                {{fromArchives ? addresses.front() : serverAddress, error.what(), std::nullopt}},
+                today);
+        throw;
+    }
 }
 
-int NumoraCli::updateFromServer(const std::string& server, int today) {
+int NumoraCli::updateFromServer(const std::string& server, int today, UpdateNoticeSender* notices) {
     const DrawFile drawFile(folder_);
     const std::vector<TZiehung> before =
         drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
@@ -328,7 +349,10 @@ int NumoraCli::updateFromServer(const std::string& server, int today) {
     CliUpdateWindow window(out_);
     DrawUpdate drawUpdate(drawFile, display, messages, *http_, window);
     drawUpdate.run(server, today);
-    printTipFileWins(before, today);
+    std::vector<UpdateNotice::Failure> failures;
+    if (const auto& unreachable = drawUpdate.unreachable())
+        failures.push_back({unreachable->address, unreachable->reason, std::nullopt});
+    printTipFileWins(before, today, notices, failures);
     if (const auto& unreachable = drawUpdate.unreachable()) {
         err_ << "numora-cli: cannot reach the draw server " << unreachable->address << ": "
              << unreachable->reason << "\n";
@@ -339,7 +363,8 @@ int NumoraCli::updateFromServer(const std::string& server, int today) {
 
 // One line per archive asked: its address, the HTTP status, the draws and the
 // payouts stored; then one line per stored draw the archive shows otherwise.
-int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today) {
+int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today,
+                                  UpdateNoticeSender* notices) {
     const DrawFile drawFile(folder_);
     const std::vector<TZiehung> before =
         drawFile.exists() ? drawFile.readAll() : std::vector<TZiehung>{};
@@ -363,22 +388,59 @@ int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& address
         err_ << "numora-cli: " << ArchiveUpdateMessage::stale(*summary.stale) << "\n";
     for (const std::string& problem : summary.payoutProblems)
         err_ << "numora-cli: " << problem << "\n";
-    printTipFileWins(before, today);
+    std::vector<UpdateNotice::Failure> failures;
+    for (const ArchiveUpdate::Archive& archive : summary.archives)
+        if (!archive.read())
+            failures.push_back({archive.address, archive.problem, std::nullopt});
+    // Nothing failed, yet nothing will come: that must not go unnoticed either.
+    if (summary.stale)
+        failures.push_back({summary.stale->address, {}, summary.stale->newestDay.value_or(0)});
+    printTipFileWins(before, today, notices, failures);
     return summary.allRead() ? 0 : 1;
 }
 
-void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today) {
+void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today,
+                                 UpdateNoticeSender* notices,
+                                 const std::vector<UpdateNotice::Failure>& failures) {
     const DrawFile drawFile(folder_);
-    if (!drawFile.exists())
-        return;
+    const std::vector<TZiehung> newDraws = drawFile.exists()
+                                               ? TipFileWins::newDraws(before, drawFile.readAll())
+                                               : std::vector<TZiehung>{};
     const std::vector<TipFileWins::Win> wins =
-        TipFileWins::find(folder_, TipFileWins::newDraws(before, drawFile.readAll()),
-                          PayoutStore(folder_).load(), today);
+        TipFileWins::find(folder_, newDraws, PayoutStore(folder_).load(), today);
     for (const TipFileWins::Win& win : wins)
         out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
              << win.rank << " · "
              << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
              << "\n";
+    // After the lines, which the journal then has while the notice waits for an answer.
+    out_.flush();
+    if (notices)
+        notices->afterUpdate(newDraws, wins,
+                             TipFileWins::checkedFiles(folder_, newDraws, today).size(), failures,
+                             today);
+}
+
+// "on" or "off" on the output once the schedule is so; a schedule that cannot
+// be changed or read is named on the error stream.
+int NumoraCli::schedule(const std::vector<std::string>& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off" && args[0] != "status"))
+        throw std::invalid_argument("schedule needs \"on\", \"off\" or \"status\"");
+    if (!scheduleParts_)
+        throw std::runtime_error("this build cannot run systemctl for the schedule");
+    const Wording german;
+    const Wording& wording = noticeParts_.wording ? *noticeParts_.wording : german;
+    UpdateSchedule updateSchedule(*scheduleParts_, wording);
+    const UpdateSchedule::Status status = args[0] == "on"    ? updateSchedule.turnOn()
+                                          : args[0] == "off" ? updateSchedule.turnOff()
+                                                             : updateSchedule.status();
+    if (status.state == UpdateSchedule::State::Unavailable) {
+        out_ << "unavailable\n";
+        err_ << "numora-cli: " << status.problem << "\n";
+        return 1;
+    }
+    out_ << (status.state == UpdateSchedule::State::On ? "on" : "off") << "\n";
+    return 0;
 }
 
 bool NumoraCli::drawFileReadable(const DrawFile& drawFile) {
@@ -423,12 +485,18 @@ int NumoraCli::usage() {
                statisticNames() +
                "\n"
                "  update [--source archive|server] [--archive URL]... [--server URL] "
-               "[--to DD.MM.YYYY]\n"
+               "[--to DD.MM.YYYY] [--notify]\n"
                "                                          fetch the draws after the newest stored "
                "one from\n"
                "                                          the operator's archives (--archive once "
                "per era,\n"
-               "                                          newest first) or a draw server\n"
+               "                                          newest first) or a draw server; "
+               "--notify tells\n"
+               "                                          the desktop what came and what the "
+               "tip files won\n"
+               "  schedule on|off|status                  the update after each draw, by "
+               "itself (a systemd\n"
+               "                                          user timer)\n"
                "  backtest --from DD.MM.YYYY [--seed N] [--price 2,20] [--set NAME=VALUE]...\n"
                "                                          the weekly back-test of the calculation "
                "parameters\n"

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "numora/app/UpdateNoticeSender.h"
 #include "numora/draws/DrawArchiveAddresses.h"
+#include "numora/shell/UpdateSchedule.h"
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,13 @@ public:
     // server. Without this call: the server.
     void setUpdateSource(bool archives, DrawArchiveAddresses::Addresses addresses);
 
+    // Where `update --notify` sends its notice; without this call it goes to
+    // the error stream.
+    void setNoticeParts(UpdateNoticeSender::Parts parts) { noticeParts_ = std::move(parts); }
+
+    // What `schedule` turns on and off; without this call it is not available.
+    void setScheduleParts(UpdateSchedule::Parts parts) { scheduleParts_.emplace(std::move(parts)); }
+
     // Runs the command in `args` (without the program name); returns the exit code.
     int run(std::vector<std::string> args);
 
@@ -40,10 +50,15 @@ private:
     int check(const std::vector<std::string>& args);
     int stats(const std::vector<std::string>& args);
     int update(const std::vector<std::string>& args);
-    int updateFromServer(const std::string& server, int today);
-    int updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today);
-    // After an update: what the recent tip files won in the new draws.
-    void printTipFileWins(const std::vector<TZiehung>& before, int today);
+    int schedule(const std::vector<std::string>& args);
+    int updateFromServer(const std::string& server, int today, UpdateNoticeSender* notices);
+    int updateFromArchives(const DrawArchiveAddresses::Addresses& addresses, int today,
+                           UpdateNoticeSender* notices);
+    // After an update: what the recent tip files won in the new draws, and
+    // the notice of it when one was asked for.
+    void printTipFileWins(const std::vector<TZiehung>& before, int today,
+                          UpdateNoticeSender* notices,
+                          const std::vector<UpdateNotice::Failure>& failures);
     int usage();
     // False, with the cause on the error stream, when the draw file cannot be read.
     bool drawFileReadable(const DrawFile& drawFile);
@@ -59,6 +74,8 @@ private:
     std::string defaultServer_;
     bool archivesByDefault_ = false;
     DrawArchiveAddresses::Addresses archives_ = DrawArchiveAddresses::defaults();
+    UpdateNoticeSender::Parts noticeParts_;
+    std::optional<UpdateSchedule::Parts> scheduleParts_;
 };
 
 } // namespace numora

@@ -11,6 +11,8 @@ SlipWinnings::RowWin SlipWinnings::forHits(int hits, bool chanceHit, int day,
     const int rankCount = payouts ? payouts->rankCount : PrizeRanks::rankCountOn(day);
     RowWin win;
     win.rank = PrizeRanks::rank(rankCount, hits, chanceHit);
+    win.hits = hits;
+    win.chanceHit = chanceHit;
     if (win.rank && payouts)
         win.cents = payouts->payout(*win.rank);
     return win;

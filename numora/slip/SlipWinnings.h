@@ -23,6 +23,9 @@ public:
         std::optional<std::int64_t> cents;
         // The number a row holds more than once; such a row has no rank.
         std::optional<int> repeatedNumber;
+        // What the row hit: how many of the five numbers, and the chance number or not.
+        int hits = 0;
+        bool chanceHit = false;
     };
     // Rows that do not hold five numbers have no entry.
     std::array<std::optional<RowWin>, TTippSchein::kRows> rows{};

@@ -58,15 +58,26 @@ std::vector<TipFileWins::Win> TipFileWins::find(const std::filesystem::path& pro
     for (const TZiehung& draw : newDraws)
         byDay.emplace(draw.day(), draw);
     std::vector<Win> wins;
+    for (const std::filesystem::path& file : checkedFiles(programmordner, newDraws, today))
+        checkFile(file, byDay.at(*dayOfName(file.filename().string())), payouts, wins);
+    return wins;
+}
+
+std::vector<std::filesystem::path>
+TipFileWins::checkedFiles(const std::filesystem::path& programmordner,
+                          const std::vector<TZiehung>& newDraws, int today) {
+    std::vector<int> days;
+    for (const TZiehung& draw : newDraws)
+        days.push_back(draw.day());
+    std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& folder : {programmordner / kTippsFolder, programmordner})
         for (const std::filesystem::path& file : tipFiles(folder)) {
             const std::optional<int> day = dayOfName(file.filename().string());
-            if (!day || *day < today - kWeeks * kDaysPerWeek || *day > today)
-                continue;
-            if (const auto draw = byDay.find(*day); draw != byDay.end())
-                checkFile(file, draw->second, payouts, wins);
+            if (day && *day >= today - kWeeks * kDaysPerWeek && *day <= today &&
+                std::find(days.begin(), days.end(), *day) != days.end())
+                files.push_back(file);
         }
-    return wins;
+    return files;
 }
 
 void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& draw,
@@ -88,7 +99,8 @@ void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& d
     for (int r = 0; r < TTippSchein::kRows; ++r) {
         const auto& row = winnings.rows[static_cast<std::size_t>(r)];
         if (row && row->rank)
-            wins.push_back({draw.day(), r + 1, *row->rank, row->cents, file, std::nullopt});
+            wins.push_back({draw.day(), r + 1, *row->rank, row->cents, file, std::nullopt,
+                            row->hits, row->chanceHit});
         else if (row && row->repeatedNumber)
             wins.push_back({draw.day(), r + 1, 0, std::nullopt, file, row->repeatedNumber});
     }

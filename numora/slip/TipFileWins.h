@@ -30,6 +30,9 @@ public:
         // A row that repeats this number is no Loto row: it is named, with
         // rank 0 and no amount.
         std::optional<int> repeatedNumber;
+        // What the row hit: how many of the five numbers, and the chance number or not.
+        int hits = 0;
+        bool chanceHit = false;
     };
 
     // Looks in "Tipps" and in the program folder itself. A file that cannot
@@ -37,6 +40,10 @@ public:
     static std::vector<Win> find(const std::filesystem::path& programmordner,
                                  const std::vector<TZiehung>& newDraws, const PayoutTable& payouts,
                                  int today);
+    // The tip files `find` checks: those of the last weeks made for one of `newDraws`.
+    static std::vector<std::filesystem::path>
+    checkedFiles(const std::filesystem::path& programmordner, const std::vector<TZiehung>& newDraws,
+                 int today);
     // The draws of `after` whose day `before` did not hold.
     static std::vector<TZiehung> newDraws(const std::vector<TZiehung>& before,
                                           const std::vector<TZiehung>& after);

@@ -420,4 +420,113 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>The file is too large for a tip file.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Loto %1 %2: %3 n° %4</source>
+        <translation>Loto %1 %2: %3 n° %4</translation>
+    </message>
+    <message>
+        <source> + 1 weitere Ziehung</source>
+        <translation> + 1 further draw</translation>
+    </message>
+    <message>
+        <source> + %1 weitere Ziehungen</source>
+        <translation> + %1 further draws</translation>
+    </message>
+    <message>
+        <source>Keine Tippdatei zu den neuen Ziehungen</source>
+        <translation>No tip file for the new draws</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in 1 Tippdatei</source>
+        <translation>No win in 1 tip file</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in %1 Tippdateien</source>
+        <translation>No win in %1 tip files</translation>
+    </message>
+    <message>
+        <source>%1 + n°</source>
+        <translation>%1 + n°</translation>
+    </message>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Amount unknown</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · %2 · Rang %3 · %4</source>
+        <translation>Line %1 · %2 · rank %3 · %4</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>The archive %1 ends with the draw of %2; the lottery operator may have moved it</translation>
+    </message>
+    <message>
+        <source>Von dort wurde nichts gespeichert.</source>
+        <translation>Nothing from there was stored.</translation>
+    </message>
+    <message>
+        <source>Loto: Aktualisierung fehlgeschlagen</source>
+        <translation>Loto: update failed</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Not available without systemd for the user</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl reports: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Update automatically after every draw and notify</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Monday, Wednesday and Saturday at 22:30 (Paris time) and the morning after, even when Numora is not running</translation>
+    </message>
+</context>
 </TS>

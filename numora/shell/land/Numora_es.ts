@@ -420,4 +420,113 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>El archivo es demasiado grande para un archivo de apuestas.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Loto %1 %2: %3 n° %4</source>
+        <translation>Loto %1 %2: %3 n° %4</translation>
+    </message>
+    <message>
+        <source> + 1 weitere Ziehung</source>
+        <translation> + 1 sorteo más</translation>
+    </message>
+    <message>
+        <source> + %1 weitere Ziehungen</source>
+        <translation> + %1 sorteos más</translation>
+    </message>
+    <message>
+        <source>Keine Tippdatei zu den neuen Ziehungen</source>
+        <translation>Ningún archivo de apuestas para los nuevos sorteos</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in 1 Tippdatei</source>
+        <translation>Ningún premio en 1 archivo de apuestas</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in %1 Tippdateien</source>
+        <translation>Ningún premio en %1 archivos de apuestas</translation>
+    </message>
+    <message>
+        <source>%1 + n°</source>
+        <translation>%1 + n°</translation>
+    </message>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Importe desconocido</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · %2 · Rang %3 · %4</source>
+        <translation>Fila %1 · %2 · categoría %3 · %4</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>El archivo %1 termina con el sorteo del %2; el operador de la lotería quizá lo ha trasladado</translation>
+    </message>
+    <message>
+        <source>Von dort wurde nichts gespeichert.</source>
+        <translation>No se guardó nada de allí.</translation>
+    </message>
+    <message>
+        <source>Loto: Aktualisierung fehlgeschlagen</source>
+        <translation>Loto: la actualización falló</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>No disponible sin systemd para el usuario</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl informa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Actualizar automáticamente después de cada sorteo y avisar</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lunes, miércoles y sábado a las 22:30 (hora de París) y la mañana siguiente, aunque Numora no esté abierto</translation>
+    </message>
+</context>
 </TS>

@@ -420,4 +420,113 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Le fichier est trop volumineux pour un fichier de grilles.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Loto %1 %2: %3 n° %4</source>
+        <translation>Loto %1 %2 : %3 n° %4</translation>
+    </message>
+    <message>
+        <source> + 1 weitere Ziehung</source>
+        <translation> + 1 autre tirage</translation>
+    </message>
+    <message>
+        <source> + %1 weitere Ziehungen</source>
+        <translation> + %1 autres tirages</translation>
+    </message>
+    <message>
+        <source>Keine Tippdatei zu den neuen Ziehungen</source>
+        <translation>Aucun fichier de grilles pour les nouveaux tirages</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in 1 Tippdatei</source>
+        <translation>Aucun gain dans 1 fichier de grilles</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in %1 Tippdateien</source>
+        <translation>Aucun gain dans %1 fichiers de grilles</translation>
+    </message>
+    <message>
+        <source>%1 + n°</source>
+        <translation>%1 + n°</translation>
+    </message>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Montant inconnu</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · %2 · Rang %3 · %4</source>
+        <translation>Grille %1 · %2 · rang %3 · %4</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>%1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>L’archive %1 s’arrête au tirage du %2 ; l’opérateur de loterie l’a peut-être déplacée</translation>
+    </message>
+    <message>
+        <source>Von dort wurde nichts gespeichert.</source>
+        <translation>Rien n’en a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Loto: Aktualisierung fehlgeschlagen</source>
+        <translation>Loto : échec de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Indisponible sans systemd pour l’utilisateur</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl signale : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Mettre à jour automatiquement après chaque tirage et avertir</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lundi, mercredi et samedi à 22 h 30 (heure de Paris) et le lendemain matin, même quand Numora n’est pas lancé</translation>
+    </message>
+</context>
 </TS>

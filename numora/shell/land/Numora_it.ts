@@ -420,4 +420,113 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Il file è troppo grande per un file di giocate.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Loto %1 %2: %3 n° %4</source>
+        <translation>Loto %1 %2: %3 n° %4</translation>
+    </message>
+    <message>
+        <source> + 1 weitere Ziehung</source>
+        <translation> + 1 altra estrazione</translation>
+    </message>
+    <message>
+        <source> + %1 weitere Ziehungen</source>
+        <translation> + altre %1 estrazioni</translation>
+    </message>
+    <message>
+        <source>Keine Tippdatei zu den neuen Ziehungen</source>
+        <translation>Nessun file di giocate per le nuove estrazioni</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in 1 Tippdatei</source>
+        <translation>Nessuna vincita in 1 file di giocate</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in %1 Tippdateien</source>
+        <translation>Nessuna vincita in %1 file di giocate</translation>
+    </message>
+    <message>
+        <source>%1 + n°</source>
+        <translation>%1 + n°</translation>
+    </message>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Importo sconosciuto</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · %2 · Rang %3 · %4</source>
+        <translation>Colonna %1 · %2 · categoria %3 · %4</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>L’archivio %1 finisce con l’estrazione del %2; l’operatore del lotto forse l’ha spostato</translation>
+    </message>
+    <message>
+        <source>Von dort wurde nichts gespeichert.</source>
+        <translation>Da lì non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Loto: Aktualisierung fehlgeschlagen</source>
+        <translation>Loto: aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Non disponibile senza systemd per l’utente</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl segnala: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Aggiornare automaticamente dopo ogni estrazione e avvisare</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>Lunedì, mercoledì e sabato alle 22:30 (ora di Parigi) e la mattina dopo, anche quando Numora non è aperto</translation>
+    </message>
+</context>
 </TS>

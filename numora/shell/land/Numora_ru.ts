@@ -420,4 +420,113 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
         <translation>Файл слишком велик для файла ставок.</translation>
     </message>
 </context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Loto %1 %2: %3 n° %4</source>
+        <translation>Loto %1 %2: %3 n° %4</translation>
+    </message>
+    <message>
+        <source> + 1 weitere Ziehung</source>
+        <translation> + ещё 1 тираж</translation>
+    </message>
+    <message>
+        <source> + %1 weitere Ziehungen</source>
+        <translation> + ещё тиражей: %1</translation>
+    </message>
+    <message>
+        <source>Keine Tippdatei zu den neuen Ziehungen</source>
+        <translation>Нет файлов ставок для новых тиражей</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in 1 Tippdatei</source>
+        <translation>Нет выигрыша в 1 файле ставок</translation>
+    </message>
+    <message>
+        <source>Kein Gewinn in %1 Tippdateien</source>
+        <translation>Нет выигрыша в файлах ставок: %1</translation>
+    </message>
+    <message>
+        <source>%1 + n°</source>
+        <translation>%1 + n°</translation>
+    </message>
+    <message>
+        <source>Betrag unbekannt</source>
+        <translation>Сумма неизвестна</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · %2 · Rang %3 · %4</source>
+        <translation>Ряд %1 · %2 · разряд %3 · %4</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>воскресенье</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>понедельник</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>среда</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>четверг</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>пятница</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>суббота</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 endet mit der Ziehung vom %2; der Lotteriebetreiber hat es vielleicht verlegt</source>
+        <translation>Архив %1 заканчивается тиражом от %2; возможно, оператор лотереи его перенёс</translation>
+    </message>
+    <message>
+        <source>Von dort wurde nichts gespeichert.</source>
+        <translation>Оттуда ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Loto: Aktualisierung fehlgeschlagen</source>
+        <translation>Loto: обновление не удалось</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSchedule</name>
+    <message>
+        <source>Ohne systemd für den Benutzer nicht verfügbar</source>
+        <translation>Недоступно без systemd для пользователя</translation>
+    </message>
+    <message>
+        <source>systemctl meldet: %1</source>
+        <translation>systemctl сообщает: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateScheduleBox</name>
+    <message>
+        <source>Nach jeder Ziehung automatisch aktualisieren und benachrichtigen</source>
+        <translation>Обновлять автоматически после каждого тиража и уведомлять</translation>
+    </message>
+    <message>
+        <source>Montag, Mittwoch und Samstag um 22:30 Uhr (Pariser Zeit) und am Morgen danach, auch wenn Numora nicht läuft</source>
+        <translation>В понедельник, среду и субботу в 22:30 (по парижскому времени) и на следующее утро, даже если Numora не запущена</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "numora/shell/ui/NumoraApplication.h"
 
+#include "numora/draws/DayCount.h"
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
 #include "numora/shell/ui/QtTranslations.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <optional>
 #include <system_error>
 
 namespace numora {
@@ -61,6 +63,17 @@ void provideLanguageFiles(const std::filesystem::path& programmordner) {
                                        std::filesystem::copy_options::update_existing, ignored);
 }
 
+// Takes "--draw DD.MM.YYYY" out of `arguments`; the day, or nothing for a
+// missing or unreadable date.
+std::optional<int> takeDrawDay(QStringList& arguments) {
+    const qsizetype at = arguments.indexOf("--draw");
+    if (at < 1 || at + 1 >= arguments.size())
+        return std::nullopt;
+    const std::optional<int> day = DayCount::parse(arguments.at(at + 1).toStdString());
+    arguments.remove(at, 2);
+    return day;
+}
+
 } // namespace
 
 int runNumora(int argc, char** argv) {
@@ -85,14 +98,20 @@ int runNumora(int argc, char** argv) {
     // The number choice window and the script choice dialog join here, before
     // the language, which gives every window its texts.
     window.applyLanguage();
-    window.showTodaysDraw();
+    QStringList arguments = QApplication::arguments();
+    // "--draw DD.MM.YYYY": started from the notice after an update, on that draw.
+    const std::optional<int> drawDay = takeDrawDay(arguments);
+    if (drawDay)
+        window.showDrawOf(*drawDay);
+    else
+        window.showTodaysDraw();
     QObject::connect(&termination, &quellmar::TerminationSignals::requested, &window,
                      [] { QApplication::closeAllWindows(); });
     window.show();
     // Once the window stands: an empty draw file gets the offer of the history.
     QTimer::singleShot(0, &window, [&window] { window.offerHistoryLoad(); });
     // A tip file opened from the file manager.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+    if (arguments.size() > 1)
         window.openTippDatei(arguments.at(1).toStdString());
     return QApplication::exec();
 }

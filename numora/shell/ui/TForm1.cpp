@@ -50,6 +50,7 @@
 #include "numora/texts/ui/QtWording.h"
 #include "numora/shell/ui/TippDateiDialog.h"
 #include "numora/shell/ui/TippberechnungWidgets.h"
+#include "numora/shell/ui/UpdateScheduleBox.h"
 #include "numora/shell/ui/VerticalLabel.h"
 #include "numora/shell/ui/WaitCursor.h"
 #include "numora/statistics/NumberStatistics.h"
@@ -486,6 +487,12 @@ void TForm1::showTodaysDraw() {
     drawStartupChart();
 }
 
+void TForm1::showDrawOf(int day) {
+    session_->display.setPickerDay(day);
+    SpeedButton5Click();
+    drawStartupChart();
+}
+
 void TForm1::drawStartupChart() {
     SpeedButton2Click();
 }
@@ -634,6 +641,7 @@ QWidget* TForm1::buildInternetOptionen() {
     proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
     layout->addLayout(proxy);
     drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_);
+    layout->addWidget(UpdateScheduleBox::forThisInstallation(page));
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
     connect(ProxyHostEdit, &QLineEdit::textEdited, this, &TForm1::ProxyHostEditChange);

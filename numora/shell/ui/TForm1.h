@@ -80,6 +80,8 @@ public:
     // Chooses today's draw (or the newest), checks the slip against it and
     // draws the frequency chart.
     void showTodaysDraw();
+    // At the start, instead of today's: the draw of `day`, or the next one.
+    void showDrawOf(int day);
     // A tip file handed to the program (opened from the file manager) is
     // loaded as "Tipp laden" loads a chosen one.
     void openTippDatei(const std::filesystem::path& file);
