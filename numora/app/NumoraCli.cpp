@@ -374,11 +374,16 @@ void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today)
     const std::vector<TipFileWins::Win> wins =
         TipFileWins::find(folder_, TipFileWins::newDraws(before, drawFile.readAll()),
                           PayoutStore(folder_).load(), today);
-    for (const TipFileWins::Win& win : wins)
+    for (const TipFileWins::Win& win : wins) {
+        if (win.repeatedNumber) {
+            out_ << TipFileWins::repeatedRowText(win, Wording()) << "\n";
+            continue;
+        }
         out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
              << win.rank << " · "
              << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
              << "\n";
+    }
 }
 
 bool NumoraCli::drawFileReadable(const DrawFile& drawFile) {
