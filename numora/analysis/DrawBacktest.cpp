@@ -11,6 +11,7 @@
 #include "numora/draws/DrawFileReader.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/slip/CellValidation.h"
+#include "numora/statistics/KeptChart.h"
 
 #include <utility>
 
@@ -100,6 +101,7 @@ DrawBacktest::Outcome DrawBacktest::BitBtn19Click() {
                               m.Meldung(kQuestionEndLine),
                           m.Meldung(kQuestionCaptionLine)))
         return Outcome::NotStarted;
+    const KeptChart keptChart(parts_.chart);
     display.ziehungWaehlen(chosen);
     window_.drawChanged();
     parts_.Komplettcheck();

@@ -11,9 +11,11 @@
 #include "numora/draws/DayCount.h"
 #include "numora/draws/PayoutStore.h"
 #include "numora/generator/RandomGenerator.h"
+#include "numora/statistics/KeptChart.h"
 
 #include <charconv>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <algorithm>
 #include <utility>
@@ -41,6 +43,20 @@ constexpr int kRowsLine = 34;
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kReportedHitClasses = 6;
+
+// The words of the summary, one blank between two where a table line does
+// not bring its own.
+std::string spaced(std::initializer_list<std::string> words) {
+    std::string text;
+    for (const std::string& word : words) {
+        if (word.empty())
+            continue;
+        if (!text.empty() && text.back() != ' ' && word.front() != ' ')
+            text += ' ';
+        text += word;
+    }
+    return text;
+}
 
 // CheckBox20 (the number list before drawing) is off while the rounds run,
 // and comes back however the run ends.
@@ -80,13 +96,14 @@ ParameterBacktest::Outcome ParameterBacktest::BitBtn9Click(int today) {
                           m.Meldung(kQuestionCaptionLine)))
         return Outcome::NotStarted;
     const NumberListOff numberListOff(parts_.parameters, window_);
+    const KeptChart keptChart(parts_.chart);
     const int start = display.pickerDay();
     display.ziehungWaehlen(start);
     window_.drawChanged();
     parts_.Komplettcheck();
     window_.slipChanged();
 
-    const std::string preset = std::to_string(random_.seed());
+    const std::string preset = seedPreset(random_.seed());
     const std::string text =
         window_.askText(m.Meldung(kSeedCaptionLine), m.Meldung(kSeedPromptLine), preset)
             .value_or(preset);
@@ -118,13 +135,15 @@ ParameterBacktest::Outcome ParameterBacktest::run(std::uint32_t seed, int start,
     } forget{winnings_};
     DrawDisplay& display = parts_.display;
     const int expected = expectedRounds(start);
+    int roundNumber = 0;
     try {
         // The round that starts at the newest draw does not move the date
         // and is the last; it checks its slip against the newest draw itself.
         for (int previous = today; previous != start && display.hasCurrent();
              start = display.pickerDay()) {
             previous = start;
-            round(seed, result_.runden + 1, expected);
+            ++roundNumber;
+            round(seed, roundNumber, std::max(expected, roundNumber));
             if (stopRequested_)
                 return Outcome::Stopped;
         }
@@ -167,18 +186,18 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
     for (std::string& refusal : RepeatedNumber::inRows(parts_.slip, window_.wording()))
         if (std::find(refusals_.begin(), refusals_.end(), refusal) == refusals_.end())
             refusals_.push_back(std::move(refusal));
-    const bool laterDraw = display.pickerDay() != roundDay;
+    // The last round checks its slip against the draw it was calculated
+    // with; no one could have played that, so it counts nowhere.
+    if (display.pickerDay() == roundDay)
+        return;
     ++result_.runden;
     for (std::size_t hits = 0; hits < kReportedHitClasses; ++hits)
         for (std::size_t column = 0; column < 3; ++column) {
             const int rows = parts_.check.Trefferstatistik[hits][column];
             result_.summen[hits][column] += rows;
-            if (laterDraw)
-                result_.verglichen[hits] += rows;
+            result_.verglichen[hits] += rows;
         }
-    // The last round checks its slip against the draw it was calculated
-    // with; no one could have played that, so it costs and wins nothing.
-    if (winnings_ && laterDraw)
+    if (winnings_)
         winnings_->addRound(display.aktuelleZiehung().day(), parts_.check.Trefferstatistik);
 }
 
@@ -188,7 +207,10 @@ int ParameterBacktest::expectedRounds(int start) const {
         return 0;
     int newest = display.pickerDay();
     parts_.drawFile.forEach([&newest](const TZiehung& draw) { newest = draw.day(); });
-    return std::max(0, newest - std::max(start, display.pickerDay())) / kDaysPerWeek + 1;
+    // Each round moves a week or more; the move onto the newest draw may be
+    // shorter, and the round at the newest draw comes on top.
+    const int days = std::max(0, newest - std::max(start, display.pickerDay()));
+    return (days + kDaysPerWeek - 1) / kDaysPerWeek + 1;
 }
 
 Tippberechnung::Outcome ParameterBacktest::calculateRound(CalculationParts parts,
@@ -217,13 +239,20 @@ std::vector<std::string> ParameterBacktest::reportLines(const MessageTable& m, c
     }
     // The summary starts with a line feed.
     lines.emplace_back();
-    lines.push_back(m.Meldung(kZiehungenLine) + ": " + std::to_string(result.runden) +
-                    m.Meldung(kEachLine) + " " + std::to_string(rows) + m.Meldung(kTippLine) +
+    lines.push_back(m.Meldung(kZiehungenLine) + ": " +
+                    spaced({std::to_string(result.runden), m.Meldung(kEachLine),
+                            std::to_string(rows), m.Meldung(kTippLine)}) +
                     " => " + std::to_string(rows * result.runden) + " " + m.Meldung(kRowsLine));
     for (std::string& line : ChanceBaseline::comparisonLines(
              w.translate("ParameterBacktest", "Mittlere Treffer je Reihe"), result.verglichen, w))
         lines.push_back(std::move(line));
     return lines;
+}
+
+std::string ParameterBacktest::seedPreset(std::uint32_t seed) {
+    constexpr std::uint32_t kPastLargest = 100000000;
+    const std::uint32_t shown = seed % kPastLargest;
+    return std::to_string(shown == 0 ? 1 : shown);
 }
 
 std::optional<std::uint32_t> ParameterBacktest::parseSeed(const std::string& text) {

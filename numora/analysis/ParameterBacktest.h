@@ -45,13 +45,13 @@ public:
 
     // Rows by [hits 0..5][0 = without chance hit, 1 = with, 2 = both bonus flags].
     using Summen = std::array<std::array<int, 3>, 6>;
+    // Only the rounds checked against a later draw count: the round at the
+    // newest draw checks its slip against that draw itself, which no one
+    // could have played, so the hit table, the euro lines and the
+    // comparison with random rows all count the same rows.
     struct Result {
         Summen summen{};
         int runden = 0;
-        // The rows by hits of the rounds checked against a later draw: the
-        // round at the newest draw checks its slip against that draw itself,
-        // which the history rules keep out of the slip, and would only drag
-        // the comparison with random rows down.
         ChanceBaseline::HitCounts verglichen{};
     };
 
@@ -81,6 +81,9 @@ public:
                                                 int rows, const Wording& wording = Wording());
     // The seed as the box's text gives it: a 32-bit integer, signed or not.
     static std::optional<std::uint32_t> parseSeed(const std::string& text);
+    // The seed box's preset: the generator's seed where it lies within the
+    // range the question names (1-99999999), else its last eight digits.
+    static std::string seedPreset(std::uint32_t seed);
 
 private:
     Outcome run(std::uint32_t seed, int start, int today, RowPrice::Price rowPrice);

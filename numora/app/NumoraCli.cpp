@@ -408,11 +408,16 @@ void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today,
                                                : std::vector<TZiehung>{};
     const std::vector<TipFileWins::Win> wins =
         TipFileWins::find(folder_, newDraws, PayoutStore(folder_).load(), today);
-    for (const TipFileWins::Win& win : wins)
+    for (const TipFileWins::Win& win : wins) {
+        if (win.repeatedNumber) {
+            out_ << TipFileWins::repeatedRowText(win, Wording()) << "\n";
+            continue;
+        }
         out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
              << win.rank << " · "
              << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
              << "\n";
+    }
     // After the lines, which the journal then has while the notice waits for an answer.
     out_.flush();
     if (notices)

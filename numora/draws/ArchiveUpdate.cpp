@@ -19,6 +19,11 @@ namespace {
 constexpr int kOk = 200;
 constexpr int kNotModified = 304;
 
+// Message table lines.
+constexpr int kHttpStatusLine = 69;
+constexpr int kTooManyFilesLine = 70;
+constexpr int kNoCsvLine = 71;
+
 bool endsWithCsv(const std::string& name) {
     if (name.size() < 4)
         return false;
@@ -58,8 +63,10 @@ std::size_t ArchiveUpdate::Summary::payoutsStored() const {
 }
 
 ArchiveUpdate::ArchiveUpdate(const DrawFile& file, quellmar::HttpClient& http,
-                             DrawArchiveAddresses::Addresses addresses, const Wording& wording)
-    : file_(file), http_(http), addresses_(std::move(addresses)), wording_(wording) {}
+                             DrawArchiveAddresses::Addresses addresses, const Wording& wording,
+                             const MessageTable& messages)
+    : file_(file), http_(http), addresses_(std::move(addresses)), wording_(wording),
+      messages_(messages) {}
 
 void ArchiveUpdate::setProxy(std::string host, std::uint16_t port) {
     proxyHost_ = std::move(host);
@@ -134,8 +141,12 @@ ArchiveUpdate::Archive ArchiveUpdate::readArchive(std::size_t era, Progress* pro
         request.ifNoneMatch = known->etag;
         request.ifModifiedSince = known->lastModified;
     }
-    if (progress)
+    if (progress) {
         request.cancelled = [progress] { return progress->stopRequested(); };
+        request.received = [progress](std::uint64_t bytes, std::uint64_t size) {
+            progress->received(bytes, size);
+        };
+    }
     const quellmar::HttpResponse response = http_.get(request);
     archive.statusCode = response.statusCode;
     archive.statusText = response.statusText;
@@ -150,7 +161,7 @@ ArchiveUpdate::Archive ArchiveUpdate::readArchive(std::size_t era, Progress* pro
         return archive;
     }
     if (response.statusCode != kOk) {
-        archive.problem = Wording::arg(wording_.translate("ArchiveUpdate", "HTTP-Status %1 %2"),
+        archive.problem = Wording::arg(messages_.Meldung(kHttpStatusLine),
                                        {std::to_string(response.statusCode), response.statusText});
         return archive;
     }
@@ -176,9 +187,8 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
     try {
         const ZipArchive zip(std::move(body), archive.address);
         if (zip.entryCount() > kMaxEntries) {
-            archive.problem = Wording::arg(
-                wording_.translate("ArchiveUpdate", "das Archiv enthält mehr als %1 Dateien"),
-                {std::to_string(kMaxEntries)});
+            archive.problem =
+                Wording::arg(messages_.Meldung(kTooManyFilesLine), {std::to_string(kMaxEntries)});
             return std::nullopt;
         }
         std::vector<std::string> csv;
@@ -186,10 +196,8 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
             if (endsWithCsv(name))
                 csv.push_back(name);
         if (csv.empty()) {
-            archive.problem = Wording::arg(
-                wording_.translate("ArchiveUpdate",
-                                   "das Archiv enthält keine CSV-Datei (erwartet: %1)"),
-                {DrawArchiveAddresses::eras()[era].member});
+            archive.problem = Wording::arg(messages_.Meldung(kNoCsvLine),
+                                           {DrawArchiveAddresses::eras()[era].member});
             return std::nullopt;
         }
         OperatorHistoryImport::History all;

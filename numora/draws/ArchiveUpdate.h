@@ -4,6 +4,7 @@
 #include "numora/draws/DrawFile.h"
 #include "numora/draws/OperatorHistoryImport.h"
 #include "numora/draws/TZiehung.h"
+#include "numora/texts/MessageTable.h"
 #include "numora/texts/Wording.h"
 
 #include <cstddef>
@@ -73,17 +74,21 @@ public:
     };
 
     // Told before each archive is asked (number counts from 1); answers false
-    // to stop. `stopRequested` is also asked during a download.
+    // to stop. `stopRequested` is also asked during a download, and
+    // `received` told as the archive's bytes arrive: the bytes so far, and
+    // the archive's size when its headers name it (else 0).
     class Progress {
     public:
         virtual ~Progress() = default;
         virtual bool advance(std::size_t number, std::size_t total, const std::string& address) = 0;
         virtual bool stopRequested() const { return false; }
+        virtual void received(std::uint64_t /*bytes*/, std::uint64_t /*size*/) {}
     };
 
     // `addresses`: newest era first.
     ArchiveUpdate(const DrawFile& file, quellmar::HttpClient& http,
-                  DrawArchiveAddresses::Addresses addresses, const Wording& wording = Wording());
+                  DrawArchiveAddresses::Addresses addresses, const Wording& wording = Wording(),
+                  const MessageTable& messages = MessageTable::designed());
 
     void setProxy(std::string host, std::uint16_t port);
     // Tests shrink the limits.
@@ -109,6 +114,7 @@ private:
     quellmar::HttpClient& http_;
     DrawArchiveAddresses::Addresses addresses_;
     const Wording& wording_;
+    const MessageTable& messages_;
     std::string proxyHost_;
     std::uint16_t proxyPort_ = 80;
     std::size_t maxDownloadBytes_ = kMaxDownloadBytes;

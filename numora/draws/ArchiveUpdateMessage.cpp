@@ -4,23 +4,38 @@
 
 namespace numora {
 
-std::string ArchiveUpdateMessage::failure(const ArchiveUpdate::Archive& archive, const Wording& w) {
-    return Wording::arg(
-        w.translate("ArchiveUpdateMessage",
-                    "Das Archiv %1 konnte nicht gelesen werden: %2\nEs wurde nichts davon "
-                    "gespeichert. Prüfen Sie die Archiv-Adressen auf \"Internet-Optionen\" oder "
-                    "lesen Sie die Ziehungen mit \"Ziehungen aus Datei importieren...\" ein."),
-        {archive.address, archive.problem});
+namespace {
+
+// Message table lines.
+constexpr int kNotReadLine = 62;
+constexpr int kNothingStoredLine = 63;
+constexpr int kStaleLine = 64;
+constexpr int kConflictLine = 65;
+constexpr int kOneNewDrawLine = 66;
+constexpr int kNewDrawsLine = 67;
+constexpr int kNewestLine = 68;
+constexpr int kNothingLoadedLine = 82;
+
+} // namespace
+
+std::string ArchiveUpdateMessage::failure(const ArchiveUpdate::Archive& archive,
+                                          const MessageTable& m, const Controls& controls) {
+    return Wording::arg(m.Meldung(kNotReadLine), {archive.address, archive.problem}) + "\n" +
+           Wording::arg(m.Meldung(kNothingStoredLine),
+                        {controls.internetOptionen, controls.importieren});
 }
 
-std::string ArchiveUpdateMessage::stale(const ArchiveUpdate::Archive& archive, const Wording& w) {
-    return Wording::arg(
-        w.translate("ArchiveUpdateMessage",
-                    "Die neueste Ziehung im Archiv %1 ist vom %2, mehr als %3 Tage vor heute. "
-                    "Der Lotteriebetreiber hat das Archiv vielleicht verlegt: prüfen Sie die "
-                    "Archiv-Adressen auf \"Internet-Optionen\"."),
-        {archive.address, DayCount::format(archive.newestDay.value_or(0)),
-         std::to_string(ArchiveUpdate::kStaleDays)});
+std::string ArchiveUpdateMessage::nothingLoaded(const ArchiveUpdate::Archive& failed,
+                                                const MessageTable& m, const Controls& controls) {
+    return Wording::arg(m.Meldung(kNothingLoadedLine),
+                        {failed.problem, controls.internetOptionen, controls.importieren});
+}
+
+std::string ArchiveUpdateMessage::stale(const ArchiveUpdate::Archive& archive,
+                                        const MessageTable& m, const Controls& controls) {
+    return Wording::arg(m.Meldung(kStaleLine),
+                        {archive.address, DayCount::format(archive.newestDay.value_or(0)),
+                         std::to_string(ArchiveUpdate::kStaleDays), controls.internetOptionen});
 }
 
 std::string ArchiveUpdateMessage::numbers(const TZiehung& draw) {
@@ -31,23 +46,20 @@ std::string ArchiveUpdateMessage::numbers(const TZiehung& draw) {
 }
 
 std::string ArchiveUpdateMessage::conflict(const ArchiveUpdate::Conflict& conflict,
-                                           const Wording& w) {
-    return Wording::arg(w.translate("ArchiveUpdateMessage",
-                                    "Die Ziehung vom %1 steht im Archiv anders: gespeichert %2, "
-                                    "im Archiv %3. Die gespeicherte Ziehung bleibt."),
+                                           const MessageTable& m) {
+    return Wording::arg(m.Meldung(kConflictLine),
                         {DayCount::format(conflict.stored.day()), numbers(conflict.stored),
                          numbers(conflict.archived)});
 }
 
 std::string ArchiveUpdateMessage::done(std::size_t newDraws, std::optional<int> newestDay,
                                        const std::array<std::string, 7>& weekdayNames,
-                                       const Wording& w) {
+                                       const MessageTable& m) {
     std::string text = newDraws == 1
-                           ? w.translate("ArchiveUpdateMessage", "1 neue Ziehung")
-                           : Wording::arg(w.translate("ArchiveUpdateMessage", "%1 neue Ziehungen"),
-                                          {std::to_string(newDraws)});
+                           ? m.Meldung(kOneNewDrawLine)
+                           : Wording::arg(m.Meldung(kNewDrawsLine), {std::to_string(newDraws)});
     if (newestDay)
-        text += Wording::arg(w.translate("ArchiveUpdateMessage", ", neueste %1 %2"),
+        text += Wording::arg(m.Meldung(kNewestLine),
                              {weekdayNames[static_cast<std::size_t>(DayCount::weekday(*newestDay))],
                               DayCount::formatShort(*newestDay)});
     return text;

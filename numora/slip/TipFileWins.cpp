@@ -4,6 +4,7 @@
 #include "common/IoError.h"
 #include "numora/draws/AktuelleZiehung.h"
 #include "numora/draws/DayCount.h"
+#include "numora/slip/RepeatedNumber.h"
 #include "numora/slip/SlipWinnings.h"
 #include "numora/slip/TippDatei.h"
 
@@ -41,6 +42,13 @@ std::vector<TZiehung> TipFileWins::newDraws(const std::vector<TZiehung>& before,
         if (!std::binary_search(known.begin(), known.end(), draw.day()))
             added.push_back(draw);
     return added;
+}
+
+std::string TipFileWins::repeatedRowText(const Win& win, const Wording& wording) {
+    return Wording::arg(
+        wording.translate("PrizeTexts", "Tipp vom %1, %2"),
+        {DayCount::format(win.day),
+         RepeatedNumber::message(win.row, win.repeatedNumber.value_or(0), wording)});
 }
 
 std::optional<int> TipFileWins::dayOfName(const std::string& fileName) {

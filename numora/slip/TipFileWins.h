@@ -2,6 +2,7 @@
 
 #include "numora/draws/PayoutTable.h"
 #include "numora/draws/TZiehung.h"
+#include "numora/texts/Wording.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +48,9 @@ public:
     // The draws of `after` whose day `before` did not hold.
     static std::vector<TZiehung> newDraws(const std::vector<TZiehung>& before,
                                           const std::vector<TZiehung>& after);
+    // How a row that repeats a number is named, in the window and on the
+    // command line alike: "Tipp vom 19.08.2026, Reihe 3: Zahl 14 mehrfach".
+    static std::string repeatedRowText(const Win& win, const Wording& wording);
     // The draw day a tip file's name stands for, or nothing.
     static std::optional<int> dayOfName(const std::string& fileName);
 

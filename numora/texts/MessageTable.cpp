@@ -1,5 +1,7 @@
 #include "numora/texts/MessageTable.h"
 
+#include <algorithm>
+
 namespace numora {
 
 MessageTable::MessageTable() : lines_(germanLines()) {}
@@ -9,6 +11,21 @@ const std::string& MessageTable::Meldung(int n) const {
     if (n < 0 || static_cast<std::size_t>(n) >= lines_.size())
         return empty;
     return lines_[static_cast<std::size_t>(n)];
+}
+
+void MessageTable::replace(std::vector<std::string> lines) {
+    const std::vector<std::string>& german = germanLines();
+    if (lines.size() < german.size()) {
+        lines.resize(std::max(lines.size(), kFirstLines));
+        lines.insert(lines.end(), german.begin() + static_cast<std::ptrdiff_t>(lines.size()),
+                     german.end());
+    }
+    lines_ = std::move(lines);
+}
+
+const MessageTable& MessageTable::designed() {
+    static const MessageTable table;
+    return table;
 }
 
 const std::vector<std::string>& MessageTable::germanLines() {
@@ -77,6 +94,41 @@ const std::vector<std::string>& MessageTable::germanLines() {
         "Tipps wurden neu berechnet",
         "Zufall",
         "Stop",
+        // The load from the operator's archives, its first-start offer and
+        // its settings on "Internet-Optionen". A %n is filled in by the
+        // program: an address, a reason, a number, or the name that the
+        // window shows for one of its controls.
+        "Das Archiv %1 konnte nicht gelesen werden: %2",
+        "Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf \"%1\" oder "
+        "lesen Sie die Ziehungen mit \"%2\" ein.",
+        "Die neueste Ziehung im Archiv %1 ist vom %2, mehr als %3 Tage vor heute. Der "
+        "Lotteriebetreiber hat das Archiv vielleicht verlegt: prüfen Sie die Archiv-Adressen auf "
+        "\"%4\".",
+        "Die Ziehung vom %1 steht im Archiv anders: gespeichert %2, im Archiv %3. Die gespeicherte "
+        "Ziehung bleibt.",
+        "1 neue Ziehung",
+        "%1 neue Ziehungen",
+        ", neueste %1 %2",
+        "HTTP-Status %1 %2",
+        "das Archiv enthält mehr als %1 Dateien",
+        "das Archiv enthält keine CSV-Datei (erwartet: %1)",
+        "Ziehungen vom Lotteriebetreiber laden",
+        "Abbrechen",
+        "Archiv %1 von %2",
+        "%1 von %2 kB",
+        "%1 kB empfangen",
+        "Die Ziehungsdatei enthält noch keine Ziehungen.",
+        "Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier Archive, "
+        "etwa 300 kB)?",
+        "Keine Ziehungen: Strg+A lädt sie, oder Import aus Datei",
+        "Keine Ziehungen: \"%1\" (Strg+A) lädt sie vom Lotteriebetreiber, \"%2\" aus Dateien.",
+        "Abgebrochen; die vollständig gelesenen Archive sind gespeichert.",
+        "Keine Ziehungen geladen (%1). Prüfen Sie die Internetverbindung und die Archiv-Adressen "
+        "auf \"%2\" oder lesen Sie die Ziehungen mit \"%3\" ein.",
+        "Archiv des Lotteriebetreibers",
+        "Ziehungs-Server",
+        "„%1“ ist keine brauchbare Archiv-Adresse.",
+        "Es bleibt bei „%1“.",
     };
     return lines;
 }

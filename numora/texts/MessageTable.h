@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,16 +10,25 @@ namespace numora {
 // their line number, so that a language file can replace every text at once.
 class MessageTable {
 public:
-    // The German table of 62 lines.
+    // The lines every table of the first program had; the lines after them
+    // were added later, at the end, so that no earlier line moved.
+    static constexpr std::size_t kFirstLines = 62;
+
+    // The German table.
     MessageTable();
 
     // Meldung: line n; a line beyond the end (after a shorter table was
     // loaded) reads as an empty text.
     const std::string& Meldung(int n) const;
     const std::vector<std::string>& lines() const { return lines_; }
-    void replace(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    // A language's table in place of this one. Of the lines added later, the
+    // ones a table written before them lacks keep their German text, so an
+    // older language file shows them in German rather than not at all.
+    void replace(std::vector<std::string> lines);
 
     static const std::vector<std::string>& germanLines();
+    // One shared German table, for the callers that have no other.
+    static const MessageTable& designed();
 
 private:
     std::vector<std::string> lines_;

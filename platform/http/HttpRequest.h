@@ -34,6 +34,9 @@ struct HttpRequest {
     bool httpsRedirectsOnly = false;
     // Asked while the transfer runs; true ends it as a failure.
     std::function<bool()> cancelled;
+    // Told as the body arrives: the bytes so far, and the body's size when
+    // the answer's headers name it (else 0).
+    std::function<void(std::uint64_t bytes, std::uint64_t size)> received;
 };
 
 } // namespace quellmar

@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,12 @@ std::optional<std::string> awaitReply(QNetworkReply& reply, const HttpRequest& r
                      " refused: only https addresses are followed.");
         });
     QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (request.received)
+        QObject::connect(
+            &reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 bytes, qint64 size) {
+                request.received(static_cast<std::uint64_t>(std::max<qint64>(bytes, 0)),
+                                 static_cast<std::uint64_t>(std::max<qint64>(size, 0)));
+            });
     QTimer stopCheck;
     if (request.cancelled) {
         QObject::connect(&stopCheck, &QTimer::timeout, &reply, [&] {

@@ -2,6 +2,7 @@
 
 #include "numora/draws/DayCount.h"
 #include "numora/shell/ui/LanguageWalk.h"
+#include "numora/texts/MessageTable.h"
 #include "numora/texts/ui/QtWording.h"
 
 #include <QComboBox>
@@ -17,41 +18,52 @@ namespace {
 
 using Quelle = FensterEinstellungen::Ziehungsquelle;
 
+// Message table lines.
+constexpr int kArchiveSourceLine = 83;
+constexpr int kServerSourceLine = 84;
+constexpr int kUnusableAddressLine = 85;
+constexpr int kAddressStaysLine = 86;
+
 } // namespace
 
 DrawSourceWidgets::DrawSourceWidgets(QWidget& page, QBoxLayout& layout,
-                                     FensterEinstellungen& fenster)
-    : page_(page), fenster_(fenster) {
-    auto* panel = new QWidget(&page);
-    panel->setObjectName("ZiehungsquellePanel");
-    panel->setProperty(LanguageWalk::kQtTranslatedProperty, true);
-    auto& form = *new QFormLayout(panel);
+                                     FensterEinstellungen& fenster, const MessageTable& messages)
+    : page_(page), fenster_(fenster), messages_(messages) {
+    panel_ = new QWidget(&page);
+    panel_->setObjectName("ZiehungsquellePanel");
+    panel_->setProperty(LanguageWalk::kOwnSectionProperty, true);
+    auto& form = *new QFormLayout(panel_);
     form.setContentsMargins(0, 0, 0, 0);
-    layout.addWidget(panel);
-    source_ = new QComboBox(panel);
+    layout.addWidget(panel_);
+    source_ = new QComboBox(panel_);
     source_->setObjectName("ZiehungsquelleBox");
-    source_->addItem(
-        QCoreApplication::translate("DrawSourceWidgets", "Archiv des Lotteriebetreibers"));
-    source_->addItem(QCoreApplication::translate("DrawSourceWidgets", "Ziehungs-Server"));
-    source_->setToolTip(QCoreApplication::translate(
-        "DrawSourceWidgets", "Woher \"Datenbank aktualisieren\" die Ziehungen lädt"));
-    form.addRow(QCoreApplication::translate("DrawSourceWidgets", "Ziehungsquelle"), source_);
-    QObject::connect(source_, &QComboBox::currentIndexChanged, panel, [this](int index) {
+    source_->addItem(QString());
+    source_->addItem(QString());
+    retranslate();
+    source_->setToolTip("Woher \"Datenbank aktualisieren\" die Ziehungen lädt");
+    form.addRow("Ziehungsquelle", source_);
+    QObject::connect(source_, &QComboBox::currentIndexChanged, panel_, [this](int index) {
         fenster_.Quelle = index == 1 ? Quelle::Server : Quelle::Archiv;
     });
     for (std::size_t era = 0; era < archives_.size(); ++era) {
-        auto* edit = new QLineEdit(panel);
+        auto* edit = new QLineEdit(panel_);
         edit->setObjectName(QString("ZiehungsArchiv%1Edit").arg(era + 1));
-        edit->setToolTip(QCoreApplication::translate(
-            "DrawSourceWidgets", "Adresse des ZIP-Archivs des Lotteriebetreibers (https://)"));
+        edit->setToolTip("Adresse des ZIP-Archivs des Lotteriebetreibers (https://)");
         const std::string first = DayCount::format(DrawArchiveAddresses::eras()[era].firstDay);
-        form.addRow(QCoreApplication::translate("DrawSourceWidgets", "Archiv ab %1")
-                        .arg(QString::fromStdString(first)),
-                    edit);
-        QObject::connect(edit, &QLineEdit::editingFinished, panel,
+        form.addRow(QString("Archiv ab %1").arg(QString::fromStdString(first)), edit);
+        QObject::connect(edit, &QLineEdit::editingFinished, panel_,
                          [this, era] { takeArchive(era); });
         archives_[era] = edit;
     }
+}
+
+void DrawSourceWidgets::retranslate() {
+    source_->setItemText(0, meldung(kArchiveSourceLine));
+    source_->setItemText(1, meldung(kServerSourceLine));
+}
+
+QString DrawSourceWidgets::meldung(int line) const {
+    return QString::fromStdString(messages_.Meldung(line));
 }
 
 void DrawSourceWidgets::show() {
@@ -81,10 +93,9 @@ void DrawSourceWidgets::takeArchive(std::size_t era) {
     // report the same text a second time.
     edit->setText(inUse);
     QMessageBox::warning(&page_, QCoreApplication::applicationName(),
-                         QCoreApplication::translate(
-                             "DrawSourceWidgets",
-                             "„%1“ ist keine brauchbare Archiv-Adresse.\n%2\nEs bleibt bei „%3“.")
-                             .arg(typed, QString::fromStdString(*problem), inUse));
+                         meldung(kUnusableAddressLine).arg(typed) + "\n" +
+                             QString::fromStdString(*problem) + "\n" +
+                             meldung(kAddressStaysLine).arg(inUse));
 }
 
 } // namespace numora

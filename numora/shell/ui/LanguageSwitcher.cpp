@@ -30,7 +30,14 @@ LanguageSwitcher::LanguageSwitcher(std::filesystem::path programmordner, Message
 LanguageSwitcher::~LanguageSwitcher() = default;
 
 bool LanguageSwitcher::apply(const std::filesystem::path& sprachdatei) {
-    LanguageFiles::Loaded loaded = LanguageFiles::load(programmordner_, sprachdatei, QtWording());
+    return apply(load(sprachdatei));
+}
+
+LanguageFiles::Loaded LanguageSwitcher::load(const std::filesystem::path& sprachdatei) const {
+    return LanguageFiles::load(programmordner_, sprachdatei, QtWording());
+}
+
+bool LanguageSwitcher::apply(LanguageFiles::Loaded loaded) {
     if (!loaded.texts)
         return false;
     if (loaded.messages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numora/shell/LanguageFiles.h"
 #include "numora/shell/LanguageTexts.h"
 
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     // nothing changes, and the answer is false. Throws IoError when a file
     // cannot be read.
     bool apply(const std::filesystem::path& sprachdatei);
+    // The same in two steps: the files read (throws IoError, worded in the
+    // language shown now), then given to the windows.
+    LanguageFiles::Loaded load(const std::filesystem::path& sprachdatei) const;
+    bool apply(LanguageFiles::Loaded loaded);
     // Writes the base list of all windows to `file` and the caption and hint
     // pairs to `file` + ".trans". The pairs are written even when the base
     // list cannot be; the first failure is thrown as IoError afterwards.

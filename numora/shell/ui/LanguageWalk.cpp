@@ -103,11 +103,11 @@ void collect(QObject* parent, const QString& namedAround, Walk& walk) {
     for (QObject* child : orderedChildren(parent)) {
         auto* widget = qobject_cast<QWidget*>(child);
         const bool otherWindow = widget && widget->isWindow() && !qobject_cast<QMenu*>(widget);
-        // Another window is walked on its own (a menu is a window of its
-        // own only to the platform); the status bar's panels show what the
-        // program reports, not designed texts.
+        // Another window, or a section of its own, is walked on its own (a
+        // menu is a window of its own only to the platform); the status
+        // bar's panels show what the program reports, not designed texts.
         if (otherWindow || qobject_cast<QStatusBar*>(child) ||
-            child->property(LanguageWalk::kQtTranslatedProperty).toBool())
+            child->property(LanguageWalk::kOwnSectionProperty).toBool())
             continue;
         if (takesDerivedName(child))
             child->setObjectName(

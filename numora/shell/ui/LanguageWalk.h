@@ -24,9 +24,11 @@ public:
     };
     // A component with this property not 0 keeps its texts in every language.
     static constexpr const char* kTagProperty = "tag";
-    // A widget with this property true, and all inside it, is no part of the
-    // language files: its texts come from Qt's translation files (tr()).
-    static constexpr const char* kQtTranslatedProperty = "qtTranslated";
+    // A widget with this property true, and all inside it, is passed over by
+    // the window around it: it is a section of the language files of its
+    // own, walked after the windows (its entries were added at the end of
+    // the base list, so that no older entry moved).
+    static constexpr const char* kOwnSectionProperty = "languageSection";
 
     static std::vector<Component> components(QWidget* window);
 

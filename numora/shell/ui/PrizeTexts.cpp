@@ -55,9 +55,7 @@ QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
     for (const TipFileWins::Win& win : wins) {
         const QString day = QString::fromStdString(DayCount::format(win.day));
         if (win.repeatedNumber)
-            lines << QCoreApplication::translate("PrizeTexts", "Tipp vom %1, %2")
-                         .arg(day, QString::fromStdString(RepeatedNumber::message(
-                                       win.row, *win.repeatedNumber, QtWording())));
+            lines << QString::fromStdString(TipFileWins::repeatedRowText(win, QtWording()));
         else
             lines << QCoreApplication::translate("PrizeTexts",
                                                  "Tipp vom %1, Reihe %2: Rang %3 · %4")

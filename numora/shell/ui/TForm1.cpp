@@ -35,6 +35,7 @@
 #include "numora/shell/HerstellerSeite.h"
 #include "numora/shell/LanguageFiles.h"
 #include "numora/slip/TippDatei.h"
+#include "numora/slip/ui/ResultText.h"
 #include "numora/shell/Ziehungstag.h"
 #include "numora/shell/ui/AnalysisWidgets.h"
 #include "numora/shell/ui/CoreErrorBox.h"
@@ -110,6 +111,22 @@ constexpr int kDesignedPointSize = 8;
 
 // The message table's "Stoppen": the caption of a command that runs.
 constexpr int kStoppenLine = 42;
+// The message table's lines of the first start and of the archive load.
+constexpr int kNoDrawsInFileLine = 77;
+constexpr int kOfferHistoryLine = 78;
+constexpr int kNoDrawsYetLine = 79;
+constexpr int kHowToGetDrawsLine = 80;
+constexpr int kLoadStoppedLine = 81;
+
+const char* const kInternetOptionenPage = "TabSheetInternetOptionen";
+
+// A caption as the user reads it: without the marks of its keyboard shortcut.
+QString shownName(QString caption) {
+    caption.replace("&&", QString(QChar(0x1)));
+    caption.remove('&');
+    caption.replace(QChar(0x1), '&');
+    return caption;
+}
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
 const char* const kDrawServerHint =
@@ -122,16 +139,6 @@ const char* const kServerUnreachable = QT_TRANSLATE_NOOP(
     "TForm1",
     "Der Ziehungsserver %1 ist nicht erreichbar: %2\n\nEs wurden keine weiteren Ziehungen geladen.");
 const char* const kNoTipFile = QT_TRANSLATE_NOOP("TForm1", "%1, Zeile %2: %3");
-const char* const kOfferHistory = QT_TRANSLATE_NOOP(
-    "TForm1", "Die Ziehungsdatei enthält noch keine Ziehungen.\n\nSollen alle Ziehungen seit "
-              "06.10.2008 vom Lotteriebetreiber geladen werden (vier Archive, etwa 300 kB)?");
-const char* const kNoDrawsYet =
-    QT_TRANSLATE_NOOP("TForm1", "Keine Ziehungen: Strg+A lädt sie, oder Import aus Datei");
-const char* const kHowToGetDraws = QT_TRANSLATE_NOOP(
-    "TForm1", "Keine Ziehungen: \"Datenbank aktualisieren\" (Strg+A) lädt sie vom "
-              "Lotteriebetreiber, \"Ziehungen aus Datei importieren...\" aus Dateien.");
-const char* const kLoadStopped =
-    QT_TRANSLATE_NOOP("TForm1", "Abgebrochen; die vollständig gelesenen Archive sind gespeichert.");
 
 QString translated(const char* german) {
     return QCoreApplication::translate("TForm1", german);
@@ -626,7 +633,7 @@ QWidget* TForm1::buildSidePanel(const char* panelName, const char* labelName, co
 
 QWidget* TForm1::buildInternetOptionen() {
     auto* page = new QWidget;
-    page->setObjectName("TabSheetInternetOptionen");
+    page->setObjectName(kInternetOptionenPage);
     auto* layout = new QVBoxLayout(page);
     auto* proxy = new QFormLayout;
     ProxyHostEdit = new QLineEdit(page);
@@ -640,7 +647,7 @@ QWidget* TForm1::buildInternetOptionen() {
     ZiehungsServerEdit->setToolTip(kDrawServerHint);
     proxy->addRow("Ziehungs-Server", ZiehungsServerEdit);
     layout->addLayout(proxy);
-    drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_);
+    drawSource_ = std::make_unique<DrawSourceWidgets>(*page, *layout, fenster_, session_->messages);
     layout->addWidget(UpdateScheduleBox::forThisInstallation(page));
     layout->addWidget(buildLinks(page));
     layout->addStretch(1);
@@ -813,9 +820,10 @@ void TForm1::buildStatusBar() {
     statusPanels_[0]->setFixedWidth(kStatusPanelWidth);
     bar->addWidget(statusPanels_[0]);
     bar->addWidget(statusPanels_[1], 1);
-    gewinnPanel_ = new QLabel(bar);
+    // The total fits as a row's prize does: smaller, else shortened to
+    // keep its amount, the whole text as tooltip.
+    gewinnPanel_ = new ResultText(bar);
     gewinnPanel_->setObjectName("GewinnPanel");
-    gewinnPanel_->setTextFormat(Qt::PlainText);
     // Room between the total and the window's edge.
     gewinnPanel_->setContentsMargins(4, 0, 8, 0);
     bar->addPermanentWidget(gewinnPanel_);
@@ -1056,7 +1064,8 @@ void TForm1::TippEditClick(int row) {
     if (form6().showModal(zahlenwahl_) == Zahlenwahl::Ergebnis::OK)
         zahlenwahl_.writeRow(session_->slip, row);
     zahlenwahl_.endRowEdit(session_->messages);
-    showSlip();
+    // The row's marks, hits and sum belong to its new numbers.
+    checkSlip();
 }
 
 // Draw chooser: the draw of the picker's date (or the next one) is shown, the slip checked.
@@ -1218,8 +1227,8 @@ void TForm1::BitBtn19Click() {
     showAnalysisEnd();
 }
 
-// What a back-test left: the slip, the current draw, the parameters and the
-// chart of the last statistic it ran.
+// What a back-test left: the slip, the current draw and the parameters; the
+// chart is the one shown before it.
 void TForm1::showAnalysisEnd() {
     showSlip();
     showDraw();
@@ -1274,15 +1283,34 @@ void TForm1::offerHistoryLoad() {
     });
     if (!empty)
         return;
-    if (QMessageBox::question(this, kApplicationTitle, translated(kOfferHistory),
-                              QMessageBox::Yes | QMessageBox::No,
+    const QString offer = meldung(kNoDrawsInFileLine) + "\n\n" + meldung(kOfferHistoryLine);
+    if (QMessageBox::question(this, kApplicationTitle, offer, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::Yes) == QMessageBox::Yes) {
         drawSource_->take();
         loadFromArchives();
         return;
     }
-    setStatusText(1, translated(kNoDrawsYet));
-    statusBar()->setToolTip(translated(kHowToGetDraws));
+    setStatusText(1, meldung(kNoDrawsYetLine));
+    const ArchiveUpdateMessage::Controls controls = archiveControls();
+    statusBar()->setToolTip(meldung(kHowToGetDrawsLine)
+                                .arg(shownName(findChild<QAbstractButton*>("BitBtn1")->text()),
+                                     QString::fromStdString(controls.importieren)));
+}
+
+QString TForm1::meldung(int line) const {
+    return QString::fromStdString(session_->messages.Meldung(line));
+}
+
+// The controls the archive messages send the user to, as the window names
+// them in the language shown.
+ArchiveUpdateMessage::Controls TForm1::archiveControls() const {
+    ArchiveUpdateMessage::Controls controls;
+    for (int page = 0; page < PageControl1->count(); ++page)
+        if (PageControl1->widget(page)->objectName() == kInternetOptionenPage)
+            controls.internetOptionen = shownName(PageControl1->tabText(page)).toStdString();
+    if (const auto* import = findChild<QAction*>("ZiehungenImportieren"))
+        controls.importieren = shownName(import->text()).toStdString();
+    return controls;
 }
 
 void TForm1::loadFromArchives() {
@@ -1297,14 +1325,15 @@ void TForm1::loadFromArchives() {
             throw quellmar::ConversionError(port.toStdString(), "port number");
         session.drawFile.createIfMissing();
         before = session.drawFile.readAll();
-        ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, QtWording());
+        ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, QtWording(),
+                             session.messages);
         update.setProxy(ProxyHostEdit->text().toStdString(),
                         static_cast<std::uint16_t>(portNumber));
         DrawUpdateWidgets window(*this);
         window.setRunning(true);
         // The progress window has its own "Abbrechen".
         SpeedButton8Click();
-        ArchiveLoadProgress progress(this);
+        ArchiveLoadProgress progress(this, session.messages);
         try {
             summary = update.run(today_(), &progress);
         } catch (...) {
@@ -1323,33 +1352,56 @@ void TForm1::loadFromArchives() {
 
 // The status bar says what was done; what went wrong or differs, a message.
 void TForm1::reportArchiveUpdate(const ArchiveUpdate::Summary& summary) {
-    const std::vector<TZiehung> draws = session_->drawFile.readAll();
-    const std::optional<int> newest =
-        draws.empty() ? std::nullopt : std::optional<int>(draws.back().day());
-    QString status = QString::fromStdString(ArchiveUpdateMessage::done(
-        summary.drawsStored(), newest, ProcessFormats::weekdayNames(), QtWording()));
-    if (summary.stopped)
-        status += " – " + translated(kLoadStopped);
-    // The narrow panel has the answer of the last archive, as the server
-    // update shows its answers; the wide one what was done.
-    if (!summary.archives.empty())
-        setStatusText(0, QString("%1 %2")
-                             .arg(summary.archives.back().statusCode)
-                             .arg(QString::fromStdString(summary.archives.back().statusText)));
-    setStatusText(1, status);
+    const MessageTable& messages = session_->messages;
+    const ArchiveUpdateMessage::Controls controls = archiveControls();
+    showArchiveStatus(summary, controls);
     QStringList problems;
     for (const ArchiveUpdate::Archive& archive : summary.archives)
         if (!archive.read())
-            problems << QString::fromStdString(ArchiveUpdateMessage::failure(archive, QtWording()));
+            problems << QString::fromStdString(
+                ArchiveUpdateMessage::failure(archive, messages, controls));
     if (summary.stale)
         problems << QString::fromStdString(
-            ArchiveUpdateMessage::stale(*summary.stale, QtWording()));
+            ArchiveUpdateMessage::stale(*summary.stale, messages, controls));
     for (const ArchiveUpdate::Conflict& conflict : summary.conflicts)
-        problems << QString::fromStdString(ArchiveUpdateMessage::conflict(conflict, QtWording()));
+        problems << QString::fromStdString(ArchiveUpdateMessage::conflict(conflict, messages));
     for (const std::string& problem : summary.payoutProblems)
         problems << QString::fromStdString(problem);
     if (!problems.isEmpty())
         QMessageBox::warning(this, kApplicationTitle, problems.join("\n\n"));
+}
+
+// The narrow panel has the answer of the last archive, as the server update
+// shows its answers; the wide one what was done. An update that stored
+// nothing because an archive could not be had says so in one sentence: what
+// failed and where to turn.
+void TForm1::showArchiveStatus(const ArchiveUpdate::Summary& summary,
+                               const ArchiveUpdateMessage::Controls& controls) {
+    const auto failed =
+        std::find_if(summary.archives.begin(), summary.archives.end(),
+                     [](const ArchiveUpdate::Archive& archive) { return !archive.read(); });
+    if (summary.drawsStored() == 0 && failed != summary.archives.end() && !summary.stopped) {
+        const QString sentence = QString::fromStdString(
+            ArchiveUpdateMessage::nothingLoaded(*failed, session_->messages, controls));
+        setStatusText(0, QString());
+        setStatusText(1, sentence);
+        // Longer than the panel: whole in the tooltip.
+        statusBar()->setToolTip(sentence);
+        return;
+    }
+    const std::vector<TZiehung> draws = session_->drawFile.readAll();
+    const std::optional<int> newest =
+        draws.empty() ? std::nullopt : std::optional<int>(draws.back().day());
+    QString status = QString::fromStdString(ArchiveUpdateMessage::done(
+        summary.drawsStored(), newest, ProcessFormats::weekdayNames(QtTranslations::currentCode()),
+        session_->messages));
+    if (summary.stopped)
+        status += " – " + meldung(kLoadStoppedLine);
+    if (!summary.archives.empty() && summary.archives.back().statusCode != 0)
+        setStatusText(0, QString("%1 %2")
+                             .arg(summary.archives.back().statusCode)
+                             .arg(QString::fromStdString(summary.archives.back().statusText)));
+    setStatusText(1, status);
 }
 
 // Stop button of the update clicked: the update ends after the request under way.
@@ -1496,14 +1548,15 @@ void TForm1::Label90Click() {
 void TForm1::SpracheClick(int sprachindex) {
     const std::filesystem::path file =
         LanguageFiles::sprachdatei(session_->Programmordner, sprachindex).value();
-    const QString before = QtTranslations::currentCode();
-    useTranslations(QString::fromUtf8(LanguageFiles::code(sprachindex)));
-    if (!applyLanguageFile(file)) {
-        useTranslations(before);
+    // The files are read first: a refusal speaks the language that stays.
+    std::optional<LanguageFiles::Loaded> loaded = loadLanguageFile(file);
+    if (!loaded) {
         const QList<QAction*> items = languages_->actions();
         items[shownSprachindex_ >= 1 ? shownSprachindex_ - 1 : 0]->setChecked(true);
         return;
     }
+    useTranslations(QString::fromUtf8(LanguageFiles::code(sprachindex)));
+    showLanguage(std::move(*loaded));
     Sprachdatei = file;
     shownSprachindex_ = sprachindex;
     languages_->actions()[sprachindex - 1]->setChecked(true);
@@ -1525,12 +1578,23 @@ void TForm1::DateiLaden1Click() {
 // False only when the file was refused (too large, unreadable); a language
 // without its files changes no text and counts as applied.
 bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
-    bool applied = false;
-    if (!CoreErrorBox::run(this,
-                           [this, &file, &applied] { applied = languageSwitcher().apply(file); }))
+    std::optional<LanguageFiles::Loaded> loaded = loadLanguageFile(file);
+    if (!loaded)
         return false;
-    if (!applied)
-        return true;
+    showLanguage(std::move(*loaded));
+    return true;
+}
+
+// Nothing when the file was refused; the refusal has been shown.
+std::optional<LanguageFiles::Loaded> TForm1::loadLanguageFile(const std::filesystem::path& file) {
+    std::optional<LanguageFiles::Loaded> loaded;
+    CoreErrorBox::run(this, [this, &file, &loaded] { loaded = languageSwitcher().load(file); });
+    return loaded;
+}
+
+void TForm1::showLanguage(LanguageFiles::Loaded loaded) {
+    if (!languageSwitcher().apply(std::move(loaded)))
+        return;
     // The labels that show the draw and the slip's results get their values
     // back, in the language's words, weekdays and number format.
     session_->display.setWeekdayNames(ProcessFormats::weekdayNames(QtTranslations::currentCode()));
@@ -1538,6 +1602,7 @@ bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
     showSlip();
     session_->chart.rewordBottomAxisTitle();
     Chart1->refresh();
+    drawSource_->retranslate();
     // A calculation restores this caption when it ends, in the language
     // shown; while one runs, the button keeps offering to stop it.
     if (auto* button = findChild<QAbstractButton*>("BitBtn4")) {
@@ -1545,7 +1610,6 @@ bool TForm1::applyLanguageFile(const std::filesystem::path& file) {
         if (session_->BerechnungLaeuft)
             button->setText(QString::fromStdString(session_->messages.Meldung(kStoppenLine)));
     }
-    return true;
 }
 
 // "Datei &speichern": the base list and its ".trans" pairs go to a chosen file.
@@ -1568,8 +1632,9 @@ LanguageSwitcher& TForm1::languageSwitcher() {
 }
 
 std::vector<QWidget*> TForm1::languageWindows() {
-    // In the order the windows come to exist at start.
-    return {this, form3_.get(), &form6(), &online_->QKSForm()};
+    // In the order the windows come to exist at start; the sections added
+    // to the language files later follow them.
+    return {this, form3_.get(), &form6(), &online_->QKSForm(), drawSource_->panel()};
 }
 
 // "Schließen" chosen: the window closes and the settings are saved.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "numora/draws/ArchiveUpdate.h"
+#include "numora/draws/ArchiveUpdateMessage.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawDisplay.h"
 #include "numora/generator/RandomGenerator.h"
 #include "numora/generator/Zahlenwahl.h"
 #include "numora/shell/FensterEinstellungen.h"
+#include "numora/shell/LanguageFiles.h"
 #include "numora/shell/NumoraSession.h"
 #include "platform/sound/SoundPlayer.h"
 
@@ -13,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ class ParameterBacktest;
 class ParameterTabs;
 class PayoutCache;
 class ReportOpener;
+class ResultText;
 class StatisticsChartView;
 class TForm3;
 class TForm6;
@@ -241,6 +245,11 @@ private:
     // The update from the operator's archives, with its progress and messages.
     void loadFromArchives();
     void reportArchiveUpdate(const ArchiveUpdate::Summary& summary);
+    void showArchiveStatus(const ArchiveUpdate::Summary& summary,
+                           const ArchiveUpdateMessage::Controls& controls);
+    ArchiveUpdateMessage::Controls archiveControls() const;
+    // Line `line` of the message table.
+    QString meldung(int line) const;
     void connectTippberechnung();
     void connectOnlineTipp();
     void connectSlipCommands();
@@ -255,6 +264,8 @@ private:
     void checkSlip();
     void useTranslations(const QString& code);
     bool applyLanguageFile(const std::filesystem::path& file);
+    std::optional<LanguageFiles::Loaded> loadLanguageFile(const std::filesystem::path& file);
+    void showLanguage(LanguageFiles::Loaded loaded);
     // Each row's prize and the slip's total for the current draw.
     void showPrizes();
     // After an update or an import: what the recent tip files won in the
@@ -292,7 +303,7 @@ private:
     QActionGroup* languages_ = nullptr;
     std::array<QLabel*, 2> statusPanels_{};
     // The slip's total in the current draw, at the right of the status bar.
-    QLabel* gewinnPanel_ = nullptr;
+    ResultText* gewinnPanel_ = nullptr;
     FensterEinstellungen fenster_;
     // Set by FormCreate; the close writes to it once.
     quellmar::RegistryStore* settings_ = nullptr;

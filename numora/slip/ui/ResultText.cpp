@@ -26,7 +26,9 @@ void ResultText::setText(const QString& text) {
 
 QSize ResultText::sizeHint() const {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_) + 4, metrics.height() + 2};
+    const QMargins margins = contentsMargins();
+    return {metrics.horizontalAdvance(text_) + 4 + margins.left() + margins.right(),
+            metrics.height() + 2};
 }
 
 QSize ResultText::minimumSizeHint() const {
@@ -38,7 +40,7 @@ QFont ResultText::shownFont() const {
     const double designed = font().pointSizeF();
     if (designed <= 0)
         return shown;
-    const int room = width() - kMargin;
+    const int room = textRoom();
     for (double size = designed; size >= designed * kSmallestShare; size -= 0.5) {
         shown.setPointSizeF(size);
         if (QFontMetrics(shown).horizontalAdvance(text_) <= room)
@@ -48,14 +50,18 @@ QFont ResultText::shownFont() const {
 }
 
 QString ResultText::shownText() const {
-    return QFontMetrics(shownFont()).elidedText(text_, Qt::ElideMiddle, width() - kMargin);
+    return QFontMetrics(shownFont()).elidedText(text_, Qt::ElideMiddle, textRoom());
+}
+
+int ResultText::textRoom() const {
+    return contentsRect().width() - kMargin;
 }
 
 void ResultText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(shownFont());
-    painter.drawText(rect().adjusted(kMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(contentsRect().adjusted(kMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      shownText());
 }
 

@@ -6,6 +6,7 @@
 namespace numora {
 
 // One line of text the program computes (a row's prize, the slip's total).
+// Contents margins keep room around the text.
 // It is drawn, not a label: the language files hold the designed captions of
 // the windows, and this text is translated where it is made.
 class ResultText : public QWidget {
@@ -27,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The width the text may take: the contents, less the room left of it.
+    int textRoom() const;
+
     QString text_;
     // The smallest font tried before the text is shortened, as a share of
     // the widget's font.

@@ -155,7 +155,7 @@ private slots:
         const auto expected = numora::PrizeTexts::rows(winnings);
         for (int row = 0; row < numora::TTippSchein::kRows; ++row)
             QCOMPARE(grid.winText(row)->text(), expected[static_cast<std::size_t>(row)]);
-        QCOMPARE(testsupport::namedControl<QLabel>(*window, "GewinnPanel")->text(),
+        QCOMPARE(testsupport::namedControl<numora::ResultText>(*window, "GewinnPanel")->text(),
                  numora::PrizeTexts::slipTotal(winnings));
     }
 

@@ -36,6 +36,24 @@ DrawBacktest::Treffer treffer(std::initializer_list<std::pair<int, int>> counts)
 
 } // namespace
 
+// The rounds clear the chart's series; afterwards the chart shows what it
+// showed before: a statistic with its title, or nothing and no title.
+TEST_F(DrawBacktestTest, TheChartShownBeforeComesBack) {
+    for (const bool withStatistic : {true, false}) {
+        session.chart = numora::ChartModel();
+        if (withStatistic) {
+            session.chart.addBar(1, 12);
+            session.chart.addBar(2, 7);
+            session.chart.setBottomAxisTitle("Zahlenverteilung");
+        }
+        const numora::ChartModel before = session.chart;
+        session.display.setPickerDay(day(2024, 3, 2));
+        EXPECT_EQ(run(), DrawBacktest::Outcome::Reported);
+        EXPECT_EQ(session.chart.bars(), before.bars()) << withStatistic;
+        EXPECT_EQ(session.chart.bottomAxisTitle(), before.bottomAxisTitle()) << withStatistic;
+    }
+}
+
 TEST_F(DrawBacktestTest, ComparesEachDrawWithTheEarlierAndTheNextAndWritesTheReport) {
     EXPECT_EQ(run(), DrawBacktest::Outcome::Reported);
     ASSERT_EQ(window.questions.size(), 1u);

@@ -91,7 +91,7 @@ TEST_F(ParameterBacktestTest, ReportLinesOfTheSums) {
         "4x\t=> 0\t\t=> 0",
         "5x\t=> 0\t\t=> 0",
         "",
-        "Ziehungen: 52mit je 5Tipp => 260 Reihen",
+        "Ziehungen: 52 mit je 5 Tipp => 260 Reihen",
         "Mittlere Treffer je Reihe: 0,4269\tzufällige Reihen: 0,5102",
         "Zufällige Reihen erwarten:\t0x => 148,08\t1x => 92,55\t2x => 18,06\t3x => 1,29\t4x "
         "=> 0,0300\t5x => 0,0001",
@@ -102,14 +102,16 @@ TEST_F(ParameterBacktestTest, ReportLinesOfTheSums) {
 TEST_F(ParameterBacktestTest, StartedTodayRunsNoRound) {
     EXPECT_EQ(run(kToday), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->result().runden, 0);
-    EXPECT_EQ(backtest->report()[10], "Ziehungen: 0mit je 5Tipp => 0 Reihen");
+    EXPECT_EQ(backtest->report()[10], "Ziehungen: 0 mit je 5 Tipp => 0 Reihen");
     EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     EXPECT_EQ(reportBytes(), numora::BacktestReport::rtf(backtest->report()));
     EXPECT_EQ(opener.opened.size(), 1u);
 }
 
-TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
+// The one round at the newest draw calculates the slip for the next draw,
+// but checks it only against the draw it was calculated with: nothing counts.
+TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundThatCountsNowhere) {
     EXPECT_EQ(run(newest), ParameterBacktest::Outcome::Reported);
     ASSERT_EQ(window.questions.size(), 1u);
     EXPECT_EQ(window.questions[0].text, "Soll die Analyse der Einstellungen jetzt ab dem " +
@@ -122,16 +124,69 @@ TEST_F(ParameterBacktestTest, StartedOnTheNewestDrawRunsOneRoundAgainstItself) {
     EXPECT_EQ(window.inputs[1].preset, ""); // no price set: each draw's own
     EXPECT_EQ(window.statuses[1].front(), "Glückszahl 4711 gesetzt");
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 1, " + numora::DayCount::format(newest));
-    EXPECT_EQ(backtest->result().runden, 1);
-    EXPECT_EQ(totalRows(), 5);
+    EXPECT_EQ(backtest->result().runden, 0);
+    EXPECT_EQ(totalRows(), 0);
+    EXPECT_FALSE(session.slip.cell(0, 0).empty());
     EXPECT_EQ(random.seed(), kSeed);
     EXPECT_EQ(session.display.pickerDay(), newest);
-    EXPECT_EQ(backtest->report()[10], "Ziehungen: 1mit je 5Tipp => 5 Reihen");
-    // The slip against its own draw counts in the sums, not against chance.
+    EXPECT_EQ(backtest->report()[10], "Ziehungen: 0 mit je 5 Tipp => 0 Reihen");
     EXPECT_EQ(backtest->report()[11],
               "Mittlere Treffer je Reihe: nichts gezählt, kein Vergleich mit zufälligen Reihen");
     // The slip checked against the draw it was calculated with was never played.
     EXPECT_EQ(backtest->report()[13], "Einsatz: 0 Reihen in 0 Ziehungen => 0,00 €");
+}
+
+// Twelve days before the newest draw the rounds run from Monday to Monday,
+// then onto the newest draw (five days on), then at the newest draw: the
+// status never names a round beyond its estimate, and the hit table and the
+// euro lines count the same rounds and rows.
+TEST_F(ParameterBacktestTest, TheStatusAndTheReportCountTheSameRounds) {
+    EXPECT_EQ(run(newest - 12), ParameterBacktest::Outcome::Reported);
+    std::vector<std::string> rounds;
+    for (const std::string& status : window.statuses[1])
+        if (status.starts_with("Runde "))
+            rounds.push_back(status);
+    const std::vector<std::string> expected = {
+        "Runde 1 von etwa 3, " + numora::DayCount::format(newest - 12),
+        "Runde 2 von etwa 3, " + numora::DayCount::format(newest - 5),
+        "Runde 3 von etwa 3, " + numora::DayCount::format(newest)};
+    EXPECT_EQ(rounds, expected);
+    EXPECT_EQ(backtest->result().runden, 2);
+    EXPECT_EQ(totalRows(), 10);
+    const std::vector<std::string>& lines = backtest->report();
+    EXPECT_EQ(lines[10], "Ziehungen: 2 mit je 5 Tipp => 10 Reihen");
+    // This history has no payouts: the euro lines name the same two draws
+    // as not counted.
+    const std::string withoutPayouts = "Ziehungen ohne Gewinnquoten (nicht gezählt): 2 - " +
+                                       numora::DayCount::format(newest - 5) + ", " +
+                                       numora::DayCount::format(newest);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), withoutPayouts), lines.end());
+}
+
+// The rounds' calculations run their statistics into the chart; afterwards
+// it shows the statistic shown before, its title worded in the table that
+// is current then.
+TEST_F(ParameterBacktestTest, TheChartShownBeforeComesBack) {
+    session.chart.addBar(1, 12);
+    session.chart.setBottomAxisTitle(
+        numora::ChartModel::TitleWording([this] { return session.messages.Meldung(46); }));
+    const numora::ChartModel before = session.chart;
+    EXPECT_EQ(run(newest - 2 * 7), ParameterBacktest::Outcome::Reported);
+    EXPECT_EQ(session.chart.bars(), before.bars());
+    EXPECT_EQ(session.chart.bottomAxisTitle(), "Zahlenverteilung");
+}
+
+// The seed question names the range 1-99999999, and its preset lies in it.
+TEST_F(ParameterBacktestTest, TheSeedPresetLiesInTheNamedRange) {
+    const std::pair<std::uint32_t, std::string> cases[] = {
+        {1u, "1"}, {99999999u, "99999999"}, {100000000u, "1"}, {3038391163u, "38391163"}, {0u, "1"},
+    };
+    for (const auto& [seed, preset] : cases)
+        EXPECT_EQ(ParameterBacktest::seedPreset(seed), preset) << seed;
+    random.setSeed(3038391163u);
+    EXPECT_EQ(run(newest), ParameterBacktest::Outcome::Reported);
+    ASSERT_FALSE(window.inputs.empty());
+    EXPECT_EQ(window.inputs[0].preset, "38391163");
 }
 
 // A locked row that repeats a number is no row to play: the report names it
@@ -149,11 +204,10 @@ TEST_F(ParameterBacktestTest, TheSameSeedGivesTheSameReport) {
     const int start = newest - 8 * 7;
     EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
     const std::vector<std::string> first = backtest->report();
-    EXPECT_EQ(backtest->result().runden, 9);
-    EXPECT_EQ(totalRows(), 45);
+    EXPECT_EQ(backtest->result().runden, 8); // the last round left out
+    EXPECT_EQ(totalRows(), 40);
     const auto& compared = backtest->result().verglichen;
-    EXPECT_EQ(std::accumulate(compared.begin(), compared.end(), 0LL),
-              40); // the last round left out
+    EXPECT_EQ(std::accumulate(compared.begin(), compared.end(), 0LL), 40);
     EXPECT_EQ(window.statuses[1][1], "Runde 1 von etwa 9, " + numora::DayCount::format(start));
     EXPECT_EQ(run(start), ParameterBacktest::Outcome::Reported);
     EXPECT_EQ(backtest->report(), first);

@@ -54,7 +54,7 @@ TEST_F(AnalysisCommandsTest, BacktestPrintsAndSavesTheReportAndRepeatsWithItsSee
     ASSERT_EQ(report.size(), 18u);
     EXPECT_EQ(report[0], "Aktuelle Einstellung brachten");
     EXPECT_EQ(report[13], "Preis je Reihe: 2,20 €");
-    EXPECT_EQ(report[10], "Ziehungen: 3mit je 3Tipp => 9 Reihen");
+    EXPECT_EQ(report[10], "Ziehungen: 2 mit je 3 Tipp => 6 Reihen");
     EXPECT_EQ(err.str(), "Glückszahl 99 gesetzt\n");
     std::ifstream saved(folder / "Test.rtf", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}),
@@ -76,9 +76,9 @@ TEST_F(AnalysisCommandsTest, BacktestReadsTheStoredSettingsUnderItsSetOptions) {
         return report.size() > 10 ? report[10] : std::string();
     };
     EXPECT_EQ(lastLine({"--from", "23.03.2024", "--seed", "99"}),
-              "Ziehungen: 3mit je 3Tipp => 9 Reihen");
+              "Ziehungen: 2 mit je 3 Tipp => 6 Reihen");
     EXPECT_EQ(lastLine({"--from", "23.03.2024", "--seed", "99", "--set", "UpDown8=2"}),
-              "Ziehungen: 3mit je 2Tipp => 6 Reihen");
+              "Ziehungen: 2 mit je 2 Tipp => 4 Reihen");
 }
 
 // The stored row price holds for both back-tests, as the stored settings

@@ -162,13 +162,18 @@ private slots:
         serve(archives);
         std::filesystem::create_directories(folder->path() / "Tipps");
         std::ofstream(folder->path() / "Tipps" / "20260819.qlt", std::ios::binary)
-            << "14,18,21,1,2,7,\r\n";
+            << "14,18,21,1,2,7,\r\n14,14,14,14,14,7,0\r\n";
         const std::size_t asked = server->requests().size();
         QCOMPARE(cli({"update", "--to", kToday}), 0);
         QCOMPARE(server->requests().size(), asked + 1);
         QVERIFY2(out.str().starts_with(address(0) + "\t200 OK\t3\t3\n"), out.str().c_str());
         QVERIFY2(out.str().find("Tipp vom 19.08.2026, Reihe 1: Rang ") != std::string::npos,
                  out.str().c_str());
+        // A row that repeats a number is named as the window names it.
+        QVERIFY2(out.str().find("Tipp vom 19.08.2026, Reihe 2: Zahl 14 mehrfach\n") !=
+                     std::string::npos,
+                 out.str().c_str());
+        QVERIFY2(out.str().find("Reihe 2: Rang") == std::string::npos, out.str().c_str());
         const auto reference = imported(archives);
         QVERIFY(bytesOf(drawFile()) == bytesOf(reference->path() / "Numora.dat"));
         QVERIFY(numora::PayoutStore(folder->path()).load().byDay() ==

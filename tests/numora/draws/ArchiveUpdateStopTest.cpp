@@ -24,9 +24,15 @@ public:
             bodies["https://archive.example/" + std::to_string(era)] = testsupport::readWhole(zip);
         }
     }
+    // Tells the body's bytes in two halves, as a slow line would.
     quellmar::HttpResponse get(const quellmar::HttpRequest& request) override {
         asked.push_back(request.url);
-        return {200, "OK", bodies.at(request.url)};
+        const std::string& body = bodies.at(request.url);
+        if (request.received) {
+            request.received(body.size() / 2, body.size());
+            request.received(body.size(), body.size());
+        }
+        return {200, "OK", body};
     }
     std::map<std::string, std::string> bodies;
     std::vector<std::string> asked;
@@ -43,7 +49,42 @@ private:
     std::size_t number_;
 };
 
+// What a progress window is told, in order.
+class ProgressLog : public numora::ArchiveUpdate::Progress {
+public:
+    bool advance(std::size_t number, std::size_t total, const std::string&) override {
+        told.push_back("archive " + std::to_string(number) + "/" + std::to_string(total));
+        return true;
+    }
+    void received(std::uint64_t bytes, std::uint64_t size) override {
+        told.push_back(std::to_string(bytes) + "/" + std::to_string(size));
+    }
+    std::vector<std::string> told;
+};
+
 } // namespace
+
+// The progress moves with the bytes of each archive, not per archive only.
+TEST(ArchiveUpdateStop, TheProgressHearsTheBytesOfEachArchive) {
+    testsupport::TempFolder folder;
+    testsupport::TempFolder scratch;
+    ArchiveFiles http(scratch.path());
+    const numora::DrawArchiveAddresses::Addresses addresses = {
+        "https://archive.example/0", "https://archive.example/1", "https://archive.example/2",
+        "https://archive.example/3"};
+    ProgressLog log;
+    const numora::DrawFile drawFile(folder.path());
+    numora::ArchiveUpdate update(drawFile, http, addresses);
+    update.run(numora::DayCount::fromCivil(2026, 8, 22), &log);
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 4; ++n) {
+        const std::size_t size = http.bodies.at(addresses[static_cast<std::size_t>(4 - n)]).size();
+        expected.push_back("archive " + std::to_string(n) + "/4");
+        expected.push_back(std::to_string(size / 2) + "/" + std::to_string(size));
+        expected.push_back(std::to_string(size) + "/" + std::to_string(size));
+    }
+    EXPECT_EQ(log.told, expected);
+}
 
 // "Abbrechen" before the third archive: the two read completely stay stored,
 // the next update goes on from there.

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(grid.winText(1)->text(), QString("Rang 6 · 20,90 €"));
         QCOMPARE(grid.winText(2)->text(), QString("Rang 9 · 9.000,00 €"));
         QCOMPARE(grid.winText(3)->text(), QString());
-        QCOMPARE(testsupport::namedControl<QLabel>(*window, "GewinnPanel")->text(),
+        QCOMPARE(testsupport::namedControl<numora::ResultText>(*window, "GewinnPanel")->text(),
                  QString("Gewinn des Scheins: 10.020,90 €"));
         if (const QByteArray shots = qgetenv("QUELLMAR_SCREENSHOT_DIR"); !shots.isEmpty())
             window->grab().save(QString::fromUtf8(shots) + "/prizes.png");

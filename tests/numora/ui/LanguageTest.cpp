@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFileDialog>
@@ -313,12 +314,18 @@ private slots:
     }
 
     // A language file over the size cap is refused: the menu, the texts, the
-    // translations and the stored choice stay as they were.
+    // translations and the stored choice stay as they were, and the refusal
+    // speaks the language that stays.
     void aRefusedLanguageFileChangesNothing() {
         std::filesystem::copy(shippedFolder(), folder->path() / "land");
-        const std::filesystem::path qm = std::filesystem::path(NUMORA_QM_DIR) / "Numora_fr.qm";
-        if (std::filesystem::exists(qm))
-            std::filesystem::copy(qm, folder->path() / "land");
+        bool translated = true;
+        for (const char* code : {"fr", "it"}) {
+            const std::filesystem::path qm =
+                std::filesystem::path(NUMORA_QM_DIR) / ("Numora_" + std::string(code) + ".qm");
+            translated = translated && std::filesystem::exists(qm);
+            if (std::filesystem::exists(qm))
+                std::filesystem::copy(qm, folder->path() / "land");
+        }
         writeLanguage("it", "[it]");
         std::filesystem::resize_file(folder->path() / "land" / "Numora_it.txt",
                                      numora::LanguageFiles::kMaxFileBytes + 1);
@@ -333,6 +340,8 @@ private slots:
         });
         action("Italienisch")->trigger();
         QVERIFY2(refusal.contains("Numora_it.txt"), qPrintable(refusal));
+        if (translated)
+            QVERIFY2(refusal.contains("La langue reste inchangée"), qPrintable(refusal));
         QVERIFY(action("Franzoesisch")->isChecked());
         QVERIFY(!action("Italienisch")->isChecked());
         QVERIFY(texts() == french);
@@ -340,31 +349,66 @@ private slots:
         QCOMPARE(window->fensterEinstellungen().Sprachindex, 3);
     }
 
-    // The weekday of the draw and the amounts follow the chosen language.
-    void weekdaysAndAmountsFollowTheLanguage() {
+    // The shipped language files and translations, one draw on Wednesday
+    // 19.08.2026 whose rank 1 pays `jackpotCents`, and slip rows 1 to `rows`
+    // holding that draw.
+    void startWithJackpotRows(std::int64_t jackpotCents, int rows) {
         std::filesystem::copy(shippedFolder(), folder->path() / "land");
-        for (const char* code : {"fr", "en"}) {
+        for (const char* code : {"fr", "en", "ru"}) {
             const std::filesystem::path qm =
                 std::filesystem::path(NUMORA_QM_DIR) / ("Numora_" + std::string(code) + ".qm");
             if (std::filesystem::exists(qm))
                 std::filesystem::copy(qm, folder->path() / "land");
         }
-        const int day = numora::DayCount::fromCivil(2026, 8, 19); // a Wednesday
+        const int day = numora::DayCount::fromCivil(2026, 8, 19);
         numora::DrawFile(folder->path())
             .rewrite({testsupport::draw(2026, 8, 19, {14, 18, 21, 26, 44}, 7)},
                      numora::DrawFile::kEntryTemporary);
         numora::DrawPayouts payouts;
         payouts.day = day;
         payouts.rankCount = 9;
-        payouts.ranks[0] = {1, 200000000};
+        payouts.ranks[0] = {1, jackpotCents};
         numora::PayoutStore(folder->path()).store({payouts});
         start();
         window->session().display.ziehungWaehlen(day);
         window->showDraw();
         const std::array<const char*, 6> row = {"14", "18", "21", "26", "44", "7"};
-        for (int c = 0; c < 6; ++c)
-            window->session().slip.setCell(0, c, row[static_cast<std::size_t>(c)]);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 6; ++c)
+                window->session().slip.setCell(r, c, row[static_cast<std::size_t>(c)]);
         window->Edit1Exit();
+    }
+
+    // The slip's total in the status bar fits the default width in every
+    // language: in a smaller font, else shortened in the middle so that the
+    // amount and its € stay, the whole text as tooltip.
+    void theSlipTotalFitsInEveryLanguage() {
+        startWithJackpotRows(900000000, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* total = control<numora::ResultText>("GewinnPanel");
+        for (const char* item :
+             {"Russisch", "Franzoesisch", "Spanisch", "Italienisch", "Englisch", "Deutsch"}) {
+            action(item)->trigger();
+            window->showSlip();
+            QCoreApplication::processEvents();
+            const QString shots = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                window->grab().save(shots + "/slip-total-" + item + ".png");
+            QVERIFY2(total->text().endsWith("€"), qPrintable(total->text()));
+            QCOMPARE(total->toolTip(), total->text());
+            QVERIFY2(total->shownText().endsWith("€"), qPrintable(total->shownText()));
+            QVERIFY2(QFontMetrics(total->shownFont()).horizontalAdvance(total->shownText()) <=
+                         total->contentsRect().width(),
+                     qPrintable(total->shownText()));
+            const QWidget& bar = *total->parentWidget();
+            QVERIFY2(total->geometry().right() < bar.width(), item);
+        }
+    }
+
+    // The weekday of the draw and the amounts follow the chosen language.
+    void weekdaysAndAmountsFollowTheLanguage() {
+        startWithJackpotRows(200000000, 1);
         auto& grid = *window->findChild<numora::TippGrid*>();
         QVERIFY(grid.winText(0)->text().startsWith("Rang 1 · "));
         // The overdue numbers: a title that is one message line.
@@ -387,8 +431,8 @@ private slots:
                      qPrintable(control<QLabel>("Label29")->text()));
             QVERIFY2(grid.winText(0)->text().contains(language.amount),
                      qPrintable(grid.winText(0)->text()));
-            QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.amount),
-                     qPrintable(control<QLabel>("GewinnPanel")->text()));
+            QVERIFY2(control<numora::ResultText>("GewinnPanel")->text().contains(language.amount),
+                     qPrintable(control<numora::ResultText>("GewinnPanel")->text()));
             // The chart's title is worded again from the language's message table.
             QCOMPARE(chart.bottomAxisTitle(), window->session().messages.Meldung(kOverdueLine));
             titles.insert(chart.bottomAxisTitle());
@@ -420,7 +464,8 @@ private slots:
         for (const numora::BaseListEntry& entry : list.entries())
             if (owners.empty() || owners.back() != entry.owner)
                 owners.push_back(entry.owner);
-        QCOMPARE(owners, (std::vector<std::string>{"Form1", "Form3", "Form6", "QKSForm"}));
+        QCOMPARE(owners, (std::vector<std::string>{"Form1", "Form3", "Form6", "QKSForm",
+                                                     "ZiehungsquellePanel"}));
         bool tagged = false;
         for (const numora::BaseListEntry& entry : list.entries())
             tagged = tagged || entry.name == "Label44";
@@ -612,7 +657,14 @@ private slots:
         const std::vector<std::string> pairs = readLines(shipped);
         QCOMPARE(pairs.size(), 2 * base.size());
         const std::vector<std::string> messages = readLines(shipped.string() + ".meld");
-        QCOMPARE(messages.size(), std::size_t{62});
+        QCOMPARE(messages.size(), numora::MessageTable::germanLines().size());
+        if (sprachindex == 1)
+            QVERIFY(messages == numora::MessageTable::germanLines());
+        // A text with a value to fill in keeps its place-holders.
+        for (std::size_t line = numora::MessageTable::kFirstLines; line < messages.size(); ++line)
+            for (const char* mark : {"%1", "%2", "%3", "%4"})
+                QCOMPARE(messages[line].find(mark) != std::string::npos,
+                         numora::MessageTable::germanLines()[line].find(mark) != std::string::npos);
 
         std::filesystem::copy(shippedFolder(), folder->path() / "land");
         startWith(sprachindex);
@@ -639,7 +691,14 @@ private slots:
         QCOMPARE(window->form3().windowTitle(), texts("Form3", "Form3").first);
         QCOMPARE(window->onlineSubmission().QKSForm().windowTitle(),
                  texts("QKSForm", "QKSForm").first);
-        for (const int line : {0, 42, 58, 61})
+        // The archive settings on "Internet-Optionen", a section added after the others.
+        QCOMPARE(control<QComboBox>("ZiehungsquelleBox")->toolTip(),
+                 texts("ZiehungsquellePanel", "ZiehungsquelleBox").second);
+        QCOMPARE(control<QLabel>("ZiehungsquellePanel_Text5")->text(),
+                 texts("ZiehungsquellePanel", "ZiehungsquellePanel_Text5").first);
+        QCOMPARE(control<QComboBox>("ZiehungsquelleBox")->itemText(1),
+                 QString::fromStdString(messages[84]));
+        for (const int line : {0, 42, 58, 61, 62, 86})
             QCOMPARE(window->session().messages.Meldung(line),
                      messages[static_cast<std::size_t>(line)]);
         QCOMPARE(window->session().BerechnenCaption, texts("Form1", "BitBtn4").first.toStdString());

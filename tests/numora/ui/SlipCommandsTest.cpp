@@ -136,7 +136,7 @@ private slots:
                      qPrintable(prize.shownText()));
             QVERIFY2(prize.shownText().endsWith("€"), qPrintable(prize.shownText()));
         }
-        auto* total = testsupport::namedControl<QLabel>(*window, "GewinnPanel");
+        auto* total = testsupport::namedControl<numora::ResultText>(*window, "GewinnPanel");
         QVERIFY(total->text().startsWith("Gewinn des Scheins: 24.000.000,00 €"));
         QVERIFY2(total->width() >= total->sizeHint().width(), qPrintable(total->text()));
         const QWidget& bar = *total->parentWidget();
@@ -283,6 +283,32 @@ private slots:
         QCOMPARE(shownRow(2), (QStringList{"3", "17", "22", "38", "45", "7", ""}));
         edit(true);
         QCOMPARE(shownRow(2), (QStringList{"1", "3", "17", "22", "38", "7", ""}));
+    }
+
+    // A row changed through its number list is checked again at once: its
+    // marks, hit label and sum are those of the new numbers, not the old.
+    void aRowChangedInTheNumberListIsCheckedAgain() {
+        window->session().display.ziehungWaehlen(wednesday);
+        window->showDraw();
+        fillRow(0, {"11", "12", "13", "14", "15", "2"});
+        window->Edit1Exit();
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        QCOMPARE(grid.hitsLabel(0)->text(), QString("5 + n°"));
+        const QColor hitColour = grid.cell(0, 0)->palette().color(QPalette::Base);
+        testsupport::whenModal([](QWidget* modal) {
+            for (int n : {11, 12, 13, 14, 15})
+                modal->findChild<QCheckBox*>(QString("CheckBox%1").arg(n))->setChecked(false);
+            for (int n : {1, 2, 3, 4, 5})
+                modal->findChild<QCheckBox*>(QString("CheckBox%1").arg(n))->setChecked(true);
+            modal->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        QTest::mouseClick(button("Tipp1Edit"), Qt::LeftButton);
+        QCOMPARE(shownRow(0), (QStringList{"1", "2", "3", "4", "5", "2", ""}));
+        QCOMPARE(grid.hitsLabel(0)->text(), QString("0 + n°"));
+        QCOMPARE(grid.sumLabel(0)->text(), QString("15"));
+        for (int c = 0; c < 5; ++c)
+            QVERIFY2(grid.cell(0, c)->palette().color(QPalette::Base) != hitColour,
+                     "a number cell still carries the hit mark");
     }
 
     // OK stays the default button: after Abbrechen was clicked once, Enter

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <string>
+#include <utility>
+#include <vector>
 
 using quellmar::HttpRequest;
 using quellmar::HttpResponse;
@@ -60,6 +62,33 @@ private slots:
         // Cookies the server set go back with the next request.
         client.get(drawRequest(server.address() + kDrawPath));
         QCOMPARE(server.requests().back().headers.value("cookie"), QByteArray("sitzung=42"));
+    }
+
+    // The body's bytes are told as they arrive, with the size the headers
+    // name, up to the whole body.
+    void theBytesOfTheBodyAreToldAsTheyArrive() {
+        const QByteArray body(200000, 'x');
+        for (const bool sized : {true, false}) {
+            LocalHttpServer server([&](const LocalHttpServer::Request&) {
+                if (sized)
+                    return LocalHttpServer::answer(200, "OK", body);
+                return QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + body;
+            });
+            QtHttpClient client;
+            HttpRequest request = drawRequest(server.address() + "/archiv.zip");
+            std::vector<std::pair<std::uint64_t, std::uint64_t>> told;
+            request.received = [&told](std::uint64_t bytes, std::uint64_t size) {
+                told.emplace_back(bytes, size);
+            };
+            const HttpResponse response = client.get(request);
+            QCOMPARE(response.body.size(), std::size_t(body.size()));
+            QVERIFY(!told.empty());
+            QCOMPARE(told.back().first, std::uint64_t(body.size()));
+            if (sized)
+                QCOMPARE(told.front().second, std::uint64_t(body.size()));
+            for (std::size_t i = 1; i < told.size(); ++i)
+                QVERIFY(told[i].first >= told[i - 1].first);
+        }
     }
 
     void followsARedirectButNotMoreThanTheLimit() {
