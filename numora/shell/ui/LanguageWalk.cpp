@@ -105,9 +105,11 @@ void collect(QObject* parent, const QString& namedAround, Walk& walk) {
         const bool otherWindow = widget && widget->isWindow() && !qobject_cast<QMenu*>(widget);
         // Another window, or a section of its own, is walked on its own (a
         // menu is a window of its own only to the platform); the status
-        // bar's panels show what the program reports, not designed texts.
+        // bar's panels show what the program reports, not designed texts;
+        // a part translated by Qt is no part of the language files.
         if (otherWindow || qobject_cast<QStatusBar*>(child) ||
-            child->property(LanguageWalk::kOwnSectionProperty).toBool())
+            child->property(LanguageWalk::kOwnSectionProperty).toBool() ||
+            child->property(LanguageWalk::kQtTranslatedProperty).toBool())
             continue;
         if (takesDerivedName(child))
             child->setObjectName(

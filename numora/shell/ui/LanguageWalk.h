@@ -29,6 +29,9 @@ public:
     // own, walked after the windows (its entries were added at the end of
     // the base list, so that no older entry moved).
     static constexpr const char* kOwnSectionProperty = "languageSection";
+    // A widget with this property true, and all inside it, is no part of the
+    // language files: its texts come from Qt's translation files (tr()).
+    static constexpr const char* kQtTranslatedProperty = "qtTranslated";
 
     static std::vector<Component> components(QWidget* window);
 
