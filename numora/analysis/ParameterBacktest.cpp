@@ -178,8 +178,11 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
         }
     // The last round checks its slip against the draw it was calculated
     // with; no one could have played that, so it costs and wins nothing.
-    if (winnings_ && laterDraw)
+    if (winnings_ && laterDraw) {
         winnings_->addRound(display.aktuelleZiehung().day(), parts_.check.Trefferstatistik);
+        if (parts_.slip.playsSecondDraw())
+            winnings_->addSecondDraw(display.aktuelleZiehung().day(), parts_.slip);
+    }
 }
 
 int ParameterBacktest::expectedRounds(int start) const {

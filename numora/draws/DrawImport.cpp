@@ -148,6 +148,7 @@ DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
         source.read = parsed.history.draws.size();
         source.payoutProblems = std::move(parsed.history.payoutProblems);
         source.payoutsStored = parsed.history.payouts.size();
+        source.withoutSecondDraw = std::move(parsed.history.withoutSecondDraw);
         summary.sources.push_back(std::move(source));
         draws.push_back(std::move(parsed.history.draws));
         payouts.insert(payouts.end(), parsed.history.payouts.begin(),

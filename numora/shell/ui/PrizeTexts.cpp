@@ -59,8 +59,11 @@ QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
                          .arg(day, QString::fromStdString(RepeatedNumber::message(
                                        win.row, *win.repeatedNumber, QtWording())));
         else
-            lines << QCoreApplication::translate("PrizeTexts",
-                                                 "Tipp vom %1, Reihe %2: Rang %3 · %4")
+            lines << (win.secondDraw
+                          ? QCoreApplication::translate(
+                                "PrizeTexts", "Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4")
+                          : QCoreApplication::translate("PrizeTexts",
+                                                        "Tipp vom %1, Reihe %2: Rang %3 · %4"))
                          .arg(day)
                          .arg(win.row)
                          .arg(win.rank)
