@@ -218,6 +218,9 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
             all.payouts.insert(all.payouts.end(), part.payouts.begin(), part.payouts.end());
             all.payoutProblems.insert(all.payoutProblems.end(), part.payoutProblems.begin(),
                                       part.payoutProblems.end());
+            all.withoutSecondDraw.insert(all.withoutSecondDraw.end(),
+                                         part.withoutSecondDraw.begin(),
+                                         part.withoutSecondDraw.end());
         }
         return all;
     } catch (const quellmar::FormatError& error) {

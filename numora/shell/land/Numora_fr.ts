@@ -388,8 +388,8 @@ Es bleibt bei „%3“.</source>
         <translation>2nd : rang %1 · %2</translation>
     </message>
     <message>
-        <source>Preis: %1 Reihen × %2 = %3</source>
-        <translation>Prix : %1 grilles × %2 = %3</translation>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Prix : %1 × %2 = %3</translation>
     </message>
     <message>
         <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>

@@ -43,7 +43,7 @@ SlipWinnings SecondDrawTexts::bothDraws(SlipWinnings main, const SecondDrawWinni
 QString SecondDrawTexts::price(int rows, std::int64_t rowCents) {
     if (rows == 0)
         return {};
-    return QCoreApplication::translate("SecondDrawTexts", "Preis: %1 Reihen × %2 = %3")
+    return QCoreApplication::translate("SecondDrawTexts", "Preis: %1 × %2 = %3")
         .arg(rows)
         .arg(PrizeTexts::amount(rowCents), PrizeTexts::amount(rows * rowCents));
 }

@@ -23,7 +23,8 @@ public:
     rows(std::array<QString, TTippSchein::kRows> mainTexts, const SecondDrawWinnings& second);
     // The slip's winnings on both draws, for its total.
     static SlipWinnings bothDraws(SlipWinnings main, const SecondDrawWinnings& second);
-    // "Preis: 3 Reihen × 3,00 € = 9,00 €"; empty for a slip without rows.
+    // "Preis: 3 × 3,00 € = 9,00 €" (rows × a row's price); empty for a slip
+    // without rows.
     static QString price(int rows, std::int64_t rowCents);
     // The status line for a chance-number statistic asked over the second draw.
     static QString noChanceNumber();

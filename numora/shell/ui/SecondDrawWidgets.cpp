@@ -21,16 +21,19 @@ void SecondDrawWidgets::buildSlipOption(QWidget& parent, QBoxLayout& row) {
                           "Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je "
                           "Reihe)"),
         &parent);
-    price_ = new QLabel(&parent);
-    price_->setObjectName("ZweiteZiehungPreis");
-    price_->setTextFormat(Qt::PlainText);
-    price_->setProperty(LanguageWalk::kQtTranslatedProperty, true);
     row.addWidget(slipOption_);
-    row.addWidget(price_);
     QObject::connect(slipOption_, &QCheckBox::toggled, slipOption_, [this](bool plays) {
         parts_.slip.setPlaysSecondDraw(plays);
         parts_.optionChanged();
     });
+}
+
+void SecondDrawWidgets::buildPrice(QWidget& parent, QBoxLayout& row) {
+    price_ = new QLabel(&parent);
+    price_->setObjectName("ZweiteZiehungPreis");
+    price_->setTextFormat(Qt::PlainText);
+    price_->setProperty(LanguageWalk::kQtTranslatedProperty, true);
+    row.addWidget(price_);
 }
 
 void SecondDrawWidgets::buildStatisticsChoice(QWidget& parent, QBoxLayout& row) {
@@ -62,7 +65,7 @@ void SecondDrawWidgets::showDraw(const DrawPayouts* payouts) {
 }
 
 void SecondDrawWidgets::showSlip(int day) {
-    if (!slipOption_)
+    if (!slipOption_ || !price_)
         return;
     const QSignalBlocker blocker(slipOption_);
     slipOption_->setChecked(parts_.slip.playsSecondDraw());

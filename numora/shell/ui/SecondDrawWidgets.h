@@ -28,6 +28,8 @@ public:
     explicit SecondDrawWidgets(Parts parts);
 
     void buildSlipOption(QWidget& parent, QBoxLayout& row);
+    // The slip's price, in a row of its own choosing (the slip's rows are full).
+    void buildPrice(QWidget& parent, QBoxLayout& row);
     void buildStatisticsChoice(QWidget& parent, QBoxLayout& row);
     // A line under a draw line; it shows the second draw where there is one.
     QLabel* addDrawLine(QWidget& parent);

@@ -559,6 +559,7 @@ QWidget* TForm1::buildBottomPanel() {
     layout->addWidget(UpDown8);
     addCommandButtons(CommandPlace::BottomPanel, layout, panel);
     layout->addStretch(1);
+    secondDraw_->buildPrice(*panel, *layout);
     layout->addLayout(buildStatisticButtons(StatisticPlace::TippUebersicht, 1, panel));
     return panel;
 }

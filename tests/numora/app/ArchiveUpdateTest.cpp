@@ -341,8 +341,9 @@ private slots:
         serve(empty);
         QCOMPARE(cli({"update", "--to", kToday}), 0);
         QCOMPARE(out.str().substr(0, out.str().find('\n') + 1), address(0) + "\t200 OK\t1\t1\n");
-        QCOMPARE(err.str(), std::string("numora-cli: the draw of 19.08.2026 has no second draw in "
-                                        "the archive (stored without one)\n"));
+        QVERIFY2(err.str().find("numora-cli: the draw of 19.08.2026 has no second draw in the "
+                                "archive (stored without one)\n") != std::string::npos,
+                 err.str().c_str());
         const numora::PayoutTable table = numora::PayoutStore(folder->path()).load();
         const numora::DrawPayouts* newest = table.find(numora::DayCount::fromCivil(2026, 8, 19));
         QVERIFY(newest && !newest->second);

@@ -439,9 +439,9 @@ private slots:
             QString price;
         } languages[] = {
             {"Franzoesisch", "fr", "Rang 6 · 16,00 € | 2nd : rang 4 · 3,00 €",
-             "2nd : rang 3 · 23,60 €", "42,60", "Prix : 3 grilles × 3,00 € = 9,00 €"},
+             "2nd : rang 3 · 23,60 €", "42,60", "Prix : 3 × 3,00 € = 9,00 €"},
             {"Deutsch", "de", "Rang 6 · 16,00 € | 2nd: Rang 4 · 3,00 €", "2nd: Rang 3 · 23,60 €",
-             "42,60", "Preis: 3 Reihen × 3,00 € = 9,00 €"},
+             "42,60", "Preis: 3 × 3,00 € = 9,00 €"},
         };
         for (const auto& language : languages) {
             action(language.item)->trigger();
@@ -464,9 +464,27 @@ private slots:
             QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->text(), language.price);
             QCOMPARE(option->text(), QString("2nd tirage"));
             QVERIFY2(option->width() >= option->sizeHint().width(), language.code);
+            // The option and its price take no width from the window.
+            auto* price = control<QLabel>("ZweiteZiehungPreis");
+            option->hide();
+            price->hide();
+            const int without = window->minimumSizeHint().width();
+            option->show();
+            price->show();
+            QCOMPARE(window->minimumSizeHint().width(), without);
             QVERIFY(control<QLabel>("ZweiteZiehungZeile1")->isVisible());
             QCOMPARE(control<QLabel>("ZweiteZiehungZeile1")->text(),
                      QString("2nd tirage:  1  4 19 22 48"));
+        }
+        // The statistics' choice takes no width from the window in any language.
+        auto* statistics = control<QCheckBox>("ZweiteZiehungStatistik");
+        for (const char* item :
+             {"Franzoesisch", "Russisch", "Spanisch", "Italienisch", "Englisch", "Deutsch"}) {
+            action(item)->trigger();
+            statistics->hide();
+            const int without = window->minimumSizeHint().width();
+            statistics->show();
+            QVERIFY2(window->minimumSizeHint().width() == without, item);
         }
         // A win on either draw colours the row's hits.
         for (int r = 0; r < 2; ++r)
