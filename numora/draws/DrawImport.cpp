@@ -107,6 +107,13 @@ std::size_t DrawImport::Summary::payoutsStored() const {
     return total(sources, &Source::payoutsStored);
 }
 
+std::vector<int> DrawImport::Summary::withoutSecondDraw() const {
+    std::vector<int> days;
+    for (const Source& source : sources)
+        days.insert(days.end(), source.withoutSecondDraw.begin(), source.withoutSecondDraw.end());
+    return days;
+}
+
 std::vector<std::string> DrawImport::Summary::payoutProblems() const {
     std::vector<std::string> problems = storeProblems;
     for (const Source& source : sources)

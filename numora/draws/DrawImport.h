@@ -49,6 +49,8 @@ public:
         std::vector<Source> refused() const;
         std::size_t payoutsStored() const;
         std::vector<std::string> payoutProblems() const;
+        // The days of all sources stored without their second draw.
+        std::vector<int> withoutSecondDraw() const;
         // What the payout store itself said, naming it.
         std::vector<std::string> storeProblems;
     };

@@ -1387,11 +1387,7 @@ void TForm1::ZiehungenImportierenClick() {
         QString text = QString::fromStdString(DrawImportMessage::text(*summary, QtWording()));
         if (const QString payouts = PrizeTexts::importedPayouts(*summary); !payouts.isEmpty())
             text += "\n\n" + payouts;
-        std::vector<int> withoutSecondDraw;
-        for (const DrawImport::Source& source : summary->sources)
-            withoutSecondDraw.insert(withoutSecondDraw.end(), source.withoutSecondDraw.begin(),
-                                     source.withoutSecondDraw.end());
-        if (const QString without = SecondDrawTexts::storedWithout(withoutSecondDraw);
+        if (const QString without = SecondDrawTexts::storedWithout(summary->withoutSecondDraw());
             !without.isEmpty())
             text += "\n\n" + without;
         if (summary->refused().empty() && summary->payoutProblems().empty() && !summary->stopped)
