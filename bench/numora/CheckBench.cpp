@@ -17,8 +17,8 @@ void check(benchmark::State& state) {
     if (state.range(0) != 0)
         args.push_back("--second");
     for (int row = 0; row < 12; ++row)
-        args.push_back(std::to_string(row + 1) + " " + std::to_string(row + 14) + " 19 22 " +
-                       std::to_string(row + 30) + " 7");
+        args.push_back(std::to_string(row + 1) + " 19 22 " + std::to_string(row + 30) + " " +
+                       std::to_string(row + 36) + " 7");
     std::ostringstream out;
     std::ostringstream err;
     for (auto _ : state) {
