@@ -33,7 +33,11 @@ void SecondDrawWidgets::buildPrice(QWidget& parent, QBoxLayout& row) {
     price_->setObjectName("ZweiteZiehungPreis");
     price_->setTextFormat(Qt::PlainText);
     price_->setProperty(LanguageWalk::kQtTranslatedProperty, true);
-    row.addWidget(price_);
+    // It takes the room the row has left and never widens the window; the
+    // whole text stays in its tooltip.
+    price_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row.addWidget(price_, 1);
 }
 
 void SecondDrawWidgets::buildStatisticsChoice(QWidget& parent, QBoxLayout& row) {
@@ -71,6 +75,7 @@ void SecondDrawWidgets::showSlip(int day) {
     slipOption_->setChecked(parts_.slip.playsSecondDraw());
     price_->setText(SecondDrawTexts::price(SlipPrice::rows(parts_.slip),
                                            SlipPrice::rowCents(parts_.slip, day)));
+    price_->setToolTip(price_->text());
 }
 
 bool SecondDrawWidgets::statisticsCountSecondDraws() const {

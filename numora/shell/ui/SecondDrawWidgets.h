@@ -28,7 +28,7 @@ public:
     explicit SecondDrawWidgets(Parts parts);
 
     void buildSlipOption(QWidget& parent, QBoxLayout& row);
-    // The slip's price, in a row of its own choosing (the slip's rows are full).
+    // The slip's price, taking what room `row` has left.
     void buildPrice(QWidget& parent, QBoxLayout& row);
     void buildStatisticsChoice(QWidget& parent, QBoxLayout& row);
     // A line under a draw line; it shows the second draw where there is one.

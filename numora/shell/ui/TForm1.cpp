@@ -511,7 +511,6 @@ QWidget* TForm1::buildTippUebersicht() {
     auto* underSlip = new QHBoxLayout;
     underSlip->setContentsMargins(4, 0, 4, 0);
     addCommandButtons(CommandPlace::UnderSlip, underSlip, page);
-    secondDraw_->buildSlipOption(*page, *underSlip);
     underSlip->addStretch(1);
     layout->addLayout(underSlip);
     layout->addWidget(buildBottomPanel());
@@ -558,7 +557,7 @@ QWidget* TForm1::buildBottomPanel() {
     UpDown8 = new UpDownSpinBox(session_->parameters.UpDown8, "UpDown8", "Edit80", panel);
     layout->addWidget(UpDown8);
     addCommandButtons(CommandPlace::BottomPanel, layout, panel);
-    layout->addStretch(1);
+    secondDraw_->buildSlipOption(*panel, *layout);
     secondDraw_->buildPrice(*panel, *layout);
     layout->addLayout(buildStatisticButtons(StatisticPlace::TippUebersicht, 1, panel));
     return panel;
@@ -694,9 +693,13 @@ void TForm1::buildDiagramm() {
     controls->setSpacing(0);
     controls->addWidget(buildStartdatumPicker());
     controls->addLayout(buildStatisticButtons(StatisticPlace::Diagramm, 0, diagrammPage_));
-    secondDraw_->buildStatisticsChoice(*diagrammPage_, *controls);
     controls->addStretch(1);
     layout->addLayout(controls);
+    // A row of its own: the buttons' row has the window's designed width.
+    auto* choice = new QHBoxLayout;
+    secondDraw_->buildStatisticsChoice(*diagrammPage_, *choice);
+    choice->addStretch(1);
+    layout->addLayout(choice);
     Chart1 = new StatisticsChartView(session_->chart, diagrammPage_);
     layout->addWidget(Chart1, 1);
     statisticsView_ =
