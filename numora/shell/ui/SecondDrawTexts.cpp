@@ -48,6 +48,12 @@ QString SecondDrawTexts::price(int rows, std::int64_t rowCents) {
         .arg(PrizeTexts::amount(rowCents), PrizeTexts::amount(rows * rowCents));
 }
 
+QString SecondDrawTexts::priceTotal(int rows, std::int64_t rowCents) {
+    if (rows == 0)
+        return {};
+    return PrizeTexts::amount(rows * rowCents);
+}
+
 QString SecondDrawTexts::noChanceNumber() {
     return QCoreApplication::translate(
         "SecondDrawTexts", "Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für "

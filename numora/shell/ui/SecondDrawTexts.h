@@ -26,6 +26,8 @@ public:
     // "Preis: 3 × 3,00 € = 9,00 €" (rows × a row's price); empty for a slip
     // without rows.
     static QString price(int rows, std::int64_t rowCents);
+    // "9,00 €", the short form for a narrow window; empty for a slip without rows.
+    static QString priceTotal(int rows, std::int64_t rowCents);
     // The status line for a chance-number statistic asked over the second draw.
     static QString noChanceNumber();
     // The draws stored without their second draw, which the file left empty;

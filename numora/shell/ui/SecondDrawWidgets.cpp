@@ -34,7 +34,7 @@ void SecondDrawWidgets::buildPrice(QWidget& parent, QBoxLayout& row) {
     price_->setTextFormat(Qt::PlainText);
     price_->setProperty(LanguageWalk::kQtTranslatedProperty, true);
     // It takes the room the row has left and never widens the window; the
-    // whole text stays in its tooltip.
+    // rows and a row's price are in its tooltip.
     price_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.addWidget(price_, 1);
@@ -73,9 +73,10 @@ void SecondDrawWidgets::showSlip(int day) {
         return;
     const QSignalBlocker blocker(slipOption_);
     slipOption_->setChecked(parts_.slip.playsSecondDraw());
-    price_->setText(SecondDrawTexts::price(SlipPrice::rows(parts_.slip),
-                                           SlipPrice::rowCents(parts_.slip, day)));
-    price_->setToolTip(price_->text());
+    const int rows = SlipPrice::rows(parts_.slip);
+    const std::int64_t rowCents = SlipPrice::rowCents(parts_.slip, day);
+    price_->setText(SecondDrawTexts::priceTotal(rows, rowCents));
+    price_->setToolTip(SecondDrawTexts::price(rows, rowCents));
 }
 
 bool SecondDrawWidgets::statisticsCountSecondDraws() const {

@@ -442,11 +442,12 @@ private slots:
             QString secondOnly;
             QString total;
             QString price;
+            QString priceTotal;
         } languages[] = {
             {"Franzoesisch", "fr", "Rang 6 · 16,00 € | 2nd : rang 4 · 3,00 €",
-             "2nd : rang 3 · 23,60 €", "42,60", "Prix : 3 × 3,00 € = 9,00 €"},
+             "2nd : rang 3 · 23,60 €", "42,60", "Prix : 3 × 3,00 € = 9,00 €", "9,00 €"},
             {"Deutsch", "de", "Rang 6 · 16,00 € | 2nd: Rang 4 · 3,00 €", "2nd: Rang 3 · 23,60 €",
-             "42,60", "Preis: 3 × 3,00 € = 9,00 €"},
+             "42,60", "Preis: 3 × 3,00 € = 9,00 €", "9,00 €"},
         };
         for (const auto& language : languages) {
             action(language.item)->trigger();
@@ -466,7 +467,11 @@ private slots:
             }
             QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.total),
                      qPrintable(control<QLabel>("GewinnPanel")->text()));
-            QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->text(), language.price);
+            QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->toolTip(), language.price);
+            QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->text(), language.priceTotal);
+            QVERIFY2(control<QLabel>("ZweiteZiehungPreis")->width() >=
+                         control<QLabel>("ZweiteZiehungPreis")->sizeHint().width(),
+                     language.code);
             QCOMPARE(option->text(), QString("2nd tirage"));
             QVERIFY2(option->width() >= option->sizeHint().width(), language.code);
             // The option and its price take no width from the window.
