@@ -1,5 +1,6 @@
 #include "common/CommandLineOptions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quellmar {
@@ -25,6 +26,13 @@ std::vector<std::string> CommandLineOptions::takeAll(std::vector<std::string>& a
     while (std::optional<std::string> value = take(args, name))
         values.push_back(*value);
     return values;
+}
+
+bool CommandLineOptions::takeSwitch(std::vector<std::string>& args, const std::string& name) {
+    const auto end = std::remove(args.begin(), args.end(), name);
+    const bool found = end != args.end();
+    args.erase(end, args.end());
+    return found;
 }
 
 } // namespace quellmar

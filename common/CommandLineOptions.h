@@ -15,6 +15,8 @@ public:
     // Takes every "--name VALUE" out of `args`, in their order.
     static std::vector<std::string> takeAll(std::vector<std::string>& args,
                                             const std::string& name);
+    // Takes every plain "--name" switch out of `args`; whether there was one.
+    static bool takeSwitch(std::vector<std::string>& args, const std::string& name);
 };
 
 } // namespace quellmar

@@ -2,7 +2,9 @@
 // from 06.10.2008 to 19.08.2026): the parameter back-test with the default
 // parameters, five rows and a fixed seed (about 930 weekly calculations), and
 // the draw back-test, which compares every draw with all earlier ones. The
-// payouts are stored, so both reports count in euros too.
+// payouts are stored, so both reports count in euros too. Each runs without
+// and with the option "2nd tirage" (second:0, second:1), whose cost is the
+// ratio of the two in one run.
 #include "numora/analysis/AnalysisWindow.h"
 #include "numora/analysis/DrawBacktest.h"
 #include "numora/analysis/ParameterBacktest.h"
@@ -52,6 +54,7 @@ void parameterBacktest(benchmark::State& state) {
     testsupport::importOperatorHistoryWithPayouts(session.drawFile);
     session.AutoPruefung = true;
     session.parameters.UpDown8.setPosition(5);
+    session.slip.setPlaysSecondDraw(state.range(0) != 0);
     QuietWindow window;
     NoOpener opener;
     numora::RandomGenerator random([] { return 1u; });
@@ -75,6 +78,7 @@ void drawBacktest(benchmark::State& state) {
     numora::NumoraSession session(folder.path());
     testsupport::importOperatorHistoryWithPayouts(session.drawFile);
     session.AutoPruefung = true;
+    session.slip.setPlaysSecondDraw(state.range(0) != 0);
     QuietWindow window;
     NoOpener opener;
     for (auto _ : state) {
@@ -90,10 +94,16 @@ void drawBacktest(benchmark::State& state) {
 
 BENCHMARK(parameterBacktest)
     ->Name("backtest/parameters-whole-history")
+    ->ArgName("second")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(drawBacktest)
     ->Name("backtest/draws-whole-history")
+    ->ArgName("second")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

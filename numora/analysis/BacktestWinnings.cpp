@@ -1,9 +1,11 @@
 #include "numora/analysis/BacktestWinnings.h"
 
 #include "numora/analysis/ChanceBaseline.h"
+#include "numora/analysis/SlipPrice.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/EuroText.h"
 #include "numora/draws/PrizeRanks.h"
+#include "numora/slip/SecondDrawWinnings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,15 @@ std::vector<double> cumulativeRanks(int rankCount) {
     double sum = 0.0;
     for (int rank = 1; rank <= rankCount; ++rank)
         cumulative.push_back(sum += PrizeRanks::probability(rankCount, rank));
+    return cumulative;
+}
+
+// Cumulative probabilities of the second draw's ranks 1..4 (5, 4, 3, 2 right).
+std::vector<double> cumulativeSecondRanks() {
+    std::vector<double> cumulative;
+    double sum = 0.0;
+    for (int rank = 1; rank <= SecondDraw::kRanks; ++rank)
+        cumulative.push_back(sum += PrizeRanks::hitProbability(6 - rank));
     return cumulative;
 }
 
@@ -97,6 +108,36 @@ void BacktestWinnings::addRow(int day, int hits, bool chanceHit) {
     addRound(day, rows);
 }
 
+void BacktestWinnings::addSecondDraw(int day, const TTippSchein& slip) {
+    playsSecondDraw_ = true;
+    const DrawPayouts* payouts = payouts_.find(day);
+    if (day < SecondDraw::firstDay() || !payouts)
+        return;
+    if (!payouts->second) {
+        daysWithoutSecondDraw_.push_back(day);
+        return;
+    }
+    const SecondDrawWinnings won = SecondDrawWinnings::evaluate(slip, *payouts->second);
+    int played = 0;
+    for (const auto& row : won.rows)
+        played += row && !row->repeatedNumber ? 1 : 0;
+    secondRowsPlayed_ += played;
+    secondStakeCents_ += played * SlipPrice::kSecondDrawCents;
+    stakeCents_ += played * SlipPrice::kSecondDrawCents;
+    secondWinningsCents_ += won.totalCents;
+    winningsCents_ += won.totalCents;
+    randomExpectedCents_ += played * expectedCentsPerRow(*payouts->second);
+    secondRounds_.push_back({&*payouts->second, played});
+}
+
+double BacktestWinnings::expectedCentsPerRow(const SecondDraw& second) {
+    double expected = 0.0;
+    for (int rank = 1; rank <= SecondDraw::kRanks; ++rank)
+        expected += PrizeRanks::hitProbability(6 - rank) *
+                    static_cast<double>(second.payout(rank).value_or(0));
+    return expected;
+}
+
 double BacktestWinnings::expectedCentsPerRow(const DrawPayouts& payouts) {
     double expected = 0.0;
     for (int rank = 1; rank <= payouts.rankCount; ++rank)
@@ -118,6 +159,7 @@ std::vector<std::int64_t> BacktestWinnings::randomPlayers(int players) const {
         return {};
     const std::vector<double> sixRanks = cumulativeRanks(PrizeRanks::kOldRankCount);
     const std::vector<double> nineRanks = cumulativeRanks(PrizeRanks::kNewRankCount);
+    const std::vector<double> second = cumulativeSecondRanks();
     std::mt19937_64 random(kBandSeed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     std::vector<std::int64_t> totals;
@@ -135,6 +177,15 @@ std::vector<std::int64_t> BacktestWinnings::randomPlayers(int players) const {
                                  .value_or(0);
             }
         }
+        // Random players play the second draw where the test does.
+        for (const SecondRound& round : secondRounds_)
+            for (int row = 0; row < round.rows; ++row) {
+                const double u = uniform(random);
+                const auto rank = std::upper_bound(second.begin(), second.end(), u);
+                if (rank != second.end())
+                    total += round.second->payout(static_cast<int>(rank - second.begin()) + 1)
+                                 .value_or(0);
+            }
         totals.push_back(total);
     }
     std::sort(totals.begin(), totals.end());
@@ -156,6 +207,28 @@ std::string BacktestWinnings::priceLine(const Wording& w) const {
     return Wording::arg(w.translate("BacktestWinnings", "Preis je Reihe: %1"), {price});
 }
 
+// What the option "2nd tirage" cost and won, and its share of the winnings.
+std::vector<std::string> BacktestWinnings::secondDrawLines(const Wording& w) const {
+    if (!playsSecondDraw_)
+        return {};
+    std::vector<std::string> lines;
+    lines.push_back(Wording::arg(
+        w.translate("BacktestWinnings",
+                    "2nd tirage ab %1: %2 Reihen je %3 => %4; Gewinn %5 (%6 des Gewinns)"),
+        {DayCount::format(SecondDraw::firstDay()), std::to_string(secondRowsPlayed_),
+         euros(SlipPrice::kSecondDrawCents), euros(secondStakeCents_), euros(secondWinningsCents_),
+         percentOf(static_cast<double>(secondWinningsCents_), winningsCents_)}));
+    if (!daysWithoutSecondDraw_.empty()) {
+        std::string without = Wording::arg(
+            w.translate("BacktestWinnings", "Ziehungen ohne 2nd tirage (nicht gezählt): %1"),
+            {std::to_string(daysWithoutSecondDraw_.size())});
+        for (std::size_t i = 0; i < daysWithoutSecondDraw_.size(); ++i)
+            without += (i == 0 ? " - " : ", ") + DayCount::format(daysWithoutSecondDraw_[i]);
+        lines.push_back(std::move(without));
+    }
+    return lines;
+}
+
 std::vector<std::string> BacktestWinnings::reportLines(const Wording& w) const {
     std::vector<std::string> lines;
     lines.push_back(priceLine(w));
@@ -165,6 +238,8 @@ std::vector<std::string> BacktestWinnings::reportLines(const Wording& w) const {
     lines.push_back(Wording::arg(
         w.translate("BacktestWinnings", "Gewinn: %1 => Rückfluss %2"),
         {euros(winningsCents_), percentOf(static_cast<double>(winningsCents_), stakeCents())}));
+    for (std::string& line : secondDrawLines(w))
+        lines.push_back(std::move(line));
     if (unknownPayouts_ > 0)
         lines.push_back(
             Wording::arg(w.translate("BacktestWinnings",

@@ -179,8 +179,11 @@ bool DrawBacktest::round(int& scratchStart, int& limit, int threshold) {
     const int nextDay = display.aktuelleZiehung().day();
     if (nextDay > current.day()) {
         ++trefferNaechste_[at(parts_.check.Uebereinstimmung)];
-        if (winnings_)
+        if (winnings_) {
             winnings_->addRow(nextDay, parts_.check.Uebereinstimmung, parts_.check.ChanceTreffer);
+            if (parts_.slip.playsSecondDraw())
+                winnings_->addSecondDraw(nextDay, parts_.slip);
+        }
     }
     scratchStart = parts_.Startdatum;
     return true;

@@ -197,8 +197,11 @@ void ParameterBacktest::round(std::uint32_t seed, int number, int expected) {
             result_.summen[hits][column] += rows;
             result_.verglichen[hits] += rows;
         }
-    if (winnings_)
+    if (winnings_) {
         winnings_->addRound(display.aktuelleZiehung().day(), parts_.check.Trefferstatistik);
+        if (parts_.slip.playsSecondDraw())
+            winnings_->addSecondDraw(display.aktuelleZiehung().day(), parts_.slip);
+    }
 }
 
 int ParameterBacktest::expectedRounds(int start) const {

@@ -118,9 +118,12 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
     const int from = dateOption(args);
     std::optional<std::string> seed = quellmar::CommandLineOptions::take(args, "--seed");
     const std::vector<std::string> settings = quellmar::CommandLineOptions::takeAll(args, "--set");
+    const bool second = quellmar::CommandLineOptions::takeSwitch(args, "--second");
     NumoraSession session(folder_);
     std::string rowPrice = priceOption(args, loadSettings(settings_, session).Reihenpreis);
     noMoreArguments(args);
+    if (second)
+        session.slip.setPlaysSecondDraw(true);
     if (seed && !ParameterBacktest::parseSeed(*seed))
         throw std::invalid_argument("--seed \"" + *seed + "\" is not a 32-bit integer");
     for (const std::string& setting : settings)
@@ -147,9 +150,12 @@ int AnalysisCommands::backtest(std::vector<std::string> args) {
 
 int AnalysisCommands::drawtest(std::vector<std::string> args) {
     const int from = dateOption(args);
+    const bool second = quellmar::CommandLineOptions::takeSwitch(args, "--second");
     NumoraSession session(folder_);
     std::string rowPrice = priceOption(args, loadSettings(settings_, session).Reihenpreis);
     noMoreArguments(args);
+    if (second)
+        session.slip.setPlaysSecondDraw(true);
     if (drawFileMissing(session, err_))
         return 1;
     session.AutoPruefung = true;

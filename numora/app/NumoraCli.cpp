@@ -16,6 +16,7 @@
 #include "numora/draws/DrawImport.h"
 #include "numora/draws/EuroText.h"
 #include "numora/draws/PayoutStore.h"
+#include "numora/slip/SecondDrawWinnings.h"
 #include "numora/slip/SlipWinnings.h"
 #include "numora/slip/TipFileWins.h"
 #include "numora/slip/TTippSchein.h"
@@ -113,6 +114,15 @@ void printChart(std::ostream& out, const ChartModel& chart) {
     out << "title\t" << chart.bottomAxisTitle() << "\n";
 }
 
+// The three fields of a row's second-draw result: numbers right, rank, payout.
+std::string secondDrawFields(const std::optional<SecondDrawWinnings::RowWin>& win) {
+    if (!win)
+        return "-\t-\t-";
+    return std::to_string(win->hits) + "\t" +
+           (win->rank ? "rang " + std::to_string(*win->rank) : "-") + "\t" +
+           (win->cents ? EuroText::format(*win->cents) : "-");
+}
+
 } // namespace
 
 NumoraCli::NumoraCli(std::ostream& out, std::ostream& err, std::filesystem::path defaultFolder,
@@ -175,6 +185,10 @@ int NumoraCli::import(const std::vector<std::string>& files) {
     // The draws were stored; the payouts left out are named after them.
     for (const std::string& problem : summary.payoutProblems())
         err_ << "numora-cli: " << problem << "\n";
+    for (const DrawImport::Source& source : summary.sources)
+        for (int day : source.withoutSecondDraw)
+            err_ << "numora-cli: " << source.name << ": the draw of " << DayCount::format(day)
+                 << " has no second draw (stored without one)\n";
     return summary.refused().empty() && summary.payoutProblems().empty() ? 0 : 1;
 }
 
@@ -189,14 +203,22 @@ int NumoraCli::draws(const std::vector<std::string>& given) {
     const DrawFile drawFile(folder_);
     if (!drawFileReadable(drawFile))
         return 1;
+    const PayoutTable payouts = PayoutStore(folder_).load();
     drawFile.forEach([&](const TZiehung& draw) {
-        if (draw.day() >= first && draw.day() <= last)
-            out_ << drawText(draw) << "\n";
+        if (draw.day() < first || draw.day() > last)
+            return;
+        out_ << drawText(draw);
+        if (const DrawPayouts* paid = payouts.find(draw.day()); paid && paid->second)
+            out_ << "\t" << paid->second->numbersText();
+        out_ << "\n";
     });
-    return reportDamage(drawFile);
+    const int drawDamage = reportDamage(drawFile);
+    return reportPayoutProblems(payouts) != 0 ? 1 : drawDamage;
 }
 
-int NumoraCli::check(const std::vector<std::string>& args) {
+int NumoraCli::check(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    const bool second = quellmar::CommandLineOptions::takeSwitch(args, "--second");
     if (args.size() < 2)
         throw std::invalid_argument("check needs a date and at least one row \"z1 z2 z3 z4 z5 c\"");
     if (args.size() - 1 > static_cast<std::size_t>(TTippSchein::kRows))
@@ -227,11 +249,24 @@ int NumoraCli::check(const std::vector<std::string>& args) {
             ? SlipWinnings::evaluate(slip, display.aktuelleZiehung(),
                                      payouts.find(display.aktuelleZiehung().day()))
             : SlipWinnings{};
+    const DrawPayouts* drawPayouts =
+        display.hasCurrent() ? payouts.find(display.aktuelleZiehung().day()) : nullptr;
+    const SecondDraw* secondDraw = drawPayouts && drawPayouts->second ? &*drawPayouts->second
+                                                                      : nullptr;
+    if (second && !secondDraw)
+        err_ << "numora-cli: the draw of "
+             << DayCount::format(display.hasCurrent() ? display.aktuelleZiehung().day() : day)
+             << " has no second draw\n";
+    const SecondDrawWinnings secondWinnings =
+        secondDraw ? SecondDrawWinnings::evaluate(slip, *secondDraw) : SecondDrawWinnings{};
     for (std::size_t r = 1; r < args.size(); ++r) {
         const auto& win = winnings.rows[r - 1];
         out_ << slip.row(static_cast<int>(r) - 1).hitsLabel << "\t"
              << (win && win->rank ? "rang " + std::to_string(*win->rank) : "-") << "\t"
-             << (win && win->cents ? EuroText::format(*win->cents) : "-") << "\n";
+             << (win && win->cents ? EuroText::format(*win->cents) : "-");
+        if (second)
+            out_ << "\t" << secondDrawFields(secondDraw ? secondWinnings.rows[r - 1] : std::nullopt);
+        out_ << "\n";
     }
     out_ << best << "\n";
     const std::vector<std::string> refusals = winnings.refusals();
@@ -253,12 +288,16 @@ int NumoraCli::stats(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     const std::optional<std::string> from = quellmar::CommandLineOptions::take(args, "--from");
     const std::optional<std::string> to = quellmar::CommandLineOptions::take(args, "--to");
+    const bool second = quellmar::CommandLineOptions::takeSwitch(args, "--second");
     if (args.size() != 1)
         throw std::invalid_argument("stats needs one statistic: " + statisticNames());
     const std::optional<StatisticRunner::Kind> kind = StatisticRunner::fromName(args.front());
     if (!kind)
         throw std::invalid_argument("unknown statistic \"" + args.front() + "\" (one of " +
                                     statisticNames() + ")");
+    if (second && StatisticRunner::countsChance(*kind))
+        throw std::invalid_argument("the second draw has no chance number: \"" + args.front() +
+                                    "\" has no --second");
     NumoraSession session(folder_);
     if (!drawFileReadable(session.drawFile))
         return 1;
@@ -266,9 +305,14 @@ int NumoraCli::stats(const std::vector<std::string>& given) {
     // earliest selectable date up to today.
     session.Startdatum = from ? parseDateOrThrow(*from) : DayCount::kEarliestSelectable;
     session.display.setPickerDay(to ? parseDateOrThrow(*to) : DayCount::today());
-    StatisticRunner::run(*kind, session.statisticsParts());
+    StatisticsParts parts = session.statisticsParts();
+    const PayoutTable payouts = second ? PayoutStore(folder_).load() : PayoutTable();
+    if (second)
+        parts.secondDraws = &payouts;
+    StatisticRunner::run(*kind, parts);
     printChart(out_, session.chart);
-    return reportDamage(session.drawFile);
+    const int drawDamage = reportDamage(session.drawFile);
+    return reportPayoutProblems(payouts) != 0 ? 1 : drawDamage;
 }
 
 void NumoraCli::setUpdateSource(bool archives, DrawArchiveAddresses::Addresses addresses) {
@@ -388,6 +432,9 @@ int NumoraCli::updateFromArchives(const DrawArchiveAddresses::Addresses& address
         err_ << "numora-cli: " << ArchiveUpdateMessage::stale(*summary.stale) << "\n";
     for (const std::string& problem : summary.payoutProblems)
         err_ << "numora-cli: " << problem << "\n";
+    for (int day : summary.withoutSecondDraw)
+        err_ << "numora-cli: the draw of " << DayCount::format(day)
+             << " has no second draw in the archive (stored without one)\n";
     std::vector<UpdateNotice::Failure> failures;
     for (const ArchiveUpdate::Archive& archive : summary.archives)
         if (!archive.read())
@@ -413,8 +460,8 @@ void NumoraCli::printTipFileWins(const std::vector<TZiehung>& before, int today,
             out_ << TipFileWins::repeatedRowText(win, Wording()) << "\n";
             continue;
         }
-        out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": Rang "
-             << win.rank << " · "
+        out_ << "Tipp vom " << DayCount::format(win.day) << ", Reihe " << win.row << ": "
+             << (win.secondDraw ? "2nd tirage Rang " : "Rang ") << win.rank << " · "
              << (win.cents ? EuroText::format(*win.cents, true) + " €" : "Betrag unbekannt")
              << "\n";
     }
@@ -482,8 +529,10 @@ int NumoraCli::usage() {
         << "usage: numora-cli [--folder DIR] COMMAND ...\n"
            "  import FILE...                          merge the operator's CSV or zip files\n"
            "  draws [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
-           "  check DD.MM.YYYY \"z1 z2 z3 z4 z5 c\"...   check rows against the draw of that date\n"
-           "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY]\n"
+           "  check DD.MM.YYYY [--second] \"z1 z2 z3 z4 z5 c\"...\n"
+           "                                          check rows against the draw of that date\n"
+           "                                          (--second: and against its second draw)\n"
+           "  stats NAME [--from DD.MM.YYYY] [--to DD.MM.YYYY] [--second]\n"
            "                                          a statistic's bars, axis and title; NAME is "
            "one of\n"
            "                                          " +
@@ -502,12 +551,15 @@ int NumoraCli::usage() {
                "  schedule on|off|status                  the update after each draw, by "
                "itself (a systemd\n"
                "                                          user timer)\n"
-               "  backtest --from DD.MM.YYYY [--seed N] [--price 2,20] [--set NAME=VALUE]...\n"
+               "  backtest --from DD.MM.YYYY [--seed N] [--price 2,20] [--set NAME=VALUE]... "
+               "[--second]\n"
                "                                          the weekly back-test of the calculation "
                "parameters\n"
-               "  drawtest --from DD.MM.YYYY [--price 2,20]\n"
+               "  drawtest --from DD.MM.YYYY [--price 2,20] [--second]\n"
                "                                          each draw against the earlier and the "
                "next draws\n"
+               "                                          (--second: the slip plays the 2nd "
+               "tirage)\n"
                "  tips [--seed N] [--end DD.MM.YYYY] [--set NAME=VALUE]...\n"
                "                                          calculate a slip from the stored "
                "settings\n";

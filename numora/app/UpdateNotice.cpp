@@ -88,6 +88,10 @@ std::string UpdateNotice::rowText(const TipFileWins::Win& win, const Wording& wo
             : std::to_string(win.hits);
     const std::string amount = win.cents ? EuroText::format(*win.cents, true) + " €"
                                          : wording.translate("UpdateNotice", "Betrag unbekannt");
+    if (win.secondDraw)
+        return Wording::arg(
+            wording.translate("UpdateNotice", "Reihe %1 · 2nd tirage %2 · Rang %3 · %4"),
+            {std::to_string(win.row), hits, std::to_string(win.rank), amount});
     return Wording::arg(wording.translate("UpdateNotice", "Reihe %1 · %2 · Rang %3 · %4"),
                         {std::to_string(win.row), hits, std::to_string(win.rank), amount});
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <numeric>
 
 namespace numora {
@@ -45,6 +46,12 @@ std::optional<int> newestOf(const std::vector<TZiehung>& draws) {
         ->day();
 }
 
+// Whether the era's draws reach into the days of the second draw.
+bool holdsSecondDraws(std::size_t era) {
+    const auto& eras = DrawArchiveAddresses::eras();
+    return era == 0 || eras[era - 1].firstDay > SecondDraw::firstDay();
+}
+
 } // namespace
 
 bool ArchiveUpdate::Summary::allRead() const {
@@ -55,6 +62,12 @@ bool ArchiveUpdate::Summary::allRead() const {
 std::size_t ArchiveUpdate::Summary::drawsStored() const {
     return std::accumulate(archives.begin(), archives.end(), std::size_t{0},
                            [](std::size_t sum, const Archive& a) { return sum + a.drawsStored; });
+}
+
+std::size_t ArchiveUpdate::Summary::secondDrawsStored() const {
+    return std::accumulate(
+        archives.begin(), archives.end(), std::size_t{0},
+        [](std::size_t sum, const Archive& a) { return sum + a.secondDrawsStored; });
 }
 
 std::size_t ArchiveUpdate::Summary::payoutsStored() const {
@@ -120,10 +133,15 @@ ArchiveUpdate::Archive ArchiveUpdate::readArchive(std::size_t era, Progress* pro
     const std::optional<int> newestStored = newestOf(stored);
     // A 304 only means "nothing new" when the draw file and the payouts hold
     // what the archive gave last time; else it is asked in full.
+    // A store written before second draws were kept asks the second draw's
+    // era in full once, to fill them in.
     std::optional<ArchiveValidators::Entry> known;
+    const PayoutTable payouts = PayoutStore(file_.folder()).load();
+    const bool secondDrawsKnown =
+        payouts.knowsSecondDraws() || !holdsSecondDraws(era);
     if (auto it = entries.find(archive.address);
         it != entries.end() && newestStored && *newestStored >= it->second.newestDay &&
-        PayoutStore(file_.folder()).load().find(it->second.newestDay))
+        payouts.find(it->second.newestDay) && secondDrawsKnown)
         known = it->second;
 
     quellmar::HttpRequest request;
@@ -208,6 +226,9 @@ ArchiveUpdate::parse(std::string body, std::size_t era, Archive& archive) const 
             all.payouts.insert(all.payouts.end(), part.payouts.begin(), part.payouts.end());
             all.payoutProblems.insert(all.payoutProblems.end(), part.payoutProblems.begin(),
                                       part.payoutProblems.end());
+            all.withoutSecondDraw.insert(all.withoutSecondDraw.end(),
+                                         part.withoutSecondDraw.begin(),
+                                         part.withoutSecondDraw.end());
         }
         return all;
     } catch (const quellmar::FormatError& error) {
@@ -255,20 +276,38 @@ void ArchiveUpdate::storePayouts(const OperatorHistoryImport::History& history,
     const PayoutStore payoutStore(file_.folder());
     const PayoutTable known = payoutStore.load();
     std::vector<DrawPayouts> missing;
+    std::size_t newPayouts = 0;
+    std::size_t secondDraws = 0;
+    const std::set<int> withoutSecondDraw(history.withoutSecondDraw.begin(),
+                                          history.withoutSecondDraw.end());
     for (const DrawPayouts& payouts : history.payouts) {
         const auto storedDraw = storedByDay.find(payouts.day);
         const auto archived = archivedByDay.find(payouts.day);
-        if (storedDraw != storedByDay.end() && archived != archivedByDay.end() &&
-            sameDraw(*storedDraw->second, *archived->second) && !known.find(payouts.day))
-            missing.push_back(payouts);
+        if (storedDraw == storedByDay.end() || archived == archivedByDay.end() ||
+            !sameDraw(*storedDraw->second, *archived->second))
+            continue;
+        const DrawPayouts* had = known.find(payouts.day);
+        // Payouts stored before second draws were kept gain the second draw.
+        const bool gainsSecondDraw = had && !had->second && payouts.second;
+        if (had && !gainsSecondDraw)
+            continue;
+        missing.push_back(payouts);
+        newPayouts += had ? 0 : 1;
+        secondDraws += payouts.second ? 1 : 0;
+        if (!had && withoutSecondDraw.count(payouts.day))
+            summary_.withoutSecondDraw.push_back(payouts.day);
     }
     summary_.payoutProblems.insert(summary_.payoutProblems.end(), history.payoutProblems.begin(),
                                    history.payoutProblems.end());
-    if (missing.empty())
+    // A store that keeps no second draws yet is written all the same: from
+    // now on it does, and the next update need not ask in full again.
+    const bool startsSecondDraws = !known.knowsSecondDraws() && !history.payouts.empty();
+    if (missing.empty() && !startsSecondDraws)
         return;
     try {
         const PayoutStore::StoreResult result = payoutStore.store(missing);
-        archive.payoutsStored = missing.size();
+        archive.payoutsStored = newPayouts;
+        archive.secondDrawsStored = secondDraws;
         if (result.setAside)
             summary_.payoutProblems.push_back(
                 payoutStore.path().string() + " was damaged; it was kept as " +

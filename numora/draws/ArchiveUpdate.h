@@ -49,6 +49,8 @@ public:
         bool notModified = false;
         std::size_t drawsStored = 0;
         std::size_t payoutsStored = 0;
+        // Second draws stored, with new payouts or joining stored ones.
+        std::size_t secondDrawsStored = 0;
         // The newest draw the archive holds (also known on 304 from before).
         std::optional<int> newestDay;
         // Why nothing of it was stored; empty when it was read.
@@ -68,9 +70,13 @@ public:
         std::optional<Archive> stale;
         // What the payout store said, naming it (the draws are stored).
         std::vector<std::string> payoutProblems;
+        // Newly stored draws of the second draw's era whose second draw the
+        // archive left empty: they are stored without one.
+        std::vector<int> withoutSecondDraw;
         bool allRead() const;
         std::size_t drawsStored() const;
         std::size_t payoutsStored() const;
+        std::size_t secondDrawsStored() const;
     };
 
     // Told before each archive is asked (number counts from 1); answers false

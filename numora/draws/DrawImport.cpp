@@ -107,6 +107,13 @@ std::size_t DrawImport::Summary::payoutsStored() const {
     return total(sources, &Source::payoutsStored);
 }
 
+std::vector<int> DrawImport::Summary::withoutSecondDraw() const {
+    std::vector<int> days;
+    for (const Source& source : sources)
+        days.insert(days.end(), source.withoutSecondDraw.begin(), source.withoutSecondDraw.end());
+    return days;
+}
+
 std::vector<std::string> DrawImport::Summary::payoutProblems() const {
     std::vector<std::string> problems = storeProblems;
     for (const Source& source : sources)
@@ -148,6 +155,7 @@ DrawImport::Summary DrawImport::run(const DrawFile& drawFile,
         source.read = parsed.history.draws.size();
         source.payoutProblems = std::move(parsed.history.payoutProblems);
         source.payoutsStored = parsed.history.payouts.size();
+        source.withoutSecondDraw = std::move(parsed.history.withoutSecondDraw);
         summary.sources.push_back(std::move(source));
         draws.push_back(std::move(parsed.history.draws));
         payouts.insert(payouts.end(), parsed.history.payouts.begin(),

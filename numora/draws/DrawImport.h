@@ -29,6 +29,9 @@ public:
         // naming the file and line, or the payout store.
         std::size_t payoutsStored = 0;
         std::vector<std::string> payoutProblems;
+        // Days of the second draw's era whose second draw the file left
+        // empty; their payouts were stored without one.
+        std::vector<int> withoutSecondDraw;
         // Why it was refused, naming the file (and line); empty when imported.
         std::string refusal;
         bool refused() const { return !refusal.empty(); }
@@ -46,6 +49,8 @@ public:
         std::vector<Source> refused() const;
         std::size_t payoutsStored() const;
         std::vector<std::string> payoutProblems() const;
+        // The days of all sources stored without their second draw.
+        std::vector<int> withoutSecondDraw() const;
         // What the payout store itself said, naming it.
         std::vector<std::string> storeProblems;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numora/draws/PrizeRanks.h"
+#include "numora/draws/SecondDraw.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ struct DrawPayouts {
     int rankCount = 0;
     // Ranks 1..rankCount at positions 0..rankCount-1.
     std::array<Rank, PrizeRanks::kMostRanks> ranks{};
+    // The draw's second draw with its payouts; nothing before 04.11.2019 and
+    // for a draw whose second draw the operator's file left empty.
+    std::optional<SecondDraw> second;
 
     // The amount one winning row of `rank` got; nothing for a rank the set
     // does not have or whose amount is not known.

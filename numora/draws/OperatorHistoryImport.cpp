@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,21 +50,43 @@ struct Columns {
     std::size_t needed = 0; // fields a line must have at least
     // Winners and payout of ranks 1..n; empty in a file without payouts.
     std::vector<std::pair<std::size_t, std::size_t>> ranks;
+    // The second draw's five balls and its four ranks; empty in a file
+    // written before the second draw existed.
+    std::vector<std::size_t> secondBalls;
+    std::vector<std::pair<std::size_t, std::size_t>> secondRanks;
 };
+
+void readSecondDrawColumns(const std::function<std::optional<std::size_t>(const std::string&)>& find,
+                           Columns& columns) {
+    for (int i = 1; i <= 5; ++i)
+        if (const auto ball = find("boule_" + std::to_string(i) + "_second_tirage"))
+            columns.secondBalls.push_back(*ball);
+    for (int rank = 1; rank <= SecondDraw::kRanks; ++rank) {
+        const auto winners =
+            find("nombre_de_gagnant_au_rang_" + std::to_string(rank) + "_second_tirage");
+        const auto payout = find("rapport_du_rang" + std::to_string(rank) + "_second_tirage");
+        if (winners && payout)
+            columns.secondRanks.emplace_back(*winners, *payout);
+    }
+    if (columns.secondBalls.size() != 5 ||
+        columns.secondRanks.size() != static_cast<std::size_t>(SecondDraw::kRanks)) {
+        columns.secondBalls.clear();
+        columns.secondRanks.clear();
+    }
+}
 
 Columns readHeader(std::string_view header, const std::filesystem::path& file) {
     const std::vector<std::string_view> names = splitFields(header);
-    const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
+    const auto find = [&](const std::string& name) -> std::optional<std::size_t> {
         const auto it = std::find(names.begin(), names.end(), name);
         if (it == names.end())
             return std::nullopt;
         return static_cast<std::size_t>(it - names.begin());
     };
-    const auto require = [&](std::string_view name) {
+    const auto require = [&](const std::string& name) {
         if (auto index = find(name))
             return *index;
-        throw quellmar::FormatError(file, 1,
-                                    "the header has no column \"" + std::string(name) + "\"");
+        throw quellmar::FormatError(file, 1, "the header has no column \"" + name + "\"");
     };
     Columns columns;
     columns.date = require("date_de_tirage");
@@ -80,6 +103,7 @@ Columns readHeader(std::string_view header, const std::filesystem::path& file) {
     }
     if (!PrizeRanks::isRankCount(static_cast<int>(columns.ranks.size())))
         columns.ranks.clear();
+    readSecondDrawColumns(find, columns);
     columns.needed =
         std::max({columns.date, columns.balls[4], columns.chance, columns.joker.value_or(0)}) + 1;
     return columns;
@@ -162,6 +186,49 @@ std::variant<DrawPayouts, std::string> parsePayouts(const std::vector<std::strin
     return payouts;
 }
 
+bool allBlank(const std::vector<std::string_view>& fields, const std::vector<std::size_t>& at) {
+    return std::all_of(at.begin(), at.end(), [&](std::size_t column) {
+        return column >= fields.size() || trimmed(fields[column]).empty();
+    });
+}
+
+// The second draw of one line: nothing when its balls are all empty, the
+// field that is wrong otherwise.
+std::variant<std::optional<SecondDraw>, std::string>
+parseSecondDraw(const std::vector<std::string_view>& fields, const Columns& columns) {
+    if (allBlank(fields, columns.secondBalls))
+        return std::optional<SecondDraw>{};
+    SecondDraw second;
+    for (std::size_t i = 0; i < columns.secondBalls.size(); ++i) {
+        const std::size_t column = columns.secondBalls[i];
+        const std::optional<int> number =
+            column < fields.size() ? toInt(fields[column]) : std::nullopt;
+        if (!number || *number < 1 || *number > 49)
+            return "ball " + std::to_string(i + 1) + " of the second draw \"" +
+                   std::string(column < fields.size() ? fields[column] : "") +
+                   "\" is not a number from 1 to 49";
+        second.numbers[i] = static_cast<std::uint8_t>(*number);
+    }
+    std::sort(second.numbers.begin(), second.numbers.end());
+    if (std::adjacent_find(second.numbers.begin(), second.numbers.end()) != second.numbers.end())
+        return std::string("the five balls of the second draw are not distinct");
+    for (std::size_t r = 0; r < columns.secondRanks.size(); ++r) {
+        const auto [winnersColumn, payoutColumn] = columns.secondRanks[r];
+        const std::string_view winnersField =
+            winnersColumn < fields.size() ? fields[winnersColumn] : std::string_view{};
+        const std::string_view payoutField =
+            payoutColumn < fields.size() ? fields[payoutColumn] : std::string_view{};
+        const std::optional<std::int64_t> winners = toCount(winnersField);
+        const std::optional<std::int64_t> cents = toCents(payoutField);
+        if (!winners || !cents)
+            return "the winners \"" + std::string(winnersField) + "\" or payout \"" +
+                   std::string(payoutField) + "\" of rank " + std::to_string(r + 1) +
+                   " of the second draw is not an amount";
+        second.ranks[r] = {*winners, *cents};
+    }
+    return std::optional<SecondDraw>(second);
+}
+
 TZiehung parseLine(const std::vector<std::string_view>& fields, const Columns& columns,
                    const std::filesystem::path& file,
                    std::size_t lineNumber) {
@@ -234,12 +301,26 @@ OperatorHistoryImport::parseHistory(std::string_view text, const std::filesystem
         history.draws.push_back(parseLine(fields, columns, file, i + 1));
         if (columns.ranks.empty())
             continue;
-        auto payouts = parsePayouts(fields, columns, history.draws.back().day());
-        if (auto* parsed = std::get_if<DrawPayouts>(&payouts))
-            history.payouts.push_back(*parsed);
-        else
+        const int day = history.draws.back().day();
+        auto payouts = parsePayouts(fields, columns, day);
+        auto* parsed = std::get_if<DrawPayouts>(&payouts);
+        if (!parsed) {
             history.payoutProblems.push_back(
                 quellmar::FormatError(file, i + 1, std::get<std::string>(payouts)).what());
+            continue;
+        }
+        if (!columns.secondBalls.empty() && day >= SecondDraw::firstDay()) {
+            auto second = parseSecondDraw(fields, columns);
+            if (auto* drawn = std::get_if<std::optional<SecondDraw>>(&second)) {
+                parsed->second = *drawn;
+                if (!*drawn)
+                    history.withoutSecondDraw.push_back(day);
+            } else {
+                history.payoutProblems.push_back(
+                    quellmar::FormatError(file, i + 1, std::get<std::string>(second)).what());
+            }
+        }
+        history.payouts.push_back(*parsed);
     }
     return history;
 }

@@ -28,6 +28,9 @@ public:
         std::vector<TZiehung> draws;
         std::vector<DrawPayouts> payouts;
         std::vector<std::string> payoutProblems;
+        // The days of the second draw's era whose second draw the file left
+        // empty; their payouts are kept without one.
+        std::vector<int> withoutSecondDraw;
     };
     static History parseHistoryFile(const std::filesystem::path& file);
     static History parseHistory(std::string_view text, const std::filesystem::path& file);

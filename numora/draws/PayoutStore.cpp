@@ -3,6 +3,7 @@
 #include "common/IoError.h"
 #include "numora/draws/DayCount.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <string>
 
@@ -25,6 +26,20 @@ const std::string kInsert =
     "INSERT OR REPLACE INTO payouts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?, ?)";
 const std::string kSelect = "SELECT * FROM payouts ORDER BY day";
+// The second draw of a day in a table of its own: the payouts table keeps its
+// columns, which other copies of the program read with "SELECT *".
+const std::string kCreateSecond =
+    "CREATE TABLE IF NOT EXISTS second_draws (day INTEGER PRIMARY KEY"
+    ", n1 INTEGER, n2 INTEGER, n3 INTEGER, n4 INTEGER, n5 INTEGER"
+    ", winners1 INTEGER, cents1 INTEGER, winners2 INTEGER, cents2 INTEGER"
+    ", winners3 INTEGER, cents3 INTEGER, winners4 INTEGER, cents4 INTEGER)";
+const std::string kInsertSecond =
+    "INSERT OR REPLACE INTO second_draws VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const std::string kDeleteSecond = "DELETE FROM second_draws WHERE day = ?";
+const std::string kSelectSecond = "SELECT * FROM second_draws ORDER BY day";
+const std::string kHasSecond =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'second_draws'";
+constexpr int kSecondColumns = 6 + 2 * SecondDraw::kRanks;
 constexpr int kColumns = 2 + 2 * PrizeRanks::kMostRanks;
 
 // The damage codes: the file is no database, or its pages do not fit together.
@@ -120,6 +135,23 @@ void bindPayouts(sqlite3_stmt* insert, const DrawPayouts& payouts) {
     }
 }
 
+// The day's second draw, or no row for a day without one.
+void bindSecondDraw(sqlite3_stmt* insert, sqlite3_stmt* remove, const DrawPayouts& payouts) {
+    sqlite3_stmt* statement = payouts.second ? insert : remove;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_int(statement, 1, payouts.day);
+    if (!payouts.second)
+        return;
+    const SecondDraw& second = *payouts.second;
+    for (std::size_t i = 0; i < second.numbers.size(); ++i)
+        sqlite3_bind_int(statement, static_cast<int>(2 + i), second.numbers[i]);
+    for (std::size_t r = 0; r < second.ranks.size(); ++r) {
+        sqlite3_bind_int64(statement, static_cast<int>(7 + 2 * r), second.ranks[r].winners);
+        sqlite3_bind_int64(statement, static_cast<int>(8 + 2 * r), second.ranks[r].cents);
+    }
+}
+
 std::filesystem::path unusedName(const std::filesystem::path& file) {
     std::filesystem::path candidate = file.string() + kSetAsideSuffix;
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate)); ++n)
@@ -155,6 +187,32 @@ std::optional<DrawPayouts> readRecord(sqlite3_stmt* row) {
     return payouts;
 }
 
+// One second draw, or nothing when it holds no draw any writer would store.
+std::optional<SecondDraw> readSecondDraw(sqlite3_stmt* row) {
+    if (sqlite3_column_count(row) < kSecondColumns)
+        return std::nullopt;
+    for (int column = 0; column < kSecondColumns; ++column)
+        if (!isInteger(row, column))
+            return std::nullopt;
+    SecondDraw second;
+    for (std::size_t i = 0; i < second.numbers.size(); ++i) {
+        const sqlite3_int64 number = sqlite3_column_int64(row, static_cast<int>(1 + i));
+        if (number < 1 || number > 49)
+            return std::nullopt;
+        second.numbers[i] = static_cast<std::uint8_t>(number);
+    }
+    if (!std::is_sorted(second.numbers.begin(), second.numbers.end()) ||
+        std::adjacent_find(second.numbers.begin(), second.numbers.end()) != second.numbers.end())
+        return std::nullopt;
+    for (std::size_t r = 0; r < second.ranks.size(); ++r) {
+        second.ranks[r].winners = sqlite3_column_int64(row, static_cast<int>(6 + 2 * r));
+        second.ranks[r].cents = sqlite3_column_int64(row, static_cast<int>(7 + 2 * r));
+        if (second.ranks[r].winners < 0 || second.ranks[r].cents < 0)
+            return std::nullopt;
+    }
+    return second;
+}
+
 // The record's draw day as a date where it is one.
 std::string recordName(sqlite3_stmt* row) {
     const sqlite3_int64 day = sqlite3_column_int64(row, 0);
@@ -165,6 +223,27 @@ std::string recordName(sqlite3_stmt* row) {
                            ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0))
                            : "") +
            "\"";
+}
+
+// The second draws join the payouts of their day; a store written before
+// second draws were kept has no table for them.
+void loadSecondDraws(Database& db, PayoutTable& table, const std::filesystem::path& path) {
+    {
+        const Statement has(db.prepare(kHasSecond, "cannot read the payout store"));
+        if (sqlite3_step(has.get()) != SQLITE_ROW)
+            return;
+    }
+    table.setKnowsSecondDraws();
+    const Statement select(db.prepare(kSelectSecond, "cannot read the payout store"));
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const std::optional<SecondDraw> second = readSecondDraw(select.get());
+        if (!second || !table.setSecondDraw(sqlite3_column_int(select.get(), 0), *second))
+            table.addProblem(path.string() + ": the second draw of " + recordName(select.get()) +
+                             " is damaged and was left out");
+    }
+    if (code != SQLITE_DONE)
+        db.fail(code, "cannot read the payout store");
 }
 
 } // namespace
@@ -195,11 +274,18 @@ PayoutStore::StoreResult PayoutStore::store(const std::vector<DrawPayouts>& payo
     db->execute("BEGIN IMMEDIATE", "cannot lock the payout store");
     try {
         db->execute(kCreate, "cannot create the payout table");
+        db->execute(kCreateSecond, "cannot create the second draw table");
         const Statement insert(db->prepare(kInsert, "cannot store payouts"));
+        const Statement insertSecond(db->prepare(kInsertSecond, "cannot store second draws"));
+        const Statement removeSecond(db->prepare(kDeleteSecond, "cannot store second draws"));
         for (const DrawPayouts& draw : payouts) {
             bindPayouts(insert.get(), draw);
             if (const int code = sqlite3_step(insert.get()); code != SQLITE_DONE)
                 db->fail(code, "cannot store the payouts of " + DayCount::format(draw.day));
+            bindSecondDraw(insertSecond.get(), removeSecond.get(), draw);
+            sqlite3_stmt* secondStep = draw.second ? insertSecond.get() : removeSecond.get();
+            if (const int code = sqlite3_step(secondStep); code != SQLITE_DONE)
+                db->fail(code, "cannot store the second draw of " + DayCount::format(draw.day));
             ++result.stored;
         }
         db->execute("COMMIT", "cannot store payouts");
@@ -228,6 +314,7 @@ PayoutTable PayoutStore::load() const {
         }
         if (code != SQLITE_DONE)
             db.fail(code, "cannot read the payout store");
+        loadSecondDraws(db, table, path_);
     } catch (const quellmar::IoError& error) {
         table.addProblem(std::string(error.what()) + "; its payouts are left out");
     }

@@ -16,6 +16,12 @@ public:
     const DrawPayouts* find(int day) const;
     std::size_t size() const { return byDay_.size(); }
     const std::map<int, DrawPayouts>& byDay() const { return byDay_; }
+    // Joins `second` to the payouts of `day`; false when the day has none.
+    bool setSecondDraw(int day, const SecondDraw& second);
+    // Whether the store keeps second draws at all (one written before they
+    // were kept does not, and its history lacks them until the next update).
+    bool knowsSecondDraws() const { return knowsSecondDraws_; }
+    void setKnowsSecondDraws() { knowsSecondDraws_ = true; }
 
     // Each problem names the store and what was left out.
     void addProblem(std::string problem) { problems_.push_back(std::move(problem)); }
@@ -24,6 +30,7 @@ public:
 private:
     std::map<int, DrawPayouts> byDay_;
     std::vector<std::string> problems_;
+    bool knowsSecondDraws_ = false;
 };
 
 } // namespace numora

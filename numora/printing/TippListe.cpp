@@ -46,6 +46,11 @@ std::vector<std::string> TippListe::lines(const TTippSchein& slip, const Message
         line += "   n° CHANCE: " + twoDigits(cellValue(slip, r, TTippSchein::kChanceCell));
         lines.push_back(std::move(line));
     }
+    // Every row also plays the second draw: said once, under the rows.
+    if (slip.playsSecondDraw()) {
+        lines.emplace_back();
+        lines.push_back(kSecondDrawLine);
+    }
     return lines;
 }
 

@@ -14,10 +14,12 @@ class MessageTable;
 // and the target date, a line of 46 tildes, an empty line, then one line per
 // row whose first number cell is not empty, keeping the grid's row number:
 // " 1. " + message 28 + ": " + the five numbers "%2d" three blanks apart +
-// "   n° CHANCE: " + the chance number "%2d".
+// "   n° CHANCE: " + the chance number "%2d". A slip that plays the option
+// "2nd tirage" ends with an empty line and kSecondDrawLine.
 class TippListe {
 public:
     static constexpr const char* kFileName = "Tipp.txt";
+    static constexpr const char* kSecondDrawLine = "+ 2nd tirage";
 
     // The list's lines. A printed row whose number or n° CHANCE cell holds no
     // integer throws ConversionError: nothing is to be saved then.

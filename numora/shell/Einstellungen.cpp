@@ -180,6 +180,8 @@ void readCountersAndSlip(const RegistryStore& store, TBerechnungsParameter& para
     for (const GridCell& cell : gridCells())
         if (const auto text = readText(store, cell.name))
             slip.setCell(cell.row, cell.cell, *text);
+    if (const auto plays = readFlag(store, kZweiteZiehungWert))
+        slip.setPlaysSecondDraw(*plays);
 }
 
 void readPrintTexts(const RegistryStore& store, FensterEinstellungen& fenster) {
@@ -317,6 +319,7 @@ void appendCountersAndSlip(RegistryNamedValues& values, TBerechnungsParameter& p
                             number(static_cast<std::int16_t>(upDown(parameters, n).position())));
     for (const GridCell& cell : gridCells())
         values.emplace_back(cell.name, slip.cell(cell.row, cell.cell));
+    values.emplace_back(kZweiteZiehungWert, flag(slip.playsSecondDraw()));
 }
 
 void appendInternetOptions(RegistryNamedValues& values, const NumoraSession& session,

@@ -12,6 +12,8 @@ inline constexpr const char* kEinstellungenSchluessel = "\\SOFTWARE\\Quellmar\\N
 // The value that keeps the draw server's address.
 inline constexpr const char* kZiehungsServerWert = "ZiehungsServer";
 inline constexpr const char* kReihenpreisWert = "Reihenpreis";
+// The slip's option "2nd tirage", named after its check box.
+inline constexpr const char* kZweiteZiehungWert = "ZweiteZiehungBox";
 inline constexpr const char* kZiehungsquelleWert = "Ziehungsquelle";
 // "ZiehungsArchiv1" (the current era) .. "ZiehungsArchiv4".
 inline constexpr const char* kZiehungsArchivWert = "ZiehungsArchiv";

@@ -23,14 +23,8 @@ std::string RepeatedNumber::message(int rowNumber, int number, const Wording& wo
 std::vector<std::string> RepeatedNumber::inRows(const TTippSchein& slip, const Wording& wording) {
     std::vector<std::string> messages;
     for (int r = 0; r < TTippSchein::kRows; ++r) {
-        std::array<int, 5> numbers{};
-        bool complete = true;
-        for (int k = 0; k < 5 && complete; ++k) {
-            const std::optional<int> value = CellValidation::parseInteger(slip.cell(r, k));
-            complete = value.has_value();
-            numbers[static_cast<std::size_t>(k)] = value.value_or(0);
-        }
-        if (const std::optional<int> repeated = complete ? in(numbers) : std::nullopt)
+        const std::optional<std::array<int, 5>> numbers = slip.fiveNumbers(r);
+        if (const std::optional<int> repeated = numbers ? in(*numbers) : std::nullopt)
             messages.push_back(message(r + 1, *repeated, wording));
     }
     return messages;

@@ -32,6 +32,17 @@ void TTippSchein::setLocked(int r, bool locked) {
     row(r).tippLabelColour = locked ? Colour::Red : Colour::WindowText;
 }
 
+std::optional<std::array<int, 5>> TTippSchein::fiveNumbers(int r) const {
+    std::array<int, 5> numbers{};
+    for (int k = 0; k < 5; ++k) {
+        const std::optional<int> value = CellValidation::parseInteger(cell(r, k));
+        if (!value)
+            return std::nullopt;
+        numbers[at(k)] = *value;
+    }
+    return numbers;
+}
+
 std::optional<TTippReihe> TTippSchein::readRow(int r) const {
     std::array<int, kCells> values{};
     for (int c = 0; c < kCells; ++c) {

@@ -51,6 +51,8 @@ public:
 
     // The row as numbers, or nothing when a cell is empty or not an integer.
     std::optional<TTippReihe> readRow(int r) const;
+    // The five number cells of row r, or nothing when one holds no integer.
+    std::optional<std::array<int, 5>> fiveNumbers(int r) const;
     // Writes the row's seven cells and its sum label.
     void writeRow(int r, const TTippReihe& reihe);
     // Empties the seven cells and gives them the window colour.
@@ -67,8 +69,14 @@ public:
     static std::string sumLabelName(int r);
     static std::string editButtonName(int r);
 
+    // The option "2nd tirage": every row of the slip also plays the second
+    // draw (from 04.11.2019 on, for a price of its own).
+    bool playsSecondDraw() const { return playsSecondDraw_; }
+    void setPlaysSecondDraw(bool plays) { playsSecondDraw_ = plays; }
+
 private:
     std::array<Row, kRows> rows_;
+    bool playsSecondDraw_ = false;
 };
 
 } // namespace numora

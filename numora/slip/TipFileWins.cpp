@@ -5,6 +5,7 @@
 #include "numora/draws/AktuelleZiehung.h"
 #include "numora/draws/DayCount.h"
 #include "numora/slip/RepeatedNumber.h"
+#include "numora/slip/SecondDrawWinnings.h"
 #include "numora/slip/SlipWinnings.h"
 #include "numora/slip/TippDatei.h"
 
@@ -90,9 +91,9 @@ TipFileWins::checkedFiles(const std::filesystem::path& programmordner,
 
 void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& draw,
                             const PayoutTable& payouts, std::vector<Win>& wins) {
-    TippDatei::Rows rows;
+    TippDatei::Content content;
     try {
-        rows = TippDatei::read(file);
+        content = TippDatei::readContent(file);
     } catch (const quellmar::IoError&) {
         return;
     } catch (const quellmar::FormatError&) {
@@ -101,9 +102,10 @@ void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& d
     TTippSchein slip;
     for (int r = 0; r < TTippSchein::kRows; ++r)
         for (int c = 0; c < TTippSchein::kCells; ++c)
-            slip.setCell(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    const SlipWinnings winnings =
-        SlipWinnings::evaluate(slip, AktuelleZiehung::from(draw), payouts.find(draw.day()));
+            slip.setCell(r, c,
+                         content.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    const DrawPayouts* paid = payouts.find(draw.day());
+    const SlipWinnings winnings = SlipWinnings::evaluate(slip, AktuelleZiehung::from(draw), paid);
     for (int r = 0; r < TTippSchein::kRows; ++r) {
         const auto& row = winnings.rows[static_cast<std::size_t>(r)];
         if (row && row->rank)
@@ -112,6 +114,13 @@ void TipFileWins::checkFile(const std::filesystem::path& file, const TZiehung& d
         else if (row && row->repeatedNumber)
             wins.push_back({draw.day(), r + 1, 0, std::nullopt, file, row->repeatedNumber});
     }
+    if (!content.playsSecondDraw || !paid || !paid->second)
+        return;
+    const SecondDrawWinnings second = SecondDrawWinnings::evaluate(slip, *paid->second);
+    for (int r = 0; r < TTippSchein::kRows; ++r)
+        if (const auto& row = second.rows[static_cast<std::size_t>(r)]; row && row->rank)
+            wins.push_back({draw.day(), r + 1, *row->rank, row->cents, file, std::nullopt,
+                            row->hits, false, true});
 }
 
 } // namespace numora

@@ -15,7 +15,8 @@ namespace numora {
 // After an update or an import: the tip files of the last weeks, each named
 // after the draw day it was made for ("yyyymmdd.qlt", as the submission and
 // the save propose), checked against the new draw of that day. Only rows
-// that reached a prize rank, and rows that repeat a number, are listed.
+// that reached a prize rank, and rows that repeat a number, are listed; for a
+// tip file that plays the second draw, also the rows that won on it.
 class TipFileWins {
 public:
     static constexpr int kWeeks = 8;
@@ -34,6 +35,9 @@ public:
         // What the row hit: how many of the five numbers, and the chance number or not.
         int hits = 0;
         bool chanceHit = false;
+        // A win on the second draw (rank 1..4 of its own), for a tip file
+        // that plays the option "2nd tirage".
+        bool secondDraw = false;
     };
 
     // Looks in "Tipps" and in the program folder itself. A file that cannot

@@ -47,6 +47,8 @@ std::vector<std::string> TippDatei::lines(const TTippSchein& slip) {
             line += "," + slip.cell(r, c);
         lines.push_back(std::move(line));
     }
+    if (slip.playsSecondDraw())
+        lines.push_back(kSecondDrawLine);
     return lines;
 }
 
@@ -55,7 +57,19 @@ void TippDatei::save(const std::filesystem::path& file, const TTippSchein& slip)
 }
 
 TippDatei::Rows TippDatei::parse(const std::vector<std::string>& lines) {
-    Rows rows{};
+    return parseContent(lines).rows;
+}
+
+TippDatei::Content TippDatei::parseContent(const std::vector<std::string>& given) {
+    Content content;
+    std::vector<std::string> lines;
+    for (const std::string& line : given) {
+        if (line == kSecondDrawLine)
+            content.playsSecondDraw = true;
+        else
+            lines.push_back(line);
+    }
+    Rows& rows = content.rows;
     for (std::size_t r = 0; r < rows.size() && r < lines.size(); ++r) {
         const std::string& line = lines[r];
         std::size_t start = 0;
@@ -68,10 +82,15 @@ TippDatei::Rows TippDatei::parse(const std::vector<std::string>& lines) {
             start = comma + 1;
         }
     }
-    return rows;
+    return content;
 }
 
 TippDatei::Rows TippDatei::read(const std::filesystem::path& file, const Wording& wording) {
+    return readContent(file, wording).rows;
+}
+
+TippDatei::Content TippDatei::readContent(const std::filesystem::path& file,
+                                          const Wording& wording) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > kLargestFile)
@@ -79,7 +98,7 @@ TippDatei::Rows TippDatei::read(const std::filesystem::path& file, const Wording
             file, 1, wording.translate("TippDatei", "Die Datei ist zu groß für eine Tippdatei."));
     const std::vector<std::string> lines = quellmar::TextFile::readLines(file);
     checkLines(file, lines, wording);
-    return parse(lines);
+    return parseContent(lines);
 }
 
 void TippDatei::apply(TTippSchein& slip, const Rows& rows) {
@@ -87,6 +106,11 @@ void TippDatei::apply(TTippSchein& slip, const Rows& rows) {
     for (int r = 0; r < TTippSchein::kRows; ++r)
         for (int c = 0; c < TTippSchein::kCells; ++c)
             slip.setCell(r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+void TippDatei::apply(TTippSchein& slip, const Content& content) {
+    apply(slip, content.rows);
+    slip.setPlaysSecondDraw(content.playsSecondDraw);
 }
 
 std::string TippDatei::proposedFileName(int day) {

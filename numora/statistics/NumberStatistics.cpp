@@ -62,7 +62,7 @@ NumberStatistics::NumberStatistics(StatisticsParts parts, StatisticsView& view)
     : parts_(parts), view_(view) {}
 
 Statistikfenster NumberStatistics::window(Statistikfenster::Start start) const {
-    return Statistikfenster(parts_.Startdatum, parts_.Enddatum(), start);
+    return Statistikfenster(parts_.Startdatum, parts_.Enddatum(), start, parts_.secondDraws);
 }
 
 void NumberStatistics::numberFrequency() {

@@ -43,7 +43,7 @@ void RunStatistics::quads() {
 void RunStatistics::count(const Run& run) {
     StatisticsView::Run busy(view_);
     const Statistikfenster window(parts_.Startdatum, parts_.Enddatum(),
-                                  Statistikfenster::Start::Exclusive);
+                                  Statistikfenster::Start::Exclusive, parts_.secondDraws);
     parts_.chart.clear();
     std::array<int, 50> counts{};
     int total = 0;

@@ -20,6 +20,10 @@ public:
         "chance-overdue", "pairs",   "triples",  "quads"};
 
     static std::optional<Kind> fromName(std::string_view name);
+    // The chance-number statistics: the second draw has no chance number.
+    static bool countsChance(Kind kind) {
+        return kind == Kind::Chance || kind == Kind::ChanceOverdue;
+    }
     static void run(Kind kind, StatisticsParts parts,
                     StatisticsView& view = StatisticsView::none());
 };

@@ -2,6 +2,7 @@
 
 #include "numora/draws/DrawDisplay.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/PayoutTable.h"
 #include "numora/slip/SlipCheck.h"
 #include "numora/slip/TTippSchein.h"
 #include "numora/statistics/ChartModel.h"
@@ -23,6 +24,9 @@ struct StatisticsParts {
     const int& Startdatum;
     // A running calculation keeps its own tab in front.
     const bool& BerechnungLaeuft;
+    // Set, the number statistics count the second draws instead of the main
+    // draws (the chance number has no second draw).
+    const PayoutTable* secondDraws = nullptr;
 
     int Enddatum() const { return display.pickerDay(); }
 };

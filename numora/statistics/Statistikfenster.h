@@ -1,7 +1,10 @@
 #pragma once
 
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/PayoutTable.h"
 #include "numora/draws/TZiehung.h"
+
+#include <optional>
 
 namespace numora {
 
@@ -13,8 +16,13 @@ class Statistikfenster {
 public:
     enum class Start { Inclusive, Exclusive };
 
-    Statistikfenster(int startdatum, int enddatum, Start start)
-        : startdatum_(startdatum), enddatum_(enddatum), start_(start) {}
+    // With `secondDraws` the window counts the second draws instead: each
+    // draw's five numbers are those of its second draw, and a draw without
+    // one is no draw of the window.
+    Statistikfenster(int startdatum, int enddatum, Start start,
+                     const PayoutTable* secondDraws = nullptr)
+        : startdatum_(startdatum), enddatum_(enddatum), start_(start),
+          secondDraws_(secondDraws) {}
 
     bool contains(const TZiehung& draw) const;
 
@@ -25,16 +33,24 @@ public:
         file.forEach([&](const TZiehung& draw) {
             if (!contains(draw))
                 return;
-            ++count;
-            visit(draw);
+            if (!secondDraws_) {
+                ++count;
+                visit(draw);
+            } else if (const std::optional<TZiehung> second = secondDrawOf(draw)) {
+                ++count;
+                visit(*second);
+            }
         });
         return count;
     }
 
 private:
+    std::optional<TZiehung> secondDrawOf(const TZiehung& draw) const;
+
     int startdatum_;
     int enddatum_;
     Start start_;
+    const PayoutTable* secondDraws_;
 };
 
 } // namespace numora

@@ -101,6 +101,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
         <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
         <translation>Random rows, middle player (median): %1 =&gt; return %2; the test lies at the %3th percentile of random players</translation>
     </message>
+    <message>
+        <source>2nd tirage ab %1: %2 Reihen je %3 =&gt; %4; Gewinn %5 (%6 des Gewinns)</source>
+        <translation>2nd tirage from %1: %2 rows at %3 =&gt; %4; won %5 (%6 of the winnings)</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne 2nd tirage (nicht gezählt): %1</source>
+        <translation>Draws without 2nd tirage (not counted): %1</translation>
+    </message>
 </context>
 <context>
     <name>ChanceBaseline</name>
@@ -327,6 +335,10 @@ Es bleibt bei „%3“.</source>
         <source>Tipp vom %1, %2</source>
         <translation>Tip of %1, %2</translation>
     </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4</source>
+        <translation>Tip of %1, row %2: 2nd tirage rank %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>RepeatedNumber</name>
@@ -348,6 +360,44 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
         <translation>&quot;%1&quot; is not a price of a line (for example 2.20)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawCheckBox</name>
+    <message>
+        <source>2nd tirage</source>
+        <translation>2nd tirage</translation>
+    </message>
+    <message>
+        <source>Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je Reihe)</source>
+        <translation>Every row also plays the second draw (from 04.11.2019, 0.80 € a row)</translation>
+    </message>
+    <message>
+        <source>Die Statistiken der Zahlen über die Zahlen des 2nd tirage statt über die der Hauptziehung</source>
+        <translation>The number statistics over the numbers of the 2nd tirage instead of the main draw</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawTexts</name>
+    <message>
+        <source>2nd tirage:%1</source>
+        <translation>2nd tirage:%1</translation>
+    </message>
+    <message>
+        <source>2nd: Rang %1 · %2</source>
+        <translation>2nd: rank %1 · %2</translation>
+    </message>
+    <message>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Price: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>
+        <translation>The 2nd tirage has no n° CHANCE: this statistic exists for the main draw only.</translation>
+    </message>
+    <message>
+        <source>Ohne 2nd tirage gespeichert (die Datei lässt ihn leer): %1</source>
+        <translation>Stored without 2nd tirage (the file leaves it empty): %1</translation>
     </message>
 </context>
 <context>
@@ -461,6 +511,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
     <message>
         <source>Reihe %1 · %2 · Rang %3 · %4</source>
         <translation>Line %1 · %2 · rank %3 · %4</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · 2nd tirage %2 · Rang %3 · %4</source>
+        <translation>Line %1 · 2nd tirage %2 · rank %3 · %4</translation>
     </message>
     <message>
         <source>Sonntag</source>

@@ -101,6 +101,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
         <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
         <translation>Combinaciones al azar, jugador mediano (mediana): %1 =&gt; retorno %2; la prueba está en el percentil %3 de los jugadores al azar</translation>
     </message>
+    <message>
+        <source>2nd tirage ab %1: %2 Reihen je %3 =&gt; %4; Gewinn %5 (%6 des Gewinns)</source>
+        <translation>2nd tirage desde el %1: %2 filas a %3 =&gt; %4; ganancia %5 (%6 de la ganancia)</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne 2nd tirage (nicht gezählt): %1</source>
+        <translation>Sorteos sin 2nd tirage (no contados): %1</translation>
+    </message>
 </context>
 <context>
     <name>ChanceBaseline</name>
@@ -327,6 +335,10 @@ Es bleibt bei „%3“.</source>
         <source>Tipp vom %1, %2</source>
         <translation>Apuesta del %1, %2</translation>
     </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4</source>
+        <translation>Apuesta del %1, fila %2: 2nd tirage categoría %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>RepeatedNumber</name>
@@ -348,6 +360,44 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
         <translation>«%1» no es un precio de fila (por ejemplo 2,20)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawCheckBox</name>
+    <message>
+        <source>2nd tirage</source>
+        <translation>2nd tirage</translation>
+    </message>
+    <message>
+        <source>Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je Reihe)</source>
+        <translation>Cada fila juega también el segundo sorteo (desde el 04.11.2019, 0,80 € por fila)</translation>
+    </message>
+    <message>
+        <source>Die Statistiken der Zahlen über die Zahlen des 2nd tirage statt über die der Hauptziehung</source>
+        <translation>Las estadísticas de los números sobre el 2nd tirage en lugar del sorteo principal</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawTexts</name>
+    <message>
+        <source>2nd tirage:%1</source>
+        <translation>2nd tirage:%1</translation>
+    </message>
+    <message>
+        <source>2nd: Rang %1 · %2</source>
+        <translation>2nd: cat. %1 · %2</translation>
+    </message>
+    <message>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Precio: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>
+        <translation>El 2nd tirage no tiene n° CHANCE: esta estadística solo existe para el sorteo principal.</translation>
+    </message>
+    <message>
+        <source>Ohne 2nd tirage gespeichert (die Datei lässt ihn leer): %1</source>
+        <translation>Guardados sin 2nd tirage (el archivo lo deja vacío): %1</translation>
     </message>
 </context>
 <context>
@@ -461,6 +511,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
     <message>
         <source>Reihe %1 · %2 · Rang %3 · %4</source>
         <translation>Fila %1 · %2 · categoría %3 · %4</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · 2nd tirage %2 · Rang %3 · %4</source>
+        <translation>Fila %1 · 2nd tirage %2 · categoría %3 · %4</translation>
     </message>
     <message>
         <source>Sonntag</source>

@@ -101,6 +101,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
         <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
         <translation>Grilles au hasard, joueur médian : %1 =&gt; taux de retour %2 ; le test se situe au %3e centile des joueurs au hasard</translation>
     </message>
+    <message>
+        <source>2nd tirage ab %1: %2 Reihen je %3 =&gt; %4; Gewinn %5 (%6 des Gewinns)</source>
+        <translation>2nd tirage à partir du %1 : %2 grilles à %3 =&gt; %4 ; gain %5 (%6 du gain)</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne 2nd tirage (nicht gezählt): %1</source>
+        <translation>Tirages sans 2nd tirage (non comptés) : %1</translation>
+    </message>
 </context>
 <context>
     <name>ChanceBaseline</name>
@@ -327,6 +335,10 @@ Es bleibt bei „%3“.</source>
         <source>Tipp vom %1, %2</source>
         <translation>Grille du %1, %2</translation>
     </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4</source>
+        <translation>Grille du %1, ligne %2 : 2nd tirage rang %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>RepeatedNumber</name>
@@ -348,6 +360,44 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
         <translation>« %1 » n’est pas un prix de grille (par exemple 2,20)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawCheckBox</name>
+    <message>
+        <source>2nd tirage</source>
+        <translation>2nd tirage</translation>
+    </message>
+    <message>
+        <source>Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je Reihe)</source>
+        <translation>Chaque grille joue aussi le second tirage (depuis le 04.11.2019, 0,80 € par grille)</translation>
+    </message>
+    <message>
+        <source>Die Statistiken der Zahlen über die Zahlen des 2nd tirage statt über die der Hauptziehung</source>
+        <translation>Les statistiques des numéros sur le 2nd tirage au lieu du tirage principal</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawTexts</name>
+    <message>
+        <source>2nd tirage:%1</source>
+        <translation>2nd tirage:%1</translation>
+    </message>
+    <message>
+        <source>2nd: Rang %1 · %2</source>
+        <translation>2nd : rang %1 · %2</translation>
+    </message>
+    <message>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Prix : %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>
+        <translation>Le 2nd tirage n’a pas de n° CHANCE : cette statistique n’existe que pour le tirage principal.</translation>
+    </message>
+    <message>
+        <source>Ohne 2nd tirage gespeichert (die Datei lässt ihn leer): %1</source>
+        <translation>Enregistrés sans 2nd tirage (le fichier le laisse vide) : %1</translation>
     </message>
 </context>
 <context>
@@ -461,6 +511,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
     <message>
         <source>Reihe %1 · %2 · Rang %3 · %4</source>
         <translation>Grille %1 · %2 · rang %3 · %4</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · 2nd tirage %2 · Rang %3 · %4</source>
+        <translation>Grille %1 · 2nd tirage %2 · rang %3 · %4</translation>
     </message>
     <message>
         <source>Sonntag</source>

@@ -101,6 +101,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
         <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
         <translation>Colonne casuali, giocatore mediano (mediana): %1 =&gt; ritorno %2; il test si colloca al %3° percentile dei giocatori casuali</translation>
     </message>
+    <message>
+        <source>2nd tirage ab %1: %2 Reihen je %3 =&gt; %4; Gewinn %5 (%6 des Gewinns)</source>
+        <translation>2nd tirage dal %1: %2 righe a %3 =&gt; %4; vincita %5 (%6 della vincita)</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne 2nd tirage (nicht gezählt): %1</source>
+        <translation>Estrazioni senza 2nd tirage (non contate): %1</translation>
+    </message>
 </context>
 <context>
     <name>ChanceBaseline</name>
@@ -139,7 +147,7 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     <name>DrawBacktest</name>
     <message>
         <source>Jede Ziehung in der nächsten Ziehung gespielt:</source>
-        <translation>Ogni estrazione giocata nell&apos;estrazione successiva:</translation>
+        <translation>Ogni estrazione giocata nell’estrazione successiva:</translation>
     </message>
     <message>
         <source>Mittlere Treffer je Vergleich mit früheren Ziehungen</source>
@@ -147,7 +155,7 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
     </message>
     <message>
         <source>Mittlere Treffer je Vergleich mit der nächsten Ziehung</source>
-        <translation>Numeri indovinati in media per confronto con l&apos;estrazione successiva</translation>
+        <translation>Numeri indovinati in media per confronto con l’estrazione successiva</translation>
     </message>
 </context>
 <context>
@@ -327,6 +335,10 @@ Es bleibt bei „%3“.</source>
         <source>Tipp vom %1, %2</source>
         <translation>Giocata del %1, %2</translation>
     </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4</source>
+        <translation>Giocata del %1, riga %2: 2nd tirage categoria %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>RepeatedNumber</name>
@@ -348,6 +360,44 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
         <translation>«%1» non è un prezzo di colonna (per esempio 2,20)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawCheckBox</name>
+    <message>
+        <source>2nd tirage</source>
+        <translation>2nd tirage</translation>
+    </message>
+    <message>
+        <source>Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je Reihe)</source>
+        <translation>Ogni riga gioca anche la seconda estrazione (dal 04.11.2019, 0,80 € a riga)</translation>
+    </message>
+    <message>
+        <source>Die Statistiken der Zahlen über die Zahlen des 2nd tirage statt über die der Hauptziehung</source>
+        <translation>Le statistiche dei numeri sul 2nd tirage invece che sull’estrazione principale</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawTexts</name>
+    <message>
+        <source>2nd tirage:%1</source>
+        <translation>2nd tirage:%1</translation>
+    </message>
+    <message>
+        <source>2nd: Rang %1 · %2</source>
+        <translation>2nd: cat. %1 · %2</translation>
+    </message>
+    <message>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Prezzo: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>
+        <translation>Il 2nd tirage non ha n° CHANCE: questa statistica esiste solo per l’estrazione principale.</translation>
+    </message>
+    <message>
+        <source>Ohne 2nd tirage gespeichert (die Datei lässt ihn leer): %1</source>
+        <translation>Salvate senza 2nd tirage (il file lo lascia vuoto): %1</translation>
     </message>
 </context>
 <context>
@@ -461,6 +511,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
     <message>
         <source>Reihe %1 · %2 · Rang %3 · %4</source>
         <translation>Colonna %1 · %2 · categoria %3 · %4</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · 2nd tirage %2 · Rang %3 · %4</source>
+        <translation>Colonna %1 · 2nd tirage %2 · categoria %3 · %4</translation>
     </message>
     <message>
         <source>Sonntag</source>

@@ -101,6 +101,14 @@ Es wurde nichts davon gespeichert. Prüfen Sie die Archiv-Adressen auf &quot;Int
         <source>Zufällige Reihen, mittlerer Spieler (Median): %1 =&gt; Rückfluss %2; der Test liegt beim %3. Perzentil zufälliger Spieler</source>
         <translation>Случайные ряды, средний игрок (медиана): %1 =&gt; возврат %2; тест находится на %3-м процентиле случайных игроков</translation>
     </message>
+    <message>
+        <source>2nd tirage ab %1: %2 Reihen je %3 =&gt; %4; Gewinn %5 (%6 des Gewinns)</source>
+        <translation>2nd tirage с %1: %2 ряд. по %3 =&gt; %4; выигрыш %5 (%6 выигрыша)</translation>
+    </message>
+    <message>
+        <source>Ziehungen ohne 2nd tirage (nicht gezählt): %1</source>
+        <translation>Тиражи без 2nd tirage (не учтены): %1</translation>
+    </message>
 </context>
 <context>
     <name>ChanceBaseline</name>
@@ -327,6 +335,10 @@ Es bleibt bei „%3“.</source>
         <source>Tipp vom %1, %2</source>
         <translation>Ставка от %1, %2</translation>
     </message>
+    <message>
+        <source>Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4</source>
+        <translation>Ставка от %1, ряд %2: 2nd tirage разряд %3 · %4</translation>
+    </message>
 </context>
 <context>
     <name>RepeatedNumber</name>
@@ -348,6 +360,44 @@ Es bleibt bei „%3“.</source>
     <message>
         <source>&quot;%1&quot; ist kein Preis einer Reihe (zum Beispiel 2,20)</source>
         <translation>«%1» — не цена ряда (например, 2,20)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawCheckBox</name>
+    <message>
+        <source>2nd tirage</source>
+        <translation>2nd tirage</translation>
+    </message>
+    <message>
+        <source>Jede Reihe spielt auch die zweite Ziehung (ab 04.11.2019, 0,80 € je Reihe)</source>
+        <translation>Каждый ряд играет и во втором тираже (с 04.11.2019, 0,80 € за ряд)</translation>
+    </message>
+    <message>
+        <source>Die Statistiken der Zahlen über die Zahlen des 2nd tirage statt über die der Hauptziehung</source>
+        <translation>Статистика чисел по 2nd tirage вместо основного тиража</translation>
+    </message>
+</context>
+<context>
+    <name>SecondDrawTexts</name>
+    <message>
+        <source>2nd tirage:%1</source>
+        <translation>2nd tirage:%1</translation>
+    </message>
+    <message>
+        <source>2nd: Rang %1 · %2</source>
+        <translation>2nd: разряд %1 · %2</translation>
+    </message>
+    <message>
+        <source>Preis: %1 × %2 = %3</source>
+        <translation>Цена: %1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Der 2nd tirage hat keine n° CHANCE: diese Statistik gibt es nur für die Hauptziehung.</source>
+        <translation>У 2nd tirage нет n° CHANCE: эта статистика есть только для основного тиража.</translation>
+    </message>
+    <message>
+        <source>Ohne 2nd tirage gespeichert (die Datei lässt ihn leer): %1</source>
+        <translation>Сохранены без 2nd tirage (файл оставляет его пустым): %1</translation>
     </message>
 </context>
 <context>
@@ -461,6 +511,10 @@ Sollen alle Ziehungen seit 06.10.2008 vom Lotteriebetreiber geladen werden (vier
     <message>
         <source>Reihe %1 · %2 · Rang %3 · %4</source>
         <translation>Ряд %1 · %2 · разряд %3 · %4</translation>
+    </message>
+    <message>
+        <source>Reihe %1 · 2nd tirage %2 · Rang %3 · %4</source>
+        <translation>Ряд %1 · 2nd tirage %2 · разряд %3 · %4</translation>
     </message>
     <message>
         <source>Sonntag</source>

@@ -57,8 +57,11 @@ QString PrizeTexts::tipFileWins(const std::vector<TipFileWins::Win>& wins) {
         if (win.repeatedNumber)
             lines << QString::fromStdString(TipFileWins::repeatedRowText(win, QtWording()));
         else
-            lines << QCoreApplication::translate("PrizeTexts",
-                                                 "Tipp vom %1, Reihe %2: Rang %3 · %4")
+            lines << (win.secondDraw
+                          ? QCoreApplication::translate(
+                                "PrizeTexts", "Tipp vom %1, Reihe %2: 2nd tirage Rang %3 · %4")
+                          : QCoreApplication::translate("PrizeTexts",
+                                                        "Tipp vom %1, Reihe %2: Rang %3 · %4"))
                          .arg(day)
                          .arg(win.row)
                          .arg(win.rank)

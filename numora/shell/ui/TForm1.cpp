@@ -46,6 +46,9 @@
 #include "numora/shell/ui/LanguageWalk.h"
 #include "numora/generator/ui/LinkLabel.h"
 #include "numora/shell/ui/PrizeTexts.h"
+#include "numora/shell/ui/SecondDrawTexts.h"
+#include "numora/shell/ui/SecondDrawWidgets.h"
+#include "numora/slip/SecondDrawWinnings.h"
 #include "numora/shell/ui/ProcessFormats.h"
 #include "numora/shell/ui/QtTranslations.h"
 #include "numora/texts/ui/QtWording.h"
@@ -384,6 +387,8 @@ TForm1::TForm1(std::filesystem::path programmordner, std::unique_ptr<quellmar::S
     designed.setPointSize(kDesignedPointSize);
     setFont(designed);
     session_->check.onWin = [this] { playHitSound(); };
+    secondDraw_ = std::make_unique<SecondDrawWidgets>(
+        SecondDrawWidgets::Parts{session_->slip, [this] { checkSlip(); }});
     reportOpener_ = std::make_unique<DesktopReportOpener>();
     documentOpener_ = std::make_unique<DesktopDocumentOpener>();
 
@@ -550,6 +555,9 @@ QWidget* TForm1::buildTopPanel() {
     layout->addLayout(update, 0, 3);
     // Under the draw line, so the line keeps its full width at the designed size.
     layout->addWidget(Label13, 1, 1, 1, 2, Qt::AlignRight);
+    QLabel* secondDrawLine = secondDraw_->addDrawLine(*panel);
+    secondDrawLine->setFont(Label35->font());
+    layout->addWidget(secondDrawLine, 1, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
     connect(previous, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(next, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
@@ -563,7 +571,8 @@ QWidget* TForm1::buildBottomPanel() {
     UpDown8 = new UpDownSpinBox(session_->parameters.UpDown8, "UpDown8", "Edit80", panel);
     layout->addWidget(UpDown8);
     addCommandButtons(CommandPlace::BottomPanel, layout, panel);
-    layout->addStretch(1);
+    secondDraw_->buildSlipOption(*panel, *layout);
+    secondDraw_->buildPrice(*panel, *layout);
     layout->addLayout(buildStatisticButtons(StatisticPlace::TippUebersicht, 1, panel));
     return panel;
 }
@@ -578,6 +587,9 @@ QWidget* TForm1::buildDatenbank() {
     layout->addLayout(update);
     Label29 = drawLineLabel("Label29", page);
     layout->addWidget(Label29);
+    QLabel* secondDrawLine = secondDraw_->addDrawLine(*page);
+    secondDrawLine->setFont(Label29->font());
+    layout->addWidget(secondDrawLine);
 
     auto* choice = new QHBoxLayout;
     DateTimePicker1 = new QDateEdit(page);
@@ -698,6 +710,11 @@ void TForm1::buildDiagramm() {
     controls->addLayout(buildStatisticButtons(StatisticPlace::Diagramm, 0, diagrammPage_));
     controls->addStretch(1);
     layout->addLayout(controls);
+    // A row of its own: the buttons' row has the window's designed width.
+    auto* choice = new QHBoxLayout;
+    secondDraw_->buildStatisticsChoice(*diagrammPage_, *choice);
+    choice->addStretch(1);
+    layout->addLayout(choice);
     Chart1 = new StatisticsChartView(session_->chart, diagrammPage_);
     layout->addWidget(Chart1, 1);
     statisticsView_ =
@@ -933,8 +950,8 @@ void TForm1::openTippDatei(const std::filesystem::path& file) {
     // the slip as it was.
     CoreErrorBox::run(this, [this, &file] {
         try {
-            const TippDatei::Rows rows = TippDatei::read(file, QtWording());
-            TippDatei::apply(session_->slip, rows);
+            const TippDatei::Content content = TippDatei::readContent(file, QtWording());
+            TippDatei::apply(session_->slip, content);
         } catch (const quellmar::FormatError& refused) {
             QMessageBox::critical(this, kApplicationTitle,
                                   translated(kNoTipFile)
@@ -1030,6 +1047,7 @@ void TForm1::showDraw() {
     Label29->setText(QString::fromStdString(display.label29()));
     Label35->setText(Label29->text());
     Label13->setText(QString::fromStdString(display.label13()));
+    secondDraw_->showDraw(shownPayouts());
     const QSignalBlocker blocker(DateTimePicker1);
     DateTimePicker1->setDate(DayCountDate::toQDate(display.pickerDay()));
     showPrizes();
@@ -1164,6 +1182,8 @@ void TForm1::showDrawLines(const QString& label29, const QString& label13) {
     Label29->setText(label29);
     Label35->setText(label29);
     Label13->setText(label13);
+    // The lines show another draw than the current one: not its second draw.
+    secondDraw_->showDraw(nullptr);
 }
 
 // History search clicked: earlier hits of the slip's rows are searched in the draw file.
@@ -1367,6 +1387,9 @@ void TForm1::reportArchiveUpdate(const ArchiveUpdate::Summary& summary) {
         problems << QString::fromStdString(ArchiveUpdateMessage::conflict(conflict, messages));
     for (const std::string& problem : summary.payoutProblems)
         problems << QString::fromStdString(problem);
+    if (const QString without = SecondDrawTexts::storedWithout(summary.withoutSecondDraw);
+        !without.isEmpty())
+        problems << without;
     if (!problems.isEmpty())
         QMessageBox::warning(this, kApplicationTitle, problems.join("\n\n"));
 }
@@ -1427,6 +1450,9 @@ void TForm1::ZiehungenImportierenClick() {
         QString text = QString::fromStdString(DrawImportMessage::text(*summary, QtWording()));
         if (const QString payouts = PrizeTexts::importedPayouts(*summary); !payouts.isEmpty())
             text += "\n\n" + payouts;
+        if (const QString without = SecondDrawTexts::storedWithout(summary->withoutSecondDraw());
+            !without.isEmpty())
+            text += "\n\n" + without;
         if (summary->refused().empty() && summary->payoutProblems().empty() && !summary->stopped)
             QMessageBox::information(this, kApplicationTitle, text);
         else
@@ -1447,9 +1473,24 @@ void TForm1::DateTimePicker2Change(const QDate& date) {
 template <class Statistics> void TForm1::runStatistic(void (Statistics::*statistic)()) {
     beginCommand();
     CoreErrorBox::run(this, [this, statistic] {
-        Statistics statistics(session_->statisticsParts(), *statisticsView_);
+        StatisticsParts parts = session_->statisticsParts();
+        PayoutTable secondDraws;
+        if (secondDraw_->statisticsCountSecondDraws()) {
+            secondDraws = PayoutStore(session_->Programmordner).load();
+            parts.secondDraws = &secondDraws;
+        }
+        Statistics statistics(parts, *statisticsView_);
         (statistics.*statistic)();
     });
+}
+
+// The second draw has no chance number: its statistics say so instead.
+bool TForm1::refuseChanceOverSecondDraw() {
+    if (!secondDraw_->statisticsCountSecondDraws())
+        return false;
+    beginCommand();
+    setStatusText(1, SecondDrawTexts::noChanceNumber());
+    return true;
 }
 
 void TForm1::showChartTab() {
@@ -1485,6 +1526,8 @@ void TForm1::Label88Click() {
 
 // n° CHANCE frequency button clicked: the chart shows how often each chance number was drawn.
 void TForm1::SpeedButton3Click() {
+    if (refuseChanceOverSecondDraw())
+        return;
     runStatistic(&NumberStatistics::chanceFrequency);
 }
 
@@ -1496,6 +1539,8 @@ void TForm1::SuperseltenClick() {
 
 // "Powerball ausstehende" clicked: the chart shows how long each chance number has been overdue.
 void TForm1::Button8Click() {
+    if (refuseChanceOverSecondDraw())
+        return;
     runStatistic(&NumberStatistics::chanceOverdue);
 }
 
@@ -1753,14 +1798,30 @@ void TForm1::checkSlip() {
 void TForm1::showPrizes() {
     const DrawDisplay& display = session_->display;
     SlipWinnings winnings;
+    SecondDrawWinnings second;
     if (session_->AutoPruefung && display.hasCurrent()) {
-        if (!payoutCache_)
-            payoutCache_ = std::make_unique<PayoutCache>(session_->Programmordner);
-        winnings = SlipWinnings::evaluate(session_->slip, display.aktuelleZiehung(),
-                                          payoutCache_->table().find(display.aktuelleZiehung().day()));
+        const DrawPayouts* payouts = shownPayouts();
+        winnings = SlipWinnings::evaluate(session_->slip, display.aktuelleZiehung(), payouts);
+        // A slip that plays the second draw wins on either draw.
+        if (session_->slip.playsSecondDraw() && payouts && payouts->second) {
+            second = SecondDrawWinnings::evaluate(session_->slip, *payouts->second);
+            if (second.markWinningRows(session_->slip))
+                grid_->showSlip(session_->slip);
+        }
     }
-    grid_->showPrizes(PrizeTexts::rows(winnings));
-    gewinnPanel_->setText(PrizeTexts::slipTotal(winnings));
+    grid_->showPrizes(SecondDrawTexts::rows(PrizeTexts::rows(winnings), second));
+    gewinnPanel_->setText(PrizeTexts::slipTotal(SecondDrawTexts::bothDraws(winnings, second)));
+    secondDraw_->showSlip(
+        TippListe::targetDay(display.aktuelleZiehung().day(), session_->Enddatum()));
+}
+
+// The payouts of the draw shown, read again only when their store changed.
+const DrawPayouts* TForm1::shownPayouts() {
+    if (!session_->display.hasCurrent())
+        return nullptr;
+    if (!payoutCache_)
+        payoutCache_ = std::make_unique<PayoutCache>(session_->Programmordner);
+    return payoutCache_->table().find(session_->display.aktuelleZiehung().day());
 }
 
 void TForm1::showTipFileWins(const std::vector<TZiehung>& before) {

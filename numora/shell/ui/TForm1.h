@@ -37,6 +37,8 @@ namespace numora {
 class DocumentOpener;
 class DrawBacktest;
 class DrawSourceWidgets;
+class SecondDrawWidgets;
+struct DrawPayouts;
 class LanguageSwitcher;
 class LinkLabel;
 class OnlineSubmission;
@@ -268,6 +270,8 @@ private:
     void showLanguage(LanguageFiles::Loaded loaded);
     // Each row's prize and the slip's total for the current draw.
     void showPrizes();
+    const DrawPayouts* shownPayouts();
+    bool refuseChanceOverSecondDraw();
     // After an update or an import: what the recent tip files won in the
     // draws that `before` did not hold yet.
     void showTipFileWins(const std::vector<TZiehung>& before);
@@ -322,6 +326,7 @@ private:
     std::unique_ptr<LanguageSwitcher> language_;
     // The payouts the prizes of the slip are shown with.
     std::unique_ptr<PayoutCache> payoutCache_;
+    std::unique_ptr<SecondDrawWidgets> secondDraw_;
 };
 
 } // namespace numora

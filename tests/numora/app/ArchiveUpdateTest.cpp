@@ -1,5 +1,6 @@
 #include "numora/app/NumoraCli.h"
 #include "numora/draws/DrawFile.h"
+#include "numora/draws/DayCount.h"
 #include "numora/draws/PayoutStore.h"
 #include "platform/http/QtHttpClient.h"
 #include "support/LocalHttpServer.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <sstream>
 
 using testsupport::LocalHttpServer;
@@ -303,6 +305,54 @@ private slots:
             QCOMPARE(cli(args), 2);
         QVERIFY(server->requests().empty());
         QVERIFY(!std::filesystem::exists(drawFile()));
+    }
+
+    // A history loaded before second draws were kept (its store has no table
+    // for them) gains them at the next update: the current era is asked in
+    // full once, the older eras not at all; then the answer is 304 again.
+    void aStoreWithoutSecondDrawsGainsThemOnce() {
+        serve(archives);
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        QCOMPARE(out.str(), address(0) + "\t304 Not Modified\t0\t0\n");
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(payoutFile().c_str(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "DROP TABLE second_draws", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(!numora::PayoutStore(folder->path()).load().knowsSecondDraws());
+
+        const std::size_t asked = server->requests().size();
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        QCOMPARE(server->requests().size(), asked + 1);
+        QCOMPARE(server->requests().back().target, QByteArray("/era0"));
+        QCOMPARE(server->requests().back().headers.value("if-none-match"), QByteArray());
+        QCOMPARE(out.str(), address(0) + "\t200 OK\t0\t0\n");
+        const auto reference = imported(archives);
+        QVERIFY(numora::PayoutStore(folder->path()).load().byDay() ==
+                numora::PayoutStore(reference->path()).load().byDay());
+
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        QCOMPARE(out.str(), address(0) + "\t304 Not Modified\t0\t0\n");
+    }
+
+    // A new draw whose second draw the archive leaves empty is stored without
+    // one, and the update names it.
+    void aDrawWithAnEmptySecondDrawIsNamed() {
+        serve(withoutNewest(1));
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        std::array<OperatorArchive, 4> empty = archives;
+        for (int i = 1; i <= 5; ++i)
+            empty[0].set(0, "boule_" + std::to_string(i) + "_second_tirage", "");
+        serve(empty);
+        QCOMPARE(cli({"update", "--to", kToday}), 0);
+        QCOMPARE(out.str().substr(0, out.str().find('\n') + 1), address(0) + "\t200 OK\t1\t1\n");
+        QVERIFY2(err.str().find("numora-cli: the draw of 19.08.2026 has no second draw in the "
+                                "archive (stored without one)\n") != std::string::npos,
+                 err.str().c_str());
+        const numora::PayoutTable table = numora::PayoutStore(folder->path()).load();
+        const numora::DrawPayouts* newest = table.find(numora::DayCount::fromCivil(2026, 8, 19));
+        QVERIFY(newest && !newest->second);
+        QVERIFY(table.find(numora::DayCount::fromCivil(2026, 8, 17))->second);
     }
 
     // --archive replaces the stored addresses for the run, newest era first.

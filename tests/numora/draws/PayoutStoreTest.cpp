@@ -4,6 +4,7 @@
 #include "common/TextFile.h"
 #include "numora/draws/DayCount.h"
 #include "numora/draws/DrawImport.h"
+#include "support/OperatorCsv.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -32,21 +33,8 @@ std::vector<std::filesystem::path> realHistory() {
     return files;
 }
 
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1)
-        result.push_back(line.substr(start, end - start));
-    result.push_back(line.substr(start));
-    return result;
-}
-
-std::int64_t cents(std::string amount) {
-    for (char& c : amount)
-        if (c == ',')
-            c = '.';
-    return std::llround(std::stod(amount) * 100.0);
-}
+using testsupport::csvCents;
+using testsupport::csvFields;
 
 // A draw with payouts on a day of the nine ranks: rank r pays r euros to r winners.
 const std::string kHeaderNine = [] {
@@ -106,8 +94,8 @@ TEST_F(PayoutStoreTest, TheImportKeepsThePayoutsOfAllFourRealFiles) {
     for (const std::filesystem::path& file : realHistory()) {
         const std::vector<std::string> lines =
             quellmar::TextFile::splitLines(quellmar::TextFile::read(file));
-        const std::vector<std::string> names = fields(lines[0]);
-        const std::vector<std::string> values = fields(lines[1]);
+        const std::vector<std::string> names = csvFields(lines[0]);
+        const std::vector<std::string> values = csvFields(lines[1]);
         const auto column = [&](const std::string& name) {
             return values[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
                                                    names.begin())];
@@ -121,7 +109,7 @@ TEST_F(PayoutStoreTest, TheImportKeepsThePayoutsOfAllFourRealFiles) {
             const DrawPayouts::Rank& paid = stored->ranks[static_cast<std::size_t>(rank - 1)];
             EXPECT_EQ(paid.winners, std::stoll(column("nombre_de_gagnant_au_rang" + r)))
                 << file << " rank " << rank;
-            EXPECT_EQ(paid.cents, cents(column("rapport_du_rang" + r))) << file << " rank " << rank;
+            EXPECT_EQ(paid.cents, csvCents(column("rapport_du_rang" + r))) << file << " rank " << rank;
         }
     }
     // 04.03.2017, the last draw of six ranks: nobody had five numbers and the

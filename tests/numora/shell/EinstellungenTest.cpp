@@ -113,6 +113,8 @@ TEST_F(EinstellungenTest, CloseWritesEveryValueWithItsType) {
     for (int row = 0; row < TTippSchein::kRows; ++row)
         for (int cell = 0; cell < TTippSchein::kCells; ++cell)
             expected[TTippSchein::cellName(row, cell)] = RegistryType::String;
+    // The slip's option "2nd tirage".
+    expected["ZweiteZiehungBox"] = RegistryType::Dword;
     for (const char* name :
          {"Edit1F8",         "Edit2F8",         "Edit3F8",         "Edit4F8",
           "Edit5F8",         "Edit6F8",         "Edit7F8",         "Edit8F8",

@@ -22,6 +22,7 @@
 #include "support/FakeRegistryStore.h"
 #include "support/FixedToday.h"
 #include "support/ModalHandler.h"
+#include "support/SecondDrawFixture.h"
 #include "support/NamedControl.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/TempFolder.h"
@@ -89,6 +90,11 @@ private:
         return testsupport::namedControl<Widget>(*window, name);
     }
     QAction* action(const char* name) { return control<QAction>(name); }
+    // The window's least width once every layout took its widgets' changes.
+    int minimumWidth() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return window->minimumSizeHint().width();
+    }
 
     void start() {
         window = std::make_unique<TForm1>(
@@ -438,6 +444,106 @@ private slots:
             titles.insert(chart.bottomAxisTitle());
         }
         QCOMPARE(titles.size(), std::size_t(3));
+    }
+
+    // The slip plays the second draw: a row that won on both draws shows both
+    // results, one that won only on the second draw its own; the texts fit the
+    // window in French and in German (pictures with QUELLMAR_SCREENSHOT_DIR).
+    void theSecondDrawOnTheSlipTabFitsInFrenchAndGerman() {
+        std::filesystem::copy(shippedFolder(), folder->path() / "land");
+        const std::filesystem::path qm = std::filesystem::path(NUMORA_QM_DIR) / "Numora_fr.qm";
+        if (std::filesystem::exists(qm))
+            std::filesystem::copy(qm, folder->path() / "land");
+        const int day = numora::DayCount::fromCivil(2026, 8, 19);
+        numora::DrawFile(folder->path())
+            .rewrite({testsupport::draw(2026, 8, 19, {14, 18, 21, 26, 44}, 7)},
+                     numora::DrawFile::kEntryTemporary);
+        numora::PayoutStore(folder->path()).store({testsupport::payoutsOf19August2026()});
+        start();
+        window->session().display.ziehungWaehlen(day);
+        window->showDraw();
+        const std::array<std::array<const char*, 6>, 3> rows = {{
+            {"14", "18", "21", "19", "22", "5"}, // 3 + 2 right: rank 6 and rank 4
+            {"1", "4", "19", "30", "31", "5"},   // 3 right on the second draw only
+            {"2", "3", "5", "6", "8", "9"},      // nothing
+        }};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 6; ++c)
+                window->session().slip.setCell(r, c, rows[r][static_cast<std::size_t>(c)]);
+        window->Edit1Exit();
+        auto* option = control<QCheckBox>("ZweiteZiehungBox");
+        auto& grid = *window->findChild<numora::TippGrid*>();
+        QCOMPARE(grid.winText(1)->text(), QString());
+        option->click();
+        QVERIFY(window->session().slip.playsSecondDraw());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString shots = qEnvironmentVariable("QUELLMAR_SCREENSHOT_DIR");
+        const struct {
+            const char* item;
+            const char* code;
+            QString both;
+            QString secondOnly;
+            QString total;
+            QString price;
+            QString priceTotal;
+        } languages[] = {
+            {"Franzoesisch", "fr", "Rang 6 · 16,00 € | 2nd : rang 4 · 3,00 €",
+             "2nd : rang 3 · 23,60 €", "42,60", "Prix : 3 × 3,00 € = 9,00 €", "9,00 €"},
+            {"Deutsch", "de", "Rang 6 · 16,00 € | 2nd: Rang 4 · 3,00 €", "2nd: Rang 3 · 23,60 €",
+             "42,60", "Preis: 3 × 3,00 € = 9,00 €", "9,00 €"},
+        };
+        for (const auto& language : languages) {
+            action(language.item)->trigger();
+            QCoreApplication::processEvents();
+            if (!shots.isEmpty())
+                window->grab().save(shots + QString("/second-draw-slip-%1.png").arg(language.code));
+            QVERIFY2(grid.winText(0)->text().endsWith(language.both.section('|', 1)),
+                     qPrintable(grid.winText(0)->text()));
+            QVERIFY2(grid.winText(1)->text() == language.secondOnly,
+                     qPrintable(grid.winText(1)->text()));
+            QCOMPARE(grid.winText(2)->text(), QString());
+            for (int r = 0; r < 2; ++r) {
+                const numora::ResultText& prize = *grid.winText(r);
+                const QFontMetrics metrics(prize.shownFont());
+                QVERIFY2(metrics.horizontalAdvance(prize.shownText()) <= prize.width(),
+                         qPrintable(prize.shownText()));
+            }
+            QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.total),
+                     qPrintable(control<QLabel>("GewinnPanel")->text()));
+            QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->toolTip(), language.price);
+            QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->text(), language.priceTotal);
+            QVERIFY2(control<QLabel>("ZweiteZiehungPreis")->width() >=
+                         control<QLabel>("ZweiteZiehungPreis")->sizeHint().width(),
+                     language.code);
+            QCOMPARE(option->text(), QString("2nd tirage"));
+            QVERIFY2(option->width() >= option->sizeHint().width(), language.code);
+            // The option and its price take no width from the window.
+            auto* price = control<QLabel>("ZweiteZiehungPreis");
+            option->hide();
+            price->hide();
+            const int without = minimumWidth();
+            option->show();
+            price->show();
+            QCOMPARE(minimumWidth(), without);
+            QVERIFY(control<QLabel>("ZweiteZiehungZeile1")->isVisible());
+            QCOMPARE(control<QLabel>("ZweiteZiehungZeile1")->text(),
+                     QString("2nd tirage:  1  4 19 22 48"));
+        }
+        // The statistics' choice has a row of its own: it fits in every language.
+        auto* statistics = control<QCheckBox>("ZweiteZiehungStatistik");
+        for (const char* item :
+             {"Franzoesisch", "Russisch", "Spanisch", "Italienisch", "Englisch", "Deutsch"}) {
+            action(item)->trigger();
+            QVERIFY2(statistics->sizeHint().width() <= minimumWidth(), item);
+        }
+        // A win on either draw colours the row's hits.
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(window->session().slip.row(r).hitsLabelColour, numora::Colour::Red);
+        QCOMPARE(window->session().slip.row(2).hitsLabelColour, numora::Colour::Black);
+        option->click();
+        QCOMPARE(grid.winText(1)->text(), QString());
+        QCOMPARE(window->session().slip.row(1).hitsLabelColour, numora::Colour::Black);
     }
 
     void missingFilesKeepTheTextsAndStoreTheChoice() {

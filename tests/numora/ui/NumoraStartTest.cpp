@@ -82,6 +82,8 @@ std::vector<ExpectedValue> everyStoredValue() {
     for (int row = 0; row < numora::TTippSchein::kRows; ++row)
         for (int cell = 0; cell < numora::TTippSchein::kCells; ++cell)
             add(numora::TTippSchein::cellName(row, cell), RegistryType::String);
+    // The slip's option "2nd tirage".
+    add("ZweiteZiehungBox", RegistryType::Dword);
     for (const char* name : {"ZWEIPREIS", "EINPREIS", "URLEdit", "ProxyHostEdit", "ProxyPortEdit",
                              "DruckFontName", "ZiehungsServer", "Reihenpreis", "Ziehungsquelle",
                              "ZiehungsArchiv1", "ZiehungsArchiv2", "ZiehungsArchiv3",
