@@ -1,0 +1,116 @@
+#include "common/PrivateFile.h"
+
+#include "common/IoError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quellmar {
+
+namespace {
+
+constexpr unsigned kOwnerOnly = 0600;
+constexpr unsigned kOwnerBits = 0700;
+
+// A file the user may write into: a regular file of the user's own.
+void checkOwn(const struct stat& status, const std::filesystem::path& file) {
+    if (S_ISLNK(status.st_mode))
+        throw IoError(file, "the name is a symbolic link, which is not followed");
+    if (!S_ISREG(status.st_mode))
+        throw IoError(file, "not a regular file");
+    if (status.st_uid != ::geteuid())
+        throw IoError(file, "the file belongs to another user");
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes it, reporting a failure (a full disk shows only here on some file systems).
+    void close(const std::filesystem::path& file) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            throw IoError::fromErrno(file, "cannot write the file");
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+int PrivateFile::open(const std::filesystem::path& file, int flags) {
+    errno = 0;
+    // Emptied only once the file is known to be the user's own.
+    const bool truncate = (flags & O_TRUNC) != 0;
+    const int fd =
+        ::open(file.c_str(), (flags & ~O_TRUNC) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+               kOwnerOnly);
+    if (fd < 0 && errno == ELOOP)
+        throw IoError(file, "the name is a symbolic link, which is not followed");
+    if (fd < 0)
+        throw IoError::fromErrno(file, "cannot open the file");
+    struct stat status {};
+    try {
+        if (::fstat(fd, &status) != 0)
+            throw IoError::fromErrno(file, "cannot read the file");
+        checkOwn(status, file);
+        if (truncate && ::ftruncate(fd, 0) != 0)
+            throw IoError::fromErrno(file, "cannot write the file");
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    // Opened without waiting (a FIFO must not hold the program); writes wait as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+unsigned PrivateFile::replacementMode(const std::filesystem::path& file) {
+    struct stat status {};
+    errno = 0;
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return kOwnerOnly;
+        throw IoError::fromErrno(file, "cannot read the file");
+    }
+    checkOwn(status, file);
+    return (static_cast<unsigned>(status.st_mode) & kOwnerBits) | kOwnerOnly;
+}
+
+void PrivateFile::write(const std::filesystem::path& file, std::string_view bytes) {
+    Descriptor fd(open(file, O_WRONLY | O_TRUNC));
+    if (::fchmod(fd.get(), kOwnerOnly) != 0)
+        throw IoError::fromErrno(file, "cannot set the file's permissions");
+    writeAll(fd.get(), bytes, file);
+    fd.close(file);
+}
+
+void PrivateFile::append(const std::filesystem::path& file, std::string_view bytes) {
+    Descriptor fd(open(file, O_WRONLY | O_APPEND));
+    writeAll(fd.get(), bytes, file);
+    fd.close(file);
+}
+
+void PrivateFile::writeAll(int descriptor, std::string_view bytes,
+                           const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw IoError::fromErrno(file, "cannot write the file");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace quellmar
