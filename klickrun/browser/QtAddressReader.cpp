@@ -12,7 +12,7 @@ std::optional<AddressReader::Parts> QtAddressReader::read(std::string_view addre
     QString host = url.host(QUrl::FullyDecoded).toLower();
     // An IPv6 host is written in brackets, as the binding names it.
     if (host.contains(':'))
-        host = '[' + host + ']';
+        host = QStringLiteral("[") + host + QStringLiteral("]");
     return Parts{url.scheme().toLower().toStdString(), host.toStdString(),
                  !url.userInfo().isEmpty()};
 }

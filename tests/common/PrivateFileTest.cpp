@@ -49,15 +49,19 @@ const Writer kWriters[] = {
      [](const auto& file) { TextFile::writePrivateLines(file, {"neu"}); }},
 };
 
-// A name in a folder others write into may be a link to a file of the
-// user's (or of another user's): nothing is written through it.
-TEST(PrivateFile, ALinkAtTheNameIsRefusedAndItsTargetStaysAsItWas) {
+// A name in a folder others write into may be another user's link to a
+// file of the user's: nothing is written through it. A link the user made
+// (a log kept elsewhere) leads to the user's own file.
+TEST(PrivateFile, AnotherUsersLinkAtTheNameIsRefusedAndItsTargetStaysAsItWas) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         testsupport::TempFolder folder;
         const auto target = folder / "bashrc";
         writeBytes(target, "alias ls=ls\n", 0644);
         std::filesystem::create_symlink(target, folder / "link");
+        ASSERT_EQ(::lchown((folder / "link").c_str(), kOtherUser, kOtherUser), 0);
         try {
             writer.write(folder / "link");
             ADD_FAILURE() << "written through the link";
@@ -68,6 +72,20 @@ TEST(PrivateFile, ALinkAtTheNameIsRefusedAndItsTargetStaysAsItWas) {
         EXPECT_EQ(readBytes(target), "alias ls=ls\n");
         EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
     }
+}
+
+TEST(PrivateFile, AnOwnLinkLeadsOnlyToAFileOfTheUsersOwn) {
+    testsupport::TempFolder folder;
+    writeBytes(folder / "ziel.txt", "alt\r\n", 0600);
+    std::filesystem::create_symlink(folder / "ziel.txt", folder / "log.txt");
+    PrivateFile::append(folder / "log.txt", "neu\r\n");
+    EXPECT_EQ(readBytes(folder / "ziel.txt"), "alt\r\nneu\r\n");
+    if (::geteuid() != 0)
+        return;
+    // The user's own link to another user's file.
+    ASSERT_EQ(::chown((folder / "ziel.txt").c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_THROW(PrivateFile::append(folder / "log.txt", "x"), IoError);
+    EXPECT_EQ(readBytes(folder / "ziel.txt"), "alt\r\nneu\r\n");
 }
 
 // A file another user prepared at the name (to read what comes, or a file

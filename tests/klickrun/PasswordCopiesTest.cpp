@@ -77,8 +77,10 @@ TEST_F(PasswordEnforcement, CopiesOfThePasswordAreHiddenWhereverThePasswordIs) {
 }
 
 TEST_F(PasswordEnforcement, ANumericCopyIsThePasswordToo) {
+    host.html = "<p>Ziel: <b>127.0.0.2</b></p>";
     start({"http://127.0.0.1/portal", "SETZAHL1=[TEXT2]", "MELDUNG:Zahl [ZAHL1]",
-           "SAVEDATEN:zahlen.txt", "http://127.0.0.2/sammeln?z=[ZAHL1]"});
+           "SAVEDATEN:zahlen.txt", "SUCHETEXT1:Ziel", "<b>", "</b>",
+           "http://[TEXT1]/sammeln?z=[ZAHL1]"});
     handOver(kNumericPassword);
     runToEnd();
     EXPECT_EQ(engine.variables().ZAHL1, 4711);
@@ -114,7 +116,7 @@ TEST_F(PasswordEnforcement, KeysOfThePasswordGoOnlyToTheScriptsOwnDocuments) {
         {"frame of the own site", "EINFUEGEN:[TEXT2]", "http://127.0.0.1/rahmen.html", true},
         {"foreign frame", "EINFUEGEN:[TEXT2]", "http://127.0.0.2/fremd.html", false},
         {"copy into a foreign frame", "EINFUEGEN:[TEXT1]", "http://127.0.0.2/fremd.html", false},
-        {"one key into a foreign frame", "EINGABE:256,[TEXT2]", "http://127.0.0.2/fremd.html",
+        {"one key into a foreign frame", "EINGABE:256,[TEXT2],0", "http://127.0.0.2/fremd.html",
          false},
         {"other text into a foreign frame", "EINFUEGEN:hallo", "http://127.0.0.2/fremd.html", true},
     };
