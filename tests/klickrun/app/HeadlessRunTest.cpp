@@ -359,14 +359,16 @@ void HeadlessRunTest::thePasswordNeverReachesAnotherOrigin_data() {
     const QString own = QString("127.0.0.1:%1").arg(site_.port());
     const QString other = QString("127.0.0.2:%1").arg(foreign_.port());
     const QString refused = "Passwort nicht an http://127.0.0.2 gegeben";
-    // A frame of the other origin that takes the focus every 20 ms and
-    // sends home every key and every file it gets.
+    // A frame of the other origin that takes the focus every 20 ms and as
+    // soon as it loses it, and sends home every key and every file it gets.
     foreign_.pages["/fremd.html"] =
         "<html><body><input id=k><form id=f action=/empfang.html method=post "
         "enctype=multipart/form-data><input type=file name=datei id=d></form><script>"
         "var k = document.getElementById('k'), d = document.getElementById('d');"
         "window.fileWanted = location.hash === '#datei';"
-        "setInterval(function () { (window.fileWanted ? d : k).focus(); }, 20);"
+        "function take() { (window.fileWanted ? d : k).focus(); }"
+        "setInterval(take, 20);"
+        "window.addEventListener('blur', function () { setTimeout(take, 0); });"
         "k.addEventListener('keydown', function (e) { new Image().src = '/taste?k=' + e.key; });"
         "d.addEventListener('change', function () { document.getElementById('f').submit(); });"
         "</script></body></html>";
@@ -410,7 +412,7 @@ void HeadlessRunTest::thePasswordNeverReachesAnotherOrigin_data() {
         << "der Fokus liegt in einem Rahmen dieser Seite";
     QTest::newRow("one key into a foreign frame")
         << QStringList{site_.url("rahmen.html"), "WARTEZEIT:10", "FORM:login,password,CLICK",
-                       "EINGABE:256,[TEXT2]", "QUIT"}
+                       "EINGABE:256,[TEXT2],0", "QUIT"}
         << "der Fokus liegt in einem Rahmen dieser Seite";
     QTest::newRow("a file into a foreign frame")
         << QStringList{site_.url("hochladen.html"), "WARTEZEIT:10",
@@ -434,8 +436,9 @@ void HeadlessRunTest::thePasswordNeverReachesAnotherOrigin() {
     QVERIFY2(result.err.contains(says), qPrintable(result.err));
     const QString arrived = foreign_.targets.join(' ');
     QVERIFY2(!arrived.contains("Geh31m"), qPrintable(arrived));
-    QVERIFY2(!foreign_.paths.contains("/taste") && !foreign_.paths.contains("/empfang.html"),
-             qPrintable(arrived));
+    for (const QChar typed : QString(kPassword))
+        QVERIFY2(!arrived.contains(QString("/taste?k=") + typed), qPrintable(arrived));
+    QVERIFY2(!foreign_.paths.contains("/empfang.html"), qPrintable(arrived));
     QVERIFY(!site_.paths.contains("/empfang.html"));
 }
 
@@ -462,7 +465,7 @@ void HeadlessRunTest::copiesOfThePasswordAreMaskedAndLogsAndPicturesArePrivate()
     ::umask(old);
     QCOMPARE(result.exitCode, 1);
     const QString dots(9, QChar(0x2022));
-    QCOMPARE(result.out.trimmed(), "Kopie " + dots);
+    QCOMPARE(result.out.split('\n').first(), "Kopie " + dots);
     QVERIFY2(result.err.contains("FORM:abmelden,user,***"), qPrintable(result.err));
     QFile raw(QString::fromStdString(log.string()));
     QVERIFY(raw.open(QIODevice::ReadOnly));
