@@ -1,5 +1,6 @@
 #include "common/PrivateFile.h"
 
+#include "common/FileDescriptor.h"
 #include "common/IoError.h"
 
 #include <cerrno>
@@ -24,28 +25,6 @@ void checkOwn(const struct stat& status, const std::filesystem::path& file) {
     if (status.st_uid != ::geteuid())
         throw IoError(file, "the file belongs to another user");
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes it, reporting a failure (a full disk shows only here on some file systems).
-    void close(const std::filesystem::path& file) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            throw IoError::fromErrno(file, "cannot write the file");
-    }
-
-private:
-    int fd_;
-};
 
 } // namespace
 
@@ -105,29 +84,17 @@ unsigned PrivateFile::replacementMode(const std::filesystem::path& file) {
 }
 
 void PrivateFile::write(const std::filesystem::path& file, std::string_view bytes) {
-    Descriptor fd(open(file, O_WRONLY | O_TRUNC));
+    FileDescriptor fd(open(file, O_WRONLY | O_TRUNC));
     if (::fchmod(fd.get(), kOwnerOnly) != 0)
         throw IoError::fromErrno(file, "cannot set the file's permissions");
-    writeAll(fd.get(), bytes, file);
+    FileDescriptor::writeAll(fd.get(), bytes, file);
     fd.close(file);
 }
 
 void PrivateFile::append(const std::filesystem::path& file, std::string_view bytes) {
-    Descriptor fd(open(file, O_WRONLY | O_APPEND));
-    writeAll(fd.get(), bytes, file);
+    FileDescriptor fd(open(file, O_WRONLY | O_APPEND));
+    FileDescriptor::writeAll(fd.get(), bytes, file);
     fd.close(file);
-}
-
-void PrivateFile::writeAll(int descriptor, std::string_view bytes,
-                           const std::filesystem::path& file) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw IoError::fromErrno(file, "cannot write the file");
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
 }
 
 } // namespace quellmar

@@ -27,8 +27,6 @@ public:
     static void write(const std::filesystem::path& file, std::string_view bytes);
     // Adds `bytes` at the end (one write); a new file is readable by the user alone.
     static void append(const std::filesystem::path& file, std::string_view bytes);
-    // Writes all of `bytes` to the descriptor; an error names `file`.
-    static void writeAll(int descriptor, std::string_view bytes, const std::filesystem::path& file);
 };
 
 } // namespace quellmar
