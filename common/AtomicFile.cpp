@@ -1,5 +1,6 @@
 #include "common/AtomicFile.h"
 
+#include "common/FileDescriptor.h"
 #include "common/IoError.h"
 
 #include <cerrno>
@@ -70,17 +71,6 @@ int createTemporary(const std::filesystem::path& target, const AtomicFile::Optio
     throw IoError(stem, "cannot find a free name for a temporary file");
 }
 
-void writeAll(int descriptor, std::string_view content, const std::filesystem::path& file) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw IoError::fromErrno(file, "cannot write the file");
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 // Makes the rename itself durable; a folder that cannot be opened is no error.
 void syncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -104,7 +94,7 @@ void AtomicFile::write(const std::filesystem::path& target, std::string_view con
     int descriptor = createTemporary(target, options, temporary);
     try {
         step(options, Step::Write);
-        writeAll(descriptor, content, temporary);
+        FileDescriptor::writeAll(descriptor, content, temporary);
         step(options, Step::Flush);
         // On disk before the rename, so that a power loss leaves the old or the new file.
         if (::fsync(descriptor) != 0)

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/IoError.h"
+#include "common/PrivateFile.h"
 
 #include <array>
 #include <cerrno>
@@ -137,9 +138,13 @@ std::string utf16Bytes(std::string_view text, bool bigEndian) {
 // read, never rewritten: each addition is one write at the end of the file.
 class AppendTarget {
 public:
-    AppendTarget(const std::filesystem::path& file, unsigned newFileMode) : file_(file) {
+    AppendTarget(const std::filesystem::path& file, std::optional<unsigned> newFileMode)
+        : file_(file) {
         errno = 0;
-        fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, newFileMode);
+        if (newFileMode)
+            fd_ = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, *newFileMode);
+        else
+            fd_ = PrivateFile::open(file, O_RDWR | O_APPEND);
         if (fd_ < 0)
             throw IoError::fromErrno(file, "cannot open the file to add a line");
         struct stat status {};
@@ -294,13 +299,33 @@ std::vector<std::string> TextFile::readLines(const std::filesystem::path& file) 
     return splitLines(read(file));
 }
 
-void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                          std::optional<unsigned> newFileMode) {
+namespace {
+
+// Without a mode the file is one of the user's own (PrivateFile).
+void appendTo(const std::filesystem::path& file, std::string_view line,
+              std::optional<unsigned> newFileMode) {
+    AppendTarget target(file, newFileMode);
+    std::string added;
+    if (!target.endsWithLineBreak())
+        added = "\r\n";
+    added.append(line).append("\r\n");
+    target.append(target.encode(added));
+}
+
+std::string windows1252Lines(const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
-        content += utf8ToWindows1252(line);
+        content += TextFile::utf8ToWindows1252(line);
         content += "\r\n";
     }
+    return content;
+}
+
+} // namespace
+
+void TextFile::writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          std::optional<unsigned> newFileMode) {
+    const std::string content = windows1252Lines(lines);
     AtomicFile::Options options;
     std::error_code ignored;
     if (newFileMode && !std::filesystem::exists(file, ignored))
@@ -310,12 +335,19 @@ void TextFile::writeLines(const std::filesystem::path& file, const std::vector<s
 
 void TextFile::appendLine(const std::filesystem::path& file, std::string_view line,
                           unsigned newFileMode) {
-    AppendTarget target(file, newFileMode);
-    std::string added;
-    if (!target.endsWithLineBreak())
-        added = "\r\n";
-    added.append(line).append("\r\n");
-    target.append(target.encode(added));
+    appendTo(file, line, newFileMode);
+}
+
+void TextFile::appendPrivateLine(const std::filesystem::path& file, std::string_view line) {
+    appendTo(file, line, std::nullopt);
+}
+
+void TextFile::writePrivateLines(const std::filesystem::path& file,
+                                 const std::vector<std::string>& lines) {
+    AtomicFile::Options options;
+    // The temporary file is created readable by the user alone and keeps that.
+    options.mode = PrivateFile::replacementMode(file);
+    AtomicFile::write(file, windows1252Lines(lines), options);
 }
 
 std::string TextFile::decode(std::string_view bytes) {

@@ -32,6 +32,13 @@ public:
     // A file it creates gets `newFileMode` less the umask.
     static void appendLine(const std::filesystem::path& file, std::string_view line,
                            unsigned newFileMode = 0666);
+    // The same for files of the user's own in folders others may write into
+    // (see PrivateFile): a link or another user's file is refused, a new file
+    // is readable by the user alone, and a replaced one keeps only its
+    // owner's permissions.
+    static void writePrivateLines(const std::filesystem::path& file,
+                                  const std::vector<std::string>& lines);
+    static void appendPrivateLine(const std::filesystem::path& file, std::string_view line);
 
     static std::string decode(std::string_view bytes);
     static std::vector<std::string> splitLines(std::string_view text);

@@ -42,6 +42,8 @@ public:
     std::string domainName = "localhost";
     // The address of the page shown: the last one navigated to.
     std::string pageAddress;
+    // The document that has the focus, when not the page (a frame's).
+    std::optional<std::string> focusedFrameAddress;
     // Set by navigate, cleared by whoever reports the page complete.
     bool navigationPending = false;
     // The page's forms and elements: every form exists except those named
@@ -73,6 +75,9 @@ public:
     bool hasDocument() const override { return documentLoaded; }
     std::string domain() const override { return domainName; }
     std::string address() const override { return pageAddress; }
+    std::string focusedDocumentAddress() const override {
+        return focusedFrameAddress.value_or(pageAddress);
+    }
     void setFileChoiceAllowed(bool allowed) override {
         if (!allowed)
             log.push_back("no file from this line");

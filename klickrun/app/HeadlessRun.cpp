@@ -8,6 +8,7 @@
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
 #include "klickrun/browser/PublicSuffixDomains.h"
+#include "klickrun/browser/QtAddressReader.h"
 #include "klickrun/browser/RunDriver.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/RunLog.h"
@@ -106,6 +107,7 @@ public:
         EngineSettings engine;
         engine.decimalSeparator = systemDecimalSeparator();
         engine.registrableDomains = &PublicSuffixDomains::instance();
+        engine.addressReader = &QtAddressReader::instance();
         driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
             &view_, page_, screen_, host_, clock_, host_, host_, engine, &screen_});
         log_ = std::make_unique<RunLog>(
@@ -147,8 +149,8 @@ public:
         loop_.exec();
         if (exitCode_ == kSomethingMissed) {
             for (const Interpreter::MissedLine& missed : engine.missedLines())
-                err_ << "klickrun-cli: Zeile " << missed.line << ": " << missed.command
-                     << ": nicht gefunden" << std::endl;
+                err_ << "klickrun-cli: Zeile " << missed.line << ": "
+                     << ScriptText::forMessage(missed.command) << ": nicht gefunden" << std::endl;
         } else if (exitCode_ != 0) {
             err_ << "klickrun-cli: " << failureLine() << std::endl;
         }
@@ -177,14 +179,16 @@ private:
     void reportDialog(const std::string& kind, const std::string& text) {
         const std::string answer =
             kind == "alert" ? "OK" : kind == "confirm" ? "Abbrechen" : "leere Eingabe";
-        host_.messageBox("JavaScript-" + kind + " der Seite: " + text + " => " + answer);
-        const RunState& state = driver_->interpreter().state();
+        const Interpreter& engine = driver_->interpreter();
+        host_.messageBox(
+            engine.hidePassword("JavaScript-" + kind + " der Seite: " + text + " => " + answer));
+        const RunState& state = engine.state();
         if (!state.runActive)
             return;
         JournalEntry entry;
         entry.t = (clock_.now() - state.runStartedAt).count();
         entry.line = state.Scriptzeilen.frontNumber();
-        entry.command = "JavaScript-" + kind + ": " + text;
+        entry.command = engine.hidePassword("JavaScript-" + kind + ": " + text);
         entry.outcome = answer;
         log_->lineDone(entry);
     }

@@ -4,6 +4,7 @@
 #include "klickrun/app/SystemDecimalSeparator.h"
 #include "klickrun/app/TMainForm.h"
 #include "klickrun/host/AddressList.h"
+#include "klickrun/host/CommandLine.h"
 #include "klickrun/host/SurfwerkSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/dataexchange/BusName.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace klickrun {
 
@@ -35,6 +39,17 @@ QStringList programArguments(int argc, char** argv) {
     return arguments;
 }
 
+// Every user of the machine reads a process's command line
+// (/proc/PID/cmdline): a password given there is wiped from the process's
+// memory once it has been read, the other arguments stay for "ps".
+void wipePasswordArguments(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::size_t position : CommandLine::possibleText2Positions(args)) {
+        char* argument = argv[position + 1];
+        explicit_bzero(argument, std::strlen(argument));
+    }
+}
+
 // The help page, the demo page and the demo script come with the program;
 // a program folder elsewhere (the per-user folder of an installed Klickrun)
 // gets copies, so that the address list and the automat find them there.
@@ -50,6 +65,7 @@ std::filesystem::path programFolderWithShippedFiles() {
 
 int runKlickrun(int argc, char** argv) {
     const QStringList arguments = programArguments(argc, argv);
+    wipePasswordArguments(argc, argv);
     // Qt gets the program's name alone, so no value of a script changes how
     // it runs; the platform and the display come from the environment.
     int qtArgc = 1;

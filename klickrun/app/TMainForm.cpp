@@ -17,6 +17,7 @@
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/PageCompletion.h"
 #include "klickrun/browser/PublicSuffixDomains.h"
+#include "klickrun/browser/QtAddressReader.h"
 #include "klickrun/browser/WebPage.h"
 #include "klickrun/host/CommandLine.h"
 #include "klickrun/host/ElementEntries.h"
@@ -89,6 +90,7 @@ TMainForm::TMainForm(const Parts& parts, QWidget* parent)
     EngineSettings engine;
     engine.decimalSeparator = decimalSeparator_;
     engine.registrableDomains = &PublicSuffixDomains::instance();
+    engine.addressReader = &QtAddressReader::instance();
     // Relative names in scripts, "Test.qks" and "Elemente.txt" are found in the current folder.
     driver_ = std::make_unique<RunDriver>(RunDriver::Parts{
         Browser_, browserPage_, *screen_, *dialogs_, *clock_, *this, *this, engine, screen_.get()});
@@ -272,7 +274,7 @@ void TMainForm::connectBrowser() {
     connect(browserPage_, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) {
         if (!bar_->Address->lineEdit()->hasFocus() && !address.isEmpty() &&
             address != QUrl("about:blank"))
-            bar_->Address->setEditText(address.toString());
+            bar_->Address->setEditText(page().shownAddress(address.toString()));
     });
     connect(&page(), &WebPage::elementInfoRequested, this, &TMainForm::showElementInfo);
     connect(driver_.get(), &RunDriver::pageCompleted, this, &TMainForm::onPageComplete);

@@ -453,6 +453,34 @@ QString fileFieldHolds(const QString& item, const QString& fileName) {
                     {item, fileName});
 }
 
+// The address of the document that holds the focus: down through the
+// frames the bridge may enter; a frame of another origin is named by the
+// address it was given.
+QString focusedDocumentAddress() {
+    return isolated(R"JS(function (K, a) {
+  var doc = document;
+  for (var depth = 0; depth < 32; ++depth) {
+    var active = doc.activeElement;
+    if (!active || (active.tagName !== 'IFRAME' && active.tagName !== 'FRAME'))
+      return doc.location.href;
+    var inner = null;
+    try { inner = active.contentDocument; } catch (e) { inner = null; }
+    if (!inner) return active.src || 'about:blank';
+    doc = inner;
+  }
+  return doc.location.href;
+})JS");
+}
+
+QString itemHasFocus(const QString& item) {
+    return isolated(QString(R"JS(function (K, a) {
+  var element = %1;
+  return !!element && document.activeElement === element;
+})JS")
+                        .arg(kTopDocumentItem),
+                    {item});
+}
+
 QString allElements(const QString& frame) {
     return isolated(R"JS(function (K, a) {
   var all = K.allOf(K.targetDocument(a[0]));

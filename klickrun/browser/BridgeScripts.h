@@ -43,6 +43,11 @@ QString focusTopDocumentItem(const QString& item);
 QString keyArrivedAtFocusedItem();
 // true when that item is a file field that holds the file `fileName` first.
 QString fileFieldHolds(const QString& item, const QString& fileName);
+// The address of the document whose element has the focus (a frame the
+// bridge cannot enter: the address it was given).
+QString focusedDocumentAddress();
+// Whether the top document's item (as focusTopDocumentItem names it) has the focus.
+QString itemHasFocus(const QString& item);
 
 // [ element descriptions ] of the whole document in source order.
 QString allElements(const QString& frame);

@@ -1,6 +1,7 @@
 #include "klickrun/browser/BrowserPage.h"
 
 #include <QWebEngineNewWindowRequest>
+#include <utility>
 
 namespace klickrun {
 
@@ -36,8 +37,14 @@ QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList& 
                                      const QStringList& acceptedMimeTypes) {
     if (chosenFile_.isEmpty())
         return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
-    const QStringList answer{chosenFile_};
-    chosenFile_.clear();
+    const ChooserCheck check = std::exchange(chooserCheck_, {});
+    const QStringList answer{std::exchange(chosenFile_, {})};
+    // A chooser that another element opened (a frame that took the focus)
+    // gets nothing, and no later one gets the file either.
+    if (check && !check()) {
+        emit fileChooserRefused();
+        return {};
+    }
     emit fileChooserAnswered();
     return answer;
 }

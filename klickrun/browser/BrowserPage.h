@@ -22,9 +22,15 @@ public:
     BrowserPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
     void setNavigationFilter(NavigationFilter filter) { filter_ = std::move(filter); }
-    // The next file chooser of the page gets `file` without asking the user;
-    // an empty name asks the user again.
-    void answerNextFileChooser(const QString& file) { chosenFile_ = file; }
+    // Says whether the element that asks for a file is the one the file is meant for.
+    using ChooserCheck = std::function<bool()>;
+    // The next file chooser of the page gets `file` without asking the user,
+    // when `check` (if any) agrees at that moment; otherwise it gets nothing
+    // and fileChooserRefused is emitted. An empty name asks the user again.
+    void answerNextFileChooser(const QString& file, ChooserCheck check = {}) {
+        chosenFile_ = file;
+        chooserCheck_ = std::move(check);
+    }
     // Gets the dialog's kind ("alert", "confirm", "prompt") and its text.
     using DialogReport = std::function<void(const QString& kind, const QString& text)>;
     // Without a window nobody can close a dialog: each is answered at once
@@ -40,6 +46,7 @@ signals:
     void navigationBlocked(const QUrl& url, bool isMainFrame);
     void newWindowRefused(const QUrl& requestedUrl);
     void fileChooserAnswered();
+    void fileChooserRefused();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -56,6 +63,7 @@ private:
 
     NavigationFilter filter_;
     QString chosenFile_;
+    ChooserCheck chooserCheck_;
     DialogReport dialogReport_;
 };
 

@@ -20,14 +20,21 @@ FileFieldFiller::FileFieldFiller(QWebEngineView* view, BrowserPage* page)
 // has just been loaded again) may never reach the page. Only a key that was
 // lost is pressed again: one that arrived has opened the chooser, or the
 // page refused it, and a second one could open a chooser for the user.
-bool FileFieldFiller::fillFocusedField(const QString& file, const KeyArrived& keyArrived) {
+bool FileFieldFiller::fillFocusedField(const QString& file, const KeyArrived& keyArrived,
+                                       const std::function<bool()>& check) {
     const QFileInfo info(file);
     if (!page_ || !info.isFile() || !info.isReadable())
         return false;
-    page_->answerNextFileChooser(info.absoluteFilePath());
+    page_->answerNextFileChooser(info.absoluteFilePath(), check);
     bool answered = false;
     const QMetaObject::Connection done = QObject::connect(page_, &BrowserPage::fileChooserAnswered,
                                                           page_, [&answered] { answered = true; });
+    // A refused chooser ends the wait as an answer does, with nothing given.
+    const QMetaObject::Connection refusal =
+        QObject::connect(page_, &BrowserPage::fileChooserRefused, page_, [this, &answered] {
+            refused_ = true;
+            answered = true;
+        });
     QElapsedTimer waited;
     waited.start();
     bool keyReachedThePage = false;
@@ -39,9 +46,10 @@ bool FileFieldFiller::fillFocusedField(const QString& file, const KeyArrived& ke
         keyReachedThePage = keyReachedThePage || answered || keyArrived();
     }
     QObject::disconnect(done);
+    QObject::disconnect(refusal);
     // A chooser the page opens later belongs to the user again.
     page_->answerNextFileChooser({});
-    return answered;
+    return answered && !refused_;
 }
 
 void FileFieldFiller::waitForAnswer(const bool& answered, std::chrono::milliseconds bound) {
@@ -51,8 +59,11 @@ void FileFieldFiller::waitForAnswer(const bool& answered, std::chrono::milliseco
     QTimer::singleShot(bound, &loop, &QEventLoop::quit);
     const QMetaObject::Connection done =
         QObject::connect(page_, &BrowserPage::fileChooserAnswered, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection refusal =
+        QObject::connect(page_, &BrowserPage::fileChooserRefused, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(done);
+    QObject::disconnect(refusal);
 }
 
 // A key press is a user's action: the browser opens a file chooser only for one.

@@ -29,9 +29,12 @@ public:
     FileFieldFiller(QWebEngineView* view, BrowserPage* page);
 
     // `file` relative to the current folder. False when it names no
-    // readable file (nothing is given to the page then) or the page asked
-    // for no file in time.
-    bool fillFocusedField(const QString& file, const KeyArrived& keyArrived);
+    // readable file (nothing is given to the page then), the page asked
+    // for no file in time, or `check` refused the element that asked
+    // (refused() says so).
+    bool fillFocusedField(const QString& file, const KeyArrived& keyArrived,
+                          const std::function<bool()>& check = {});
+    bool refused() const { return refused_; }
 
 private:
     void pressSpace();
@@ -39,6 +42,7 @@ private:
 
     QWebEngineView* view_;
     BrowserPage* page_;
+    bool refused_ = false;
 };
 
 } // namespace klickrun

@@ -1,8 +1,12 @@
 #include "klickrun/browser/RunDriver.h"
 
+#include "common/IoError.h"
+#include "common/PrivateFile.h"
 #include "klickrun/browser/BrowserPage.h"
+#include "klickrun/browser/PasswordRequestGuard.h"
 #include "klickrun/script/PageWaits.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QWebEngineView>
@@ -73,6 +77,35 @@ void RunDriver::connectBrowser(BrowserPage* browserPage) {
             [this] { afterBrowserEvent([this] { onCompletionTimedOut(); }); });
     // The owner of the navigation watch tells the page when a load runs.
     page_.setNavigationProbe([this] { return completion_.isWatching(); });
+    guardPassword(browserPage);
+}
+
+// The handed-over password leaves the browser only towards the script's own
+// sites, whatever the page requests; the address box and the messages about
+// loads show it as dots, as the status does.
+void RunDriver::guardPassword(BrowserPage* browserPage) {
+    page_.setPasswordHider([this](const std::string& text) {
+        return shutDown_ ? text : interpreter_.hidePassword(text);
+    });
+    auto* guard = new PasswordRequestGuard(
+        [this](const std::string& address) -> std::optional<std::string> {
+            if (shutDown_)
+                return std::nullopt;
+            return interpreter_.refusalOfRequest(address);
+        },
+        this);
+    browserPage->setUrlRequestInterceptor(guard);
+    // The page may outlive the driver: it must not keep asking a guard that is gone.
+    connect(this, &QObject::destroyed, browserPage,
+            [browserPage] { browserPage->setUrlRequestInterceptor(nullptr); });
+    connect(guard, &PasswordRequestGuard::requestRefused, this, [this](const QString& refusal) {
+        afterBrowserEvent([this, reason = refusal.toStdString()] {
+            if (interpreter_.runActive())
+                failRun(reason);
+            else
+                publisher_.status(reason);
+        });
+    });
 }
 
 void RunDriver::Timer1Timer() {
@@ -131,9 +164,20 @@ void RunDriver::shutDown() {
     deferredEvents_.clear();
 }
 
+// The picture may show what the page shows its user only: it is the
+// user's alone, and a link or another user's file at its name is refused.
 bool RunDriver::savePicture(const std::filesystem::path& file) const {
     const QPixmap picture = view_->grab();
-    return !picture.isNull() && picture.save(QString::fromStdString(file.string()), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    try {
+        quellmar::PrivateFile::write(file, std::string_view(png.constData(), png.size()));
+    } catch (const quellmar::IoError&) {
+        return false;
+    }
+    return true;
 }
 
 void RunDriver::onPageComplete() {

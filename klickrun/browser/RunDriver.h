@@ -73,6 +73,7 @@ signals:
 
 private:
     void connectBrowser(BrowserPage* browserPage);
+    void guardPassword(BrowserPage* browserPage);
     void onPageComplete();
     void onNavigationFailed(const QString& address);
     void onLoadStoppedByUser(const QString& address);

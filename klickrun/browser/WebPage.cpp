@@ -5,6 +5,7 @@
 #include "klickrun/browser/BrowserPage.h"
 #include "klickrun/browser/FileFieldFiller.h"
 #include "klickrun/script/PageError.h"
+#include "klickrun/script/ScriptText.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -111,6 +112,12 @@ std::string WebPage::address() const {
     return runner_.page()->url().toString().toStdString();
 }
 
+std::string WebPage::focusedDocumentAddress() const {
+    return isolated(bridge_scripts::focusedDocumentAddress(), "asking where the focus lies")
+        .toString()
+        .toStdString();
+}
+
 std::string WebPage::bodyInnerHtml() const {
     if (runner_.page()->url().isEmpty())
         return {};
@@ -133,17 +140,22 @@ void WebPage::navigateShowing(const std::string& address, const std::string& sho
 }
 
 QString WebPage::shownAddress(const QString& address) const {
-    if (hiddenAddress_.isEmpty())
-        return address;
-    if (address == hiddenAddress_ || QUrl::fromUserInput(address).toString() == hiddenAddress_)
+    if (!hiddenAddress_.isEmpty() &&
+        (address == hiddenAddress_ || QUrl::fromUserInput(address).toString() == hiddenAddress_))
         return shownForm_;
-    return address;
+    if (!passwordHider_)
+        return address;
+    // The browser shows some characters of the password percent-encoded.
+    const std::string decoded = QUrl::fromPercentEncoding(address.toUtf8()).toStdString();
+    const std::string hidden = passwordHider_(decoded);
+    return hidden == decoded ? address : qt(hidden);
 }
 
 void WebPage::execScript(const std::string& code, const std::string& language) {
     if (!isJavaScript(language))
         throw PageError("the page cannot run scripts in the language \"" + language + "\"");
-    const std::string what = "running the script \"" + code + "\"";
+    // A long script is quoted cut, as every line in a message.
+    const std::string what = "running the script \"" + ScriptText::forMessage(code) + "\"";
     const QVariantMap reply =
         runner_.answer(bridge_scripts::runInPageWorld(qt(code)), QWebEngineScript::MainWorld, what)
             .toMap();
@@ -207,9 +219,29 @@ bool WebPage::fillFileField(const QString& topDocumentItem, const QString& value
         return isolated(bridge_scripts::keyArrivedAtFocusedItem(), "asking whether a key arrived")
             .toBool();
     };
-    if (!FileFieldFiller(view_, qobject_cast<BrowserPage*>(runner_.page()))
-             .fillFocusedField(value, keyArrived))
+    // The chooser is answered only while the line's own field has the focus:
+    // a frame that took it gets no file.
+    QString focusedElsewhere;
+    const auto ownFieldAsks = [&] {
+        try {
+            if (isolated(bridge_scripts::itemHasFocus(topDocumentItem), "asking for the focus")
+                    .toBool())
+                return true;
+            focusedElsewhere = qt(focusedDocumentAddress());
+        } catch (const PageError&) {
+        }
         return false;
+    };
+    FileFieldFiller filler(view_, qobject_cast<BrowserPage*>(runner_.page()));
+    if (!filler.fillFocusedField(value, keyArrived, ownFieldAsks)) {
+        if (filler.refused())
+            throw PageError(
+                "Das Dateifeld " + topDocumentItem.toStdString() +
+                " bekommt keine Datei: der Fokus liegt nicht auf dem Feld, sondern in " +
+                (focusedElsewhere.isEmpty() ? std::string("einem anderen Element")
+                                            : focusedElsewhere.toStdString()));
+        return false;
+    }
     const QString holds =
         bridge_scripts::fileFieldHolds(topDocumentItem, QFileInfo(value).fileName());
     const auto deadline = std::chrono::steady_clock::now() + FileFieldFiller::kChooserWait;

@@ -47,13 +47,18 @@ public:
     bool hasDocument() const override;
     std::string domain() const override;
     std::string address() const override;
+    std::string focusedDocumentAddress() const override;
     std::string bodyInnerHtml() const override;
     // Announces the address (addressRequested) and loads it as typed.
     void navigate(const std::string& address) override;
     void navigateShowing(const std::string& address, const std::string& shown) override;
     // How the program shows `address`: with the password hidden when it is
-    // the address of the last navigation that held it.
+    // the address of the last navigation that held it, or when it holds the
+    // handed-over password or a copy (as `hider` shows a text).
     QString shownAddress(const QString& address) const;
+    void setPasswordHider(std::function<std::string(const std::string&)> hider) {
+        passwordHider_ = std::move(hider);
+    }
     // language: "javascript" or "jscript" in any case; anything else is a PageError.
     void execScript(const std::string& code, const std::string& language) override;
     void scrollBy(int dx, int dy) override;
@@ -123,6 +128,7 @@ private:
     bool fileChoiceAllowed_ = true;
     QString hiddenAddress_;
     QString shownForm_;
+    std::function<std::string(const std::string&)> passwordHider_;
 };
 
 } // namespace klickrun

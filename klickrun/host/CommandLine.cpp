@@ -67,6 +67,17 @@ void CommandLine::takePrivateText2(std::optional<std::string> text) {
         presets.TEXT2 = withoutLineEnd(std::move(*text));
 }
 
+// START file Z1 T1 Z2 T2, x.QKS Z1 T1 Z2 T2 and T1 Z1 T2 Z2.
+std::vector<std::size_t> CommandLine::possibleText2Positions(const std::vector<std::string>& args) {
+    if (args.empty() || args.front() == kAutomat || args.front() == kEdit)
+        return {};
+    std::vector<std::size_t> positions;
+    for (const std::size_t position : {std::size_t{2}, std::size_t{4}, std::size_t{5}})
+        if (position < args.size())
+            positions.push_back(position);
+    return positions;
+}
+
 std::string CommandLine::withoutLineEnd(std::string password) {
     if (password.ends_with('\n'))
         password.pop_back();

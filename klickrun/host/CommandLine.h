@@ -65,6 +65,11 @@ struct CommandLine {
     // One trailing line end (LF or CR LF), which a password file usually
     // ends with, is not part of the password.
     void takePrivateText2(std::optional<std::string> text);
+    // The positions in `args` that may hold TEXT2 in any of the forms above
+    // (which form applies depends on files that may appear later), so the
+    // program can wipe them from its command line, which every user of the
+    // machine can read.
+    static std::vector<std::size_t> possibleText2Positions(const std::vector<std::string>& args);
     static std::string withoutLineEnd(std::string password);
 };
 

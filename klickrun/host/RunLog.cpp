@@ -1,7 +1,10 @@
 #include "klickrun/host/RunLog.h"
 
+#include "common/IoError.h"
+#include "common/PrivateFile.h"
+#include "klickrun/script/ScriptText.h"
+
 #include <cstdio>
-#include <fstream>
 
 namespace klickrun {
 
@@ -40,6 +43,17 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+// A log that cannot be written (a link, another user's file, a full disk)
+// ends the logging, never the run.
+template <typename Write> bool tryWrite(Write write) {
+    try {
+        write();
+    } catch (const quellmar::IoError&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RunLog::RunLog(LogNamer logNamer, PictureTaker takePicture)
@@ -64,10 +78,9 @@ void RunLog::runStarted(const std::string&) {
     writable_ = !log_.empty();
     if (!writable_)
         return;
-    // Each run starts its file afresh.
+    // Each run starts its file afresh, readable by the user alone.
     written_ = 0;
-    std::ofstream file(log_, std::ios::binary | std::ios::trunc);
-    writable_ = static_cast<bool>(file);
+    writable_ = tryWrite([this] { quellmar::PrivateFile::write(log_, {}); });
 }
 
 void RunLog::lineDone(const JournalEntry& entry) {
@@ -76,8 +89,9 @@ void RunLog::lineDone(const JournalEntry& entry) {
 
 std::string RunLog::runFailed(const JournalEntry& entry) {
     append(toJson(entry));
-    lastFailure_ = "Zeile " + std::to_string(entry.line) + ": " + entry.command + ": " +
-                   entry.outcome;
+    // The message quotes the line cut, as every message does; the record keeps it whole.
+    lastFailure_ = "Zeile " + std::to_string(entry.line) + ": " +
+                   ScriptText::forMessage(entry.command) + ": " + entry.outcome;
     std::filesystem::path picture = fixedPicture_;
     if (picture.empty() && !log_.empty())
         picture = std::filesystem::path(log_).replace_extension(".png");
@@ -102,11 +116,9 @@ void RunLog::append(const std::string& line) {
                                      " MB wird nichts mehr geschrieben\"}";
     const bool full = written_ + line.size() + 1 + kFull.size() + 1 > kLargestLog;
     const std::string& record = full ? kFull : line;
-    std::ofstream file(log_, std::ios::binary | std::ios::app);
-    file << record << '\n';
-    file.flush();
+    const bool written = tryWrite([&] { quellmar::PrivateFile::append(log_, record + '\n'); });
     written_ += record.size() + 1;
-    writable_ = static_cast<bool>(file) && !full;
+    writable_ = written && !full;
 }
 
 } // namespace klickrun

@@ -10,13 +10,13 @@ namespace klickrun {
 namespace {
 
 constexpr std::size_t kSaveDatenLength = 10; // "SAVEDATEN:"
-// The data may hold what a portal shows only to its user: files of the
-// script's own are the user's alone.
-constexpr unsigned kPrivateFileMode = 0600;
-
-// Runs `write`; an error names the file as the script wrote it, not the
-// temporary file the replacement goes through.
-template <typename Write> void writeNamed(RunContext& run, const std::string& name, Write write) {
+// The data may hold what a portal shows only to its user: the files are
+// the user's alone (PrivateFile). Runs `write`; an error names the file as
+// the script wrote it, not the temporary file the replacement goes through.
+// A name made with the password gets its dots instead.
+template <typename Write>
+void writeNamed(RunContext& run, const std::string& written, Write write) {
+    const std::string name = run.lineOrigin().handedOver ? run.hideSecrets(written) : written;
     if (name.empty())
         throw quellmar::IoError("\"\"", "the script names no file to write");
     try {
@@ -32,13 +32,16 @@ template <typename Write> void writeNamed(RunContext& run, const std::string& na
 Step DataFileCommands::SAVEDATEN(RunContext& run, const std::string& line) {
     const std::string name = ScriptText::dropChars(line, kSaveDatenLength);
     const ScriptVariables& v = run.variables();
-    // A handed-over password is never written: its line stays empty.
+    // A handed-over password and its copies are never written: their lines stay empty.
     const TextOrigins& origins = run.state.origins;
+    const auto unless = [](const TextOrigin& origin, std::string value) {
+        return origin.handedOver ? std::string() : value;
+    };
     const std::vector<std::string> lines = {
-        origins.TEXT1.handedOver ? std::string() : v.TEXT1, run.numbers.format(v.ZAHL1),
-        origins.TEXT2.handedOver ? std::string() : v.TEXT2, run.numbers.format(v.ZAHL2)};
+        unless(origins.TEXT1, v.TEXT1), unless(origins.ZAHL1, run.numbers.format(v.ZAHL1)),
+        unless(origins.TEXT2, v.TEXT2), unless(origins.ZAHL2, run.numbers.format(v.ZAHL2))};
     writeNamed(run, name, [&](const std::filesystem::path& file) {
-        quellmar::TextFile::writeLines(file, lines, kPrivateFileMode);
+        quellmar::TextFile::writePrivateLines(file, lines);
     });
     run.lines().removeFront();
     return Step::Done;
@@ -53,7 +56,7 @@ Step DataFileCommands::ADDDATENZEILE(RunContext& run, const std::string& line) {
     const std::string text =
         run.lineOrigin().handedOver ? std::string() : argument.substr(semicolon + 1);
     writeNamed(run, name, [&](const std::filesystem::path& file) {
-        quellmar::TextFile::appendLine(file, text, kPrivateFileMode);
+        quellmar::TextFile::appendPrivateLine(file, text);
     });
     run.lines().removeFront();
     return Step::Done;

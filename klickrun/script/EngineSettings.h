@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klickrun/script/AddressReader.h"
 #include "klickrun/script/RegistrableDomains.h"
 #include "klickrun/script/WaitBounds.h"
 
@@ -18,6 +19,8 @@ struct EngineSettings {
     // The public-suffix rule for the sites the password is bound to; none:
     // every host is a site of its own.
     const RegistrableDomains* registrableDomains = nullptr;
+    // The browser's own reading of an address; none: the binding's rules.
+    const AddressReader* addressReader = nullptr;
 };
 
 } // namespace klickrun

@@ -11,6 +11,7 @@
 #include "klickrun/script/PageCommands.h"
 #include "klickrun/script/PageGoneError.h"
 #include "klickrun/script/PageWaits.h"
+#include "klickrun/script/PasswordGuard.h"
 #include "klickrun/script/ScriptFile.h"
 #include "klickrun/script/ScriptText.h"
 
@@ -340,9 +341,15 @@ void Interpreter::bindPasswordToOwnSites(const Command& command, const std::stri
     const std::string target = navigates ? line : run_.host.page.address();
     if (run_.sites.allows(target))
         return;
-    const std::string site = run_.sites.siteOf(target).value_or("eine Seite ohne Adresse");
-    throw std::runtime_error("Passwort nicht an " + site +
-                             " gegeben: das Script öffnet nur " + run_.sites.ownSites());
+    throw std::runtime_error(PasswordGuard(run_.sites, {}).refusal(target));
+}
+
+std::optional<std::string> Interpreter::refusalOfRequest(const std::string& address) const {
+    return PasswordGuard(run_.sites, run_.passwordCopies()).refusalOfRequest(address);
+}
+
+std::string Interpreter::hidePassword(const std::string& text) const {
+    return run_.hideSecrets(text);
 }
 
 bool Interpreter::actsOnPage(const Command& command, const std::string& line) {

@@ -56,6 +56,13 @@ public:
     // `text` with the portal password (TEXT2) as "***" when it was made from
     // the line that holds it, for logs and terminals.
     std::string maskSecret(std::string text) const;
+    // A request leaving the browser: the refusal when its address holds the
+    // handed-over password (or a copy) and it goes to a site the script does
+    // not open itself.
+    std::optional<std::string> refusalOfRequest(const std::string& address) const;
+    // `text` with the handed-over password and its copies as dots, as the
+    // status shows them (the address box).
+    std::string hidePassword(const std::string& text) const;
     // The message of the last run that abortRun ended.
     const std::string& lastFailure() const { return lastFailure_; }
     // The last tick's line acts on the page, and no page is open.

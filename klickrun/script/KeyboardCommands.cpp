@@ -3,6 +3,7 @@
 #include "common/ConversionError.h"
 #include "klickrun/script/CommandFields.h"
 #include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/PasswordGuard.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptText.h"
 
@@ -34,10 +35,18 @@ std::optional<int> keyOf(RunContext& run, const std::string& field) {
     return run.host.screen.keyScan(ScriptText::firstChars(field, 1));
 }
 
+// A line that carries the password types only into a document of the
+// script's sites: a frame of another site that takes the focus gets no key.
+void checkFocus(RunContext& run) {
+    if (run.lineOrigin().handedOver)
+        PasswordGuard(run.sites, {}).checkFocus(run.host.page);
+}
+
 // One character typed as a user would: modifiers down, key down and up, modifiers up.
 void typeCharacter(RunContext& run, int scan) {
     const int shiftState = (scan >> 8) & 0xFF;
     const int key = scan & 0xFF;
+    checkFocus(run);
     for (const Modifier& m : kModifiers)
         if (shiftState & m.shiftBit)
             run.TasteSenden(kKeyDown, m.keyCode);
@@ -54,8 +63,10 @@ Step KeyboardCommands::EINGABE(RunContext& run, const std::string& line) {
     const CommandFields fields = CommandFields::splitThree(line);
     const int message = NumberFormat::parseIntOrThrow(fields.first);
     // A character the layout cannot type is no error: the line is done.
-    if (const std::optional<int> key = keyOf(run, fields.second))
+    if (const std::optional<int> key = keyOf(run, fields.second)) {
+        checkFocus(run);
         run.TasteSenden(message, *key);
+    }
     run.lines().removeFront();
     return Step::Done;
 }

@@ -5,7 +5,7 @@
 namespace klickrun {
 
 std::string MaskedDialogs::hidden(const std::string& text) const {
-    return SecretMask(secret_).hide(text);
+    return SecretMask::hideEach(text, secrets_);
 }
 
 void MaskedDialogs::messageBox(const std::string& text) {

@@ -5,11 +5,11 @@
 namespace klickrun {
 
 void MaskedPublisher::status(const std::string& text) {
-    shown_.status(SecretMask(secret_).hide(text));
+    shown_.status(SecretMask::hideEach(text, secrets_));
 }
 
 void MaskedPublisher::label(const std::string& text) {
-    shown_.label(SecretMask(secret_).hide(text));
+    shown_.label(SecretMask::hideEach(text, secrets_));
 }
 
 } // namespace klickrun

@@ -21,6 +21,10 @@ public:
     virtual std::string domain() const = 0;
     // The address of the document shown; empty when it cannot tell.
     virtual std::string address() const { return {}; }
+    // The address of the document whose element has the keyboard focus (a
+    // frame's, when the focus lies in one); a frame the program cannot look
+    // into is named by the address it was given.
+    virtual std::string focusedDocumentAddress() const { return address(); }
     // The HTML source of the document's body, which every search reads.
     virtual std::string bodyInnerHtml() const = 0;
     // Puts the address into the address box and starts loading it.

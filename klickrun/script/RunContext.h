@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace klickrun {
 
@@ -27,8 +28,9 @@ public:
     RunState state;
 
 private:
-    // TEXT2's value while this tick's line holds it, which the displays hide.
-    std::string lineSecret_;
+    // What the displays hide: TEXT2's value while this tick's line holds it,
+    // and the handed-over password with every copy of it.
+    std::vector<std::string> hidden_;
     MaskedPublisher maskedPublisher_;
     MaskedDialogs maskedDialogs_;
 
@@ -45,6 +47,8 @@ public:
     // Sets a variable and publishes it to the data-exchange item of its name;
     // `origin` says where the text came from.
     void setText(Variable variable, std::string value, TextOrigin origin);
+    // A number made from this tick's line takes the line's origin, so a
+    // number copied from the password is the password too.
     void setNumber(Variable variable, double value);
     void publish(Variable variable);
     // Label1 with all four variables, and the caption after a text changed.
@@ -73,15 +77,26 @@ public:
     // This tick's line ends with `value`, which it shows as "***" and whose
     // texts hide it.
     void hideValueOfLine(const std::string& value);
-    // `text` with TEXT2's value as `replacement` when this tick's line holds it.
+    // `text` with TEXT2's value as `replacement` when this tick's line holds
+    // it, and with the handed-over password and each copy of it as `replacement`.
     std::string hideLineSecret(std::string_view text, std::string_view replacement) const;
+    // `text` with the handed-over password and its copies as dots (file names).
+    std::string hideSecrets(std::string_view text) const;
+    // The values of the variables that hold the handed-over password or a
+    // copy of it: the values bound to the script's own sites.
+    std::vector<std::string> passwordCopies() const;
     // A file name of a script line, relative to the current folder.
     std::filesystem::path resolve(const std::string& name) const;
     bool isExistingFile(const std::string& name) const;
 
 private:
-    Placeholders placeholdersWith(const std::string& text2) const;
+    Placeholders placeholdersWith(bool hidden) const;
+    // The password's copies are shown as "***" wherever a line names them.
+    bool isPasswordCopy(Variable variable) const;
+    void refreshHidden();
 
+    // TEXT2's value (or the value SETTEXT2= sets) while this tick's line holds it.
+    std::string lineSecret_;
     std::filesystem::path currentFolder_;
     std::string shownLine_;
     TextOrigin lineOrigin_;

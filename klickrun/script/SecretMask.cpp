@@ -1,11 +1,19 @@
 #include "klickrun/script/SecretMask.h"
 
+#include <algorithm>
+
 namespace klickrun {
 
 namespace {
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void longestFirst(std::vector<std::string>& secrets) {
+    std::erase(secrets, std::string());
+    std::sort(secrets.begin(), secrets.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
 } // namespace
@@ -34,6 +42,23 @@ std::string SecretMask::replace(std::string_view text, std::string_view replacem
         copied = at + secret_.size();
     }
     result.append(text.substr(copied));
+    return result;
+}
+
+std::string SecretMask::hideEach(std::string_view text, std::vector<std::string> secrets) {
+    longestFirst(secrets);
+    std::string result(text);
+    for (const std::string& secret : secrets)
+        result = SecretMask(secret).hide(result);
+    return result;
+}
+
+std::string SecretMask::replaceEach(std::string_view text, std::vector<std::string> secrets,
+                                    std::string_view replacement) {
+    longestFirst(secrets);
+    std::string result(text);
+    for (const std::string& secret : secrets)
+        result = SecretMask(secret).replace(result, replacement);
     return result;
 }
 

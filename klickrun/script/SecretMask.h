@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace klickrun {
 
@@ -25,6 +26,13 @@ public:
     // The text with every occurrence of the secret as `replacement` (a
     // placeholder that puts the value back when a script line runs).
     std::string replace(std::string_view text, std::string_view replacement) const;
+
+    // The text with every occurrence of each of `secrets` (the password and
+    // its copies) as its dots, or as `replacement` when one is given. The
+    // longer secrets go first, so a copy inside another leaves no part in clear.
+    static std::string hideEach(std::string_view text, std::vector<std::string> secrets);
+    static std::string replaceEach(std::string_view text, std::vector<std::string> secrets,
+                                   std::string_view replacement);
 
 private:
     std::string secret_;

@@ -15,7 +15,12 @@ bool isIpv4(std::string_view host) {
 
 } // namespace
 
-std::optional<std::string> SiteBinding::siteOf(std::string_view address) const {
+// Without the browser's reader: the host ends at "/", "?" or "#" (a "\"
+// ends nothing, as in the browser's parser, which takes what stands before
+// an "@" for a user name).
+std::optional<AddressReader::Parts> SiteBinding::read(std::string_view address) const {
+    if (reader_)
+        return reader_->read(address);
     const std::string text = ScriptText::lower(ScriptText::trim(address));
     const std::size_t schemeEnd = text.find("://");
     // An address without a scheme ("www." ...) is opened over http.
@@ -23,8 +28,9 @@ std::optional<std::string> SiteBinding::siteOf(std::string_view address) const {
     std::string_view rest(text);
     if (schemeEnd != std::string::npos)
         rest.remove_prefix(schemeEnd + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#\\"));
-    if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos)
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    const std::size_t at = rest.rfind('@');
+    if (at != std::string_view::npos)
         rest.remove_prefix(at + 1);
     std::string host;
     if (rest.starts_with('[')) {
@@ -35,14 +41,26 @@ std::optional<std::string> SiteBinding::siteOf(std::string_view address) const {
     } else {
         host = std::string(rest.substr(0, rest.find(':')));
     }
+    return AddressReader::Parts{scheme, host, at != std::string_view::npos};
+}
+
+std::optional<std::string> SiteBinding::siteOf(std::string_view address) const {
+    std::optional<AddressReader::Parts> parts = read(address);
+    if (!parts)
+        return std::nullopt;
+    return siteOf(*parts);
+}
+
+std::optional<std::string> SiteBinding::siteOf(AddressReader::Parts parts) const {
+    std::string host = std::move(parts.host);
     while (host.ends_with('.'))
         host.pop_back();
-    if (host.empty() || host == "[]" || scheme.empty())
+    if (host.empty() || host == "[]" || parts.scheme.empty())
         return std::nullopt;
     std::string key = host;
     if (!isIpv4(host) && !host.starts_with('[') && host != "localhost" && domains_)
         key = domains_->registrableDomain(host).value_or(host);
-    return scheme + "://" + key;
+    return parts.scheme + "://" + key;
 }
 
 void SiteBinding::reset(const std::vector<std::string>& scriptLines) {
@@ -55,7 +73,12 @@ void SiteBinding::add(const std::vector<std::string>& scriptLines) {
         const std::string trimmed(ScriptText::trim(line));
         if (!Command::isAddressLine(trimmed))
             continue;
-        const std::optional<std::string> site = siteOf(trimmed);
+        // A user name before the host reads as a host to people ("a.de\@b.de",
+        // "a.de@b.de"): such a line opens its site, but does not make it the script's.
+        const std::optional<AddressReader::Parts> parts = read(trimmed);
+        if (!parts || parts->userInfo)
+            continue;
+        const std::optional<std::string> site = siteOf(*parts);
         if (site && std::find(sites_.begin(), sites_.end(), *site) == sites_.end())
             sites_.push_back(*site);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klickrun/script/AddressReader.h"
 #include "klickrun/script/RegistrableDomains.h"
 
 #include <optional>
@@ -16,12 +17,17 @@ namespace klickrun {
 // rule does not know.
 class SiteBinding {
 public:
-    // Without `domains` every host is a site of its own.
-    explicit SiteBinding(const RegistrableDomains* domains = nullptr) : domains_(domains) {}
+    // Without `domains` every host is a site of its own; without `reader`
+    // the address is read by the rules below, which the browser's reader
+    // replaces where there is one.
+    explicit SiteBinding(const RegistrableDomains* domains = nullptr,
+                         const AddressReader* reader = nullptr)
+        : domains_(domains), reader_(reader) {}
 
     // "scheme://domain", or nothing when the text names no host.
     std::optional<std::string> siteOf(std::string_view address) const;
-    // The script's own sites become those of its address lines.
+    // The script's own sites become those of its address lines (not of one
+    // with a user name before its host).
     void reset(const std::vector<std::string>& scriptLines);
     // A chained script's address lines are the script's own too.
     void add(const std::vector<std::string>& scriptLines);
@@ -30,7 +36,11 @@ public:
     std::string ownSites() const;
 
 private:
+    std::optional<AddressReader::Parts> read(std::string_view address) const;
+    std::optional<std::string> siteOf(AddressReader::Parts parts) const;
+
     const RegistrableDomains* domains_;
+    const AddressReader* reader_;
     std::vector<std::string> sites_;
 };
 

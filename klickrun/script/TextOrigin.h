@@ -29,10 +29,13 @@ struct TextOrigin {
     static TextOrigin user() { return {false, false, true}; }
 };
 
-// The origins of the two text variables.
+// The origins of the two text variables, and of the numbers, which a
+// numeric password can be copied into.
 struct TextOrigins {
     TextOrigin TEXT1;
     TextOrigin TEXT2;
+    TextOrigin ZAHL1;
+    TextOrigin ZAHL2;
 };
 
 } // namespace klickrun

@@ -1,5 +1,6 @@
 #include "platform/secrets/PrivateHandOver.h"
 
+#include "common/FileDescriptor.h"
 #include "common/IoError.h"
 #include "platform/secrets/DumpProtection.h"
 
@@ -18,20 +19,7 @@ namespace {
 constexpr std::string_view kNameStem = "klickrun-text2-";
 constexpr std::size_t kUniqueLength = 6; // mkostemp's "XXXXXX"
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+using Descriptor = quellmar::FileDescriptor;
 
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;

@@ -19,7 +19,8 @@ namespace testsupport {
 // finishes loading), "/trickle/<anything>" sends its head and then one byte
 // of its body every 100 ms for ever, "/cut/<file>" sends half the file and
 // closes the connection. A path in `redirects` answers 302 to its address,
-// one in `pages` with its HTML. Every requested path is kept in `paths`.
+// one in `pages` with its HTML. Every requested path is kept in `paths`,
+// and the whole request target (with its query) in `targets`.
 // A second origin listens on another loopback address, such as 127.0.0.2.
 class StaticSiteServer {
 public:
@@ -36,6 +37,7 @@ public:
 
     int slowDelayMs = 1500;
     QStringList paths;
+    QStringList targets;
     QMap<QString, QString> redirects;
     QMap<QString, QByteArray> pages;
 
@@ -53,6 +55,7 @@ private:
 
     void respond(QTcpSocket* socket, const QByteArray& head) {
         QString path = QString::fromUtf8(head.left(head.indexOf("\r\n")).split(' ').value(1));
+        targets << path;
         path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
         paths << path;
         if (redirects.contains(path))

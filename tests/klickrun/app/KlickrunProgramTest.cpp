@@ -16,6 +16,7 @@ private slots:
     void valuesThatLookLikeQtOptionsReachTheScript();
     void sigtermEndsTheProgramWhileAMessageWindowIsOpen();
     void sigtermDuringARunEndsTheProgramWithAnUnreadableTestQks();
+    void aPasswordOnTheCommandLineIsWipedFromTheProcessAtStart();
 
 private:
     static QProcessEnvironment environment(const testsupport::TempFolder& home);
@@ -147,6 +148,32 @@ void KlickrunProgramTest::sigtermDuringARunEndsTheProgramWithAnUnreadableTestQks
     const std::filesystem::path settings = folder / "config" / "Quellmar" / "HKCU.reg";
     QVERIFY(std::filesystem::exists(settings));
     QVERIFY(quellmar::TextFile::read(settings).find("Surfwerk") != std::string::npos);
+}
+
+// Every user of the machine reads /proc/PID/cmdline: the password given
+// there is gone from it once the program has started, and the script still
+// has it (TEXT1 set to the same text compares equal).
+void KlickrunProgramTest::aPasswordOnTheCommandLineIsWipedFromTheProcessAtStart() {
+    const QByteArray password = "S3cr3tPW!x";
+    testsupport::TempFolder folder;
+    const std::filesystem::path data = folder / "angekommen.txt";
+    const std::filesystem::path script = folder / "warten.qks";
+    quellmar::TextFile::writeLines(script, {"KEINABBRUCH", "SETTEXT1=" + password.toStdString(),
+                                            "BEDINGUNGTEXT:=", "SAVEDATEN:" + data.string(),
+                                            "WARTEZEIT:100000"});
+    QProcess klickrun;
+    klickrun.setProcessEnvironment(environment(folder));
+    klickrun.start(KLICKRUN_EXECUTABLE, {"START", QString::fromStdString(script.string()), "5",
+                                         "anna", "7", QString::fromLatin1(password)});
+    QVERIFY(klickrun.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(data), 60000);
+    QFile cmdline(QString("/proc/%1/cmdline").arg(klickrun.processId()));
+    QVERIFY(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray shown = cmdline.readAll();
+    QVERIFY2(!shown.contains(password), shown.constData());
+    QVERIFY2(shown.contains("START") && shown.contains("anna"), "the other arguments stay for ps");
+    klickrun.terminate();
+    QTRY_VERIFY_WITH_TIMEOUT(klickrun.state() == QProcess::NotRunning, 20000);
 }
 
 QTEST_GUILESS_MAIN(KlickrunProgramTest)

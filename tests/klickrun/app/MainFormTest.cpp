@@ -39,6 +39,7 @@ private slots:
     void elementInformationNamesTheElementUnderTheCursor();
     void thePasswordIsShownAsDotsInListsLabelAndDump();
     void aRefusedPasswordHandOverIsSaidInTheStatus();
+    void theAddressBoxNeverShowsTheHandedOverPasswordOrACopy();
     void aDoubleClickWaitsForItsFirstClicksElementSetting();
     void anUnreadableTestQksNeitherBreaksStopNorClose_data();
     void anUnreadableTestQksNeitherBreaksStopNorClose();
@@ -450,6 +451,26 @@ void MainFormTest::aDoubleClickWaitsForItsFirstClicksElementSetting() {
     emit panel.entryClicked(klickrun::ElementPanel::List::Fields, colour, entry);
     QTRY_VERIFY_WITH_TIMEOUT(asked, MainFormFixture::kWaitMs);
     QVERIFY(!sourceViewShown);
+}
+
+// The address box shows the addresses that carried the handed-over
+// password, or a copy of it, with dots, as the status does, also when the
+// browser reports the loaded address itself.
+void MainFormTest::theAddressBoxNeverShowsTheHandedOverPasswordOrACopy() {
+    MainFormFixture f;
+    f.engine().variables().TEXT2 = "S3cr3tPW!x";
+    f.engine().state().origins.TEXT2 = klickrun::TextOrigin::handedOverPassword();
+    QSignalSpy shown(f.window->bar().Address->lineEdit(), &QLineEdit::textChanged);
+    f.runLines({f.site.url("welcome.html") + "?pw=[TEXT2]", "SETTEXT1=[TEXT2]",
+                f.site.url("links.html") + "?kopie=[TEXT1]"});
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(f.site.paths.contains("/links.html"));
+    QVERIFY(!shown.isEmpty());
+    for (const QList<QVariant>& text : shown)
+        QVERIFY2(!text.first().toString().contains("S3cr3t"), qPrintable(text.first().toString()));
+    const QString dots(10, QChar(0x2022));
+    QVERIFY2(f.window->bar().Address->currentText().endsWith("?kopie=" + dots),
+             qPrintable(f.window->bar().Address->currentText()));
 }
 
 QTEST_MAIN(MainFormTest)

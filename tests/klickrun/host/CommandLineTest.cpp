@@ -187,5 +187,25 @@ TEST(CommandLine, APrivatelyHandedOverPasswordIsTEXT2OfAScriptStartOnly) {
     }
 }
 
+// Which form applies depends on files; every position where any form reads
+// TEXT2 is wiped, and nothing of /AUTOMAT or /EDIT.
+TEST(CommandLine, EveryPositionThatMayHoldTEXT2IsNamedForWiping) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::size_t> positions;
+    } cases[] = {
+        {{"START", "s.qks", "5", "anna", "7", "pw"}, {2, 4, 5}},
+        {{"PORTAL.QKS", "5", "anna", "7", "pw"}, {2, 4}},
+        {{"anna", "5", "pw"}, {2}},
+        {{"anna"}, {}},
+        {{"/AUTOMAT", "a", "b", "c"}, {}},
+        {{"/EDIT", "s.qks", "x", "y"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::possibleText2Positions(c.args), c.positions)
+            << ::testing::PrintToString(c.args);
+}
+
 } // namespace
 } // namespace klickrun
