@@ -50,11 +50,14 @@ TEST(UpdateNoticeTest, TheSummaryNamesTheNewestDrawAndHowManyMoreCame) {
     EXPECT_EQ(UpdateNotice::forNewDraws({}, {}, 3, numora::Wording()), std::nullopt);
 }
 
-// One line per tip file that won, its winning rows together; a row that
-// repeats a number won nothing; no win says in how many files.
+// One line per tip file that won, its winning rows together, a win on the
+// second draw named as such; a row that repeats a number won nothing; no win
+// says in how many files.
 TEST(UpdateNoticeTest, TheBodyHasOneLinePerWinningTipFileOrSaysThereWasNone) {
     TipFileWins::Win repeated = win("20261209.qlt", 2, 0, 0, false, std::nullopt);
     repeated.repeatedNumber = 14;
+    TipFileWins::Win second = win("20261209.qlt", 5, 3, 3, false, 2360);
+    second.secondDraw = true;
     const struct {
         std::vector<TipFileWins::Win> wins;
         std::size_t files;
@@ -69,6 +72,10 @@ TEST(UpdateNoticeTest, TheBodyHasOneLinePerWinningTipFileOrSaysThereWasNone) {
          2,
          "20261209.qlt: Reihe 1 · 3 · Rang 6 · 20,90 €; Reihe 7 · 5 · Rang 2 · 123.456,78 €\n"
          "20261212.qlt: Reihe 4 · 5 + n° · Rang 1 · Betrag unbekannt"},
+        {{win("20261209.qlt", 5, 9, 2, true, 220), second},
+         1,
+         "20261209.qlt: Reihe 5 · 2 + n° · Rang 9 · 2,20 €; Reihe 5 · 2nd tirage 3 · Rang 3 · "
+         "23,60 €"},
         {{repeated}, 1, "Kein Gewinn in 1 Tippdatei"},
         {{}, 3, "Kein Gewinn in 3 Tippdateien"},
         {{}, 0, "Keine Tippdatei zu den neuen Ziehungen"},
