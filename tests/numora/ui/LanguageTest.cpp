@@ -509,8 +509,8 @@ private slots:
                 QVERIFY2(metrics.horizontalAdvance(prize.shownText()) <= prize.width(),
                          qPrintable(prize.shownText()));
             }
-            QVERIFY2(control<QLabel>("GewinnPanel")->text().contains(language.total),
-                     qPrintable(control<QLabel>("GewinnPanel")->text()));
+            QVERIFY2(control<numora::ResultText>("GewinnPanel")->text().contains(language.total),
+                     qPrintable(control<numora::ResultText>("GewinnPanel")->text()));
             QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->toolTip(), language.price);
             QCOMPARE(control<QLabel>("ZweiteZiehungPreis")->text(), language.priceTotal);
             QVERIFY2(control<QLabel>("ZweiteZiehungPreis")->width() >=
