@@ -142,8 +142,9 @@ void BM_ScriptWithWaits(benchmark::State& state) {
 // A form of twelve fields filled at the program's tick interval (100 ms)
 // and bounds, from its address on, on a page that keeps busy after load:
 // ?busy=fetch holds a request open for ever (a long-poll), ?busy=ticker
-// changes the page every 200 ms. Each should cost at most 1.5 times the
-// same page standing still (no ?busy).
+// changes the page every 200 ms, ?busy=sse is a stream that rewrites one of
+// twelve cells every 100 ms, ?busy=poll a chain of requests every 0.6 s.
+// Each should cost at most 1.5 times the same page standing still (no ?busy).
 void twelveFormLines(benchmark::State& state, const QString& busy) {
     std::vector<std::string> lines{
         "TIMERTEMPO:100",
@@ -170,10 +171,18 @@ void BM_TwelveFormLinesLongPoll(benchmark::State& state) {
 void BM_TwelveFormLinesTicker200ms(benchmark::State& state) {
     twelveFormLines(state, "ticker");
 }
+void BM_TwelveFormLinesStreamOverTwelveCells(benchmark::State& state) {
+    twelveFormLines(state, "sse");
+}
+void BM_TwelveFormLinesPollChain(benchmark::State& state) {
+    twelveFormLines(state, "poll");
+}
 
 BENCHMARK(BM_TwelveFormLinesStaticPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TwelveFormLinesLongPoll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TwelveFormLinesTicker200ms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwelveFormLinesStreamOverTwelveCells)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwelveFormLinesPollChain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(BM_ScriptWithWaitsOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScriptWithSettleWaitOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -228,30 +228,58 @@ Object.assign(K, {
   isClick: function (value, formAddressing) {
     return formAddressing ? value.toUpperCase() === 'CLICK' : value.trim().toUpperCase() === 'CLICK';
   },
-  // Scrolled into the middle of its view when any part of it lies outside.
+  // Scrolled into the middle of its view when any part of it lies outside,
+  // and then each frame that holds it into its parent's view, up to the top:
+  // a frame below the fold shows its element only once the top scrolled.
   bringIntoView: function (element) {
     var rect = element.getBoundingClientRect();
     var view = element.ownerDocument.defaultView || window;
-    if (rect.top >= 0 && rect.left >= 0 && rect.bottom <= view.innerHeight && rect.right <= view.innerWidth)
-      return;
-    element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+    if (!(rect.top >= 0 && rect.left >= 0 && rect.bottom <= view.innerHeight && rect.right <= view.innerWidth))
+      element.scrollIntoView({ block: 'center', inline: 'center', behavior: 'instant' });
+    rect = element.getBoundingClientRect();
+    var x = rect.left + rect.width / 2, y = rect.top + rect.height / 2;
+    for (var depth = 0; view && view.frameElement && depth < 10; ++depth) {
+      var holder = view.frameElement, box = holder.getBoundingClientRect();
+      var parent = holder.ownerDocument.defaultView;
+      x += box.left + holder.clientLeft;
+      y += box.top + holder.clientTop;
+      if (!parent) return;
+      if (x < 0 || y < 0 || x >= parent.innerWidth || y >= parent.innerHeight) {
+        parent.scrollBy({ left: x - parent.innerWidth / 2, top: y - parent.innerHeight / 2, behavior: 'instant' });
+        var moved = holder.getBoundingClientRect();
+        x += moved.left - box.left;
+        y += moved.top - box.top;
+      }
+      view = parent;
+    }
   },
-  // Stable: the same box as at an earlier look, with two animation frames
-  // (or, where frames are held back, 100 ms) in between. The looks are kept
-  // in this world's own window, which the page cannot see.
-  isStable: function (element, rect) {
-    var boxes = window.__klickrunBoxes || (window.__klickrunBoxes = new WeakMap());
-    var key = [rect.left, rect.top, rect.width, rect.height].join(',');
-    var seen = boxes.get(element);
-    if (seen && seen.key === key) return seen.frames >= 2 || Date.now() - seen.at >= 100;
-    var look = { key: key, at: Date.now(), frames: 0 };
-    boxes.set(element, look);
+  contains: function (rect, point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+  },
+  // Stable: the point a click would take (the centre at an earlier look)
+  // stayed inside the element's box over two animation frames (or, where
+  // frames are held back, 100 ms) and still is: a pulsing or slowly sliding
+  // button is stable, one that runs away is not. Answers that point, in the
+  // element's own document, or null. The looks are kept in this world's own
+  // window, which the page cannot see.
+  stablePoint: function (element, rect) {
+    var looks = window.__klickrunLooks || (window.__klickrunLooks = new WeakMap());
+    var seen = looks.get(element);
+    if (seen && seen.stayed && K.contains(rect, seen.point)) {
+      if (seen.frames >= 2 || (seen.frames === 0 && Date.now() - seen.at >= 100)) return seen.point;
+      return null;
+    }
+    var look = { point: { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 },
+                 at: Date.now(), frames: 0, stayed: true };
+    looks.set(element, look);
     var view = element.ownerDocument.defaultView || window;
-    view.requestAnimationFrame(function () {
+    var frame = function () {
       ++look.frames;
-      view.requestAnimationFrame(function () { ++look.frames; });
-    });
-    return false;
+      if (!K.contains(element.getBoundingClientRect(), look.point)) look.stayed = false;
+      if (look.frames < 2) view.requestAnimationFrame(frame);
+    };
+    view.requestAnimationFrame(frame);
+    return null;
   },
   // Whether `inner` is `element` or stands inside it, across open shadow roots.
   isWithin: function (inner, element) {
@@ -265,18 +293,35 @@ Object.assign(K, {
     var classes = typeof element.className === 'string' ? element.className.trim().split(/\s+/) : [];
     return classes[0] ? name + '.' + classes[0] : name;
   },
-  // What the pointer would hit at the element's centre, when that is not
-  // the element itself: the label of the covering element.
-  coverOf: function (element, rect) {
-    var x = rect.left + rect.width / 2, y = rect.top + rect.height / 2;
-    var hit = element.ownerDocument.elementFromPoint(x, y);
-    while (hit && hit.shadowRoot) {
-      var inner = hit.shadowRoot.elementFromPoint(x, y);
-      if (!inner || inner === hit) break;
-      hit = inner;
+  // What the pointer would hit at `point` of the element's document, when
+  // that is not the element itself: the label of what covers it. The same
+  // point, carried into each parent document on the way to the top, must
+  // hit the frame that holds the element: a banner of the top page lies
+  // over a frame's button as it would over its own.
+  coverOf: function (element, point) {
+    var hitAt = function (doc, x, y) {
+      var hit = doc.elementFromPoint(x, y);
+      while (hit && hit.shadowRoot) {
+        var inner = hit.shadowRoot.elementFromPoint(x, y);
+        if (!inner || inner === hit) break;
+        hit = inner;
+      }
+      return hit;
+    };
+    var x = point.x, y = point.y, target = element;
+    for (var depth = 0; target && depth < 10; ++depth) {
+      var hit = hitAt(target.ownerDocument, x, y);
+      if (!hit) return 'nichts';
+      if (!K.isWithin(hit, target)) return K.label(hit);
+      var view = target.ownerDocument.defaultView;
+      var holder = view ? view.frameElement : null;
+      if (!holder) return '';
+      var box = holder.getBoundingClientRect();
+      x += box.left + holder.clientLeft;
+      y += box.top + holder.clientTop;
+      target = holder;
     }
-    if (!hit) return 'nichts';
-    return K.isWithin(hit, element) ? '' : K.label(hit);
+    return '';
   },
   // The point in the top window's CSS pixels: the frames' own places added.
   inTopWindow: function (element, x, y) {
@@ -289,16 +334,56 @@ Object.assign(K, {
     }
     return { x: x, y: y };
   },
+  // The next click's receipt: a one-shot listener on the element's window
+  // and every window above it notes whether the browser's user's click (a
+  // trusted event) reached the element, and else what it reached instead.
+  armReceipt: function (element) {
+    var previous = window.__klickrunReceipt;
+    if (previous) previous.disarm();
+    var receipt = { arrived: false, hit: '', removers: [] };
+    receipt.disarm = function () {
+      receipt.removers.forEach(function (remove) { remove(); });
+      receipt.removers = [];
+    };
+    var note = function (event) {
+      if (!event.isTrusted || receipt.arrived) return;
+      var path = event.composedPath ? event.composedPath() : [event.target];
+      if (path.indexOf(element) >= 0 || K.isWithin(event.target, element)) {
+        receipt.arrived = true;
+        receipt.disarm();
+      } else if (!receipt.hit && path[0] && path[0].nodeType === 1) {
+        // The release first: a click whose press and release met different
+        // elements goes to what holds both.
+        receipt.hit = K.label(path[0]);
+      }
+    };
+    var view = element.ownerDocument.defaultView;
+    for (var depth = 0; view && depth < 10; ++depth) {
+      ['mouseup', 'click'].forEach(function (type) {
+        var on = view;
+        on.addEventListener(type, note, true);
+        receipt.removers.push(function () { on.removeEventListener(type, note, true); });
+      });
+      view = view.frameElement ? view.frameElement.ownerDocument.defaultView : null;
+    }
+    window.__klickrunReceipt = receipt;
+  },
   // Where a pointer click on the element goes, once it is in view, stable
-  // (unless `settled` says it was already) and not covered at its centre.
+  // (unless `settled` says it was already) and not covered there, with the
+  // receipt armed for it.
   aim: function (element, settled) {
     K.bringIntoView(element);
     var rect = element.getBoundingClientRect();
-    if (!settled && !K.isStable(element, rect)) return { readiness: 'Moving' };
-    var cover = K.coverOf(element, rect);
+    var point = { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+    if (!settled) {
+      point = K.stablePoint(element, rect);
+      if (!point) return { readiness: 'Moving' };
+    }
+    var cover = K.coverOf(element, point);
     if (cover) return { readiness: 'Covered', cover: cover };
-    var point = K.inTopWindow(element, rect.left + rect.width / 2, rect.top + rect.height / 2);
-    return { readiness: 'Ready', x: point.x, y: point.y };
+    K.armReceipt(element);
+    var top = K.inTopWindow(element, point.x, point.y);
+    return { readiness: 'Ready', x: top.x, y: top.y };
   },
   // Every element must be reachable before any is clicked; one element's
   // point comes with the answer.
@@ -417,6 +502,14 @@ QString aimAtFormElement(const QString& frame, const QString& form, const QStrin
   return target ? K.aim(target, true) : { readiness: 'NoElement' };
 })JS",
                     {frame, form, element, nth}, true);
+}
+
+QString clickReceipt() {
+    return isolated(R"JS(function () {
+  var receipt = window.__klickrunReceipt;
+  if (!receipt) return { armed: false, arrived: false, hit: '' };
+  return { armed: true, arrived: receipt.arrived, hit: receipt.hit };
+})JS");
 }
 
 // The top document's element named by its number in the `all` collection, or

@@ -25,9 +25,11 @@ QString setIndexedElement(const QString& frame, int index, const QString& value)
 // (the form) or file (the index) as above. A frame of another origin is
 // still an error. With `pointer`, a CLICK is not made here: the target is
 // scrolled into view and must also be stable ("Moving" until it is) and
-// not covered at its centre ("Covered" with cover: "div#cookies"); "Ready"
-// then carries clicks (how many elements) and, for one, point: { x, y },
-// its centre in the top window's CSS pixels.
+// not covered at its click point, in its own document nor in any frame
+// document above it ("Covered" with cover: "div#cookies"); "Ready" then
+// carries clicks (how many elements) and, for one, point: { x, y }, the
+// click point in the top window's CSS pixels, with the click's receipt
+// armed (clickReceipt).
 QString setFormElementsWhenReady(const QString& frame, const QString& form, const QString& element,
                                  const QString& value, bool pointer = false);
 QString setIndexedElementWhenReady(const QString& frame, int index, const QString& value,
@@ -36,6 +38,10 @@ QString setIndexedElementWhenReady(const QString& frame, int index, const QStrin
 // view: { readiness, x, y } as above, without the stability look.
 QString aimAtFormElement(const QString& frame, const QString& form, const QString& element,
                          int nth);
+// Whether the browser's user's click reached the element the last aim
+// armed its receipt for: { armed, arrived, hit }, hit the label of what the
+// click reached instead ("div#consent"). armed is false in a new document.
+QString clickReceipt();
 // true when the top document has an item `item` (position, or name/id) and it took the focus;
 // from then on the page notes whether a key reached it.
 QString focusTopDocumentItem(const QString& item);

@@ -142,7 +142,9 @@ void RunDriver::onPageComplete() {
 }
 
 void RunDriver::onNavigationFailed(const QString& address) {
-    publisher_.status("Seite konnte nicht geladen werden: " + address.toStdString());
+    const std::string reason = "Seite konnte nicht geladen werden: " + address.toStdString();
+    publisher_.status(reason);
+    interpreter_.onNavigationFailed(reason);
     interpreter_.onNavigateError();
 }
 

@@ -81,7 +81,7 @@ bool isJavaScript(const std::string& language) {
 } // namespace
 
 WebPage::WebPage(QWebEngineView* view, QObject* parent)
-    : QObject(parent), view_(view), runner_(view) {
+    : QObject(parent), view_(view), runner_(view), receipt_(runner_, runner_.page()) {
     installActivityMonitor();
 }
 
@@ -285,7 +285,7 @@ ElementReadiness WebPage::setFormElementsWhenReady(const std::string& frame,
     const ElementReadiness result = readinessOf(reply, "form \"" + form + "\"");
     if (result != ElementReadiness::Ready)
         return result;
-    clickAtElements(reply, frame, form, element);
+    clickAtElements(reply, frame, form, element, element);
     noteBridgeAction(value);
     for (int file = reply.value("files").toInt(); file > 0; --file)
         fillFileField(qt(element), qt(value));
@@ -302,7 +302,7 @@ ElementReadiness WebPage::setIndexedElementWhenReady(const std::string& frame, i
     const ElementReadiness result = readinessOf(reply, "element " + std::to_string(index));
     if (result != ElementReadiness::Ready)
         return result;
-    clickAtElements(reply, frame, {}, {});
+    clickAtElements(reply, frame, {}, {}, std::to_string(index));
     noteBridgeAction(value);
     // A file that cannot be given is reported as index addressing reports it.
     if (reply.value("file").toBool() && !fillFileField(QString::number(index), qt(value)))
@@ -321,12 +321,13 @@ ElementReadiness WebPage::readinessOf(const QVariantMap& reply, const std::strin
 // The bridge made no click: each element gets the pointer's, one after the
 // other, each aimed at afresh since the one before may have moved the page.
 void WebPage::clickAtElements(const QVariantMap& reply, const std::string& frame,
-                              const std::string& form, const std::string& element) {
+                              const std::string& form, const std::string& element,
+                              const std::string& target) {
     const int clicks = reply.value("clicks").toInt();
     if (clicks <= 0 || !pointer_)
         return;
     if (clicks == 1) {
-        clickAt(reply.value("point").toMap());
+        clickAt(reply.value("point").toMap(), target);
         return;
     }
     for (int nth = 0; nth < clicks; ++nth) {
@@ -335,16 +336,19 @@ void WebPage::clickAtElements(const QVariantMap& reply, const std::string& frame
                      "aiming at \"" + element + "\" of form \"" + form + "\"")
                 .toMap();
         if (aimed.value("readiness").toString() == QLatin1String("Ready"))
-            clickAt(aimed);
+            clickAt(aimed, target);
     }
 }
 
-void WebPage::clickAt(const QVariantMap& point) {
+// The click counts only once the page saw it arrive at its element.
+void WebPage::clickAt(const QVariantMap& point, const std::string& target) {
     const double zoom = runner_.page()->zoomFactor();
     const QPoint inView(qRound(point.value("x").toDouble() * zoom),
                         qRound(point.value("y").toDouble() * zoom));
     const QPoint global = view_->mapToGlobal(inView);
+    receipt_.expect();
     pointer_->click({global.x(), global.y()}, MouseButton::Left);
+    receipt_.awaitArrival(target);
 }
 
 void WebPage::noteBridgeAction(const std::string& value) {

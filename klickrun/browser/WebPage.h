@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klickrun/browser/ClickReceipt.h"
 #include "klickrun/browser/ScriptRunner.h"
 #include "klickrun/script/Screen.h"
 #include "klickrun/host/PageElement.h"
@@ -73,8 +74,9 @@ public:
     void setNavigationProbe(std::function<bool()> probe) { navigationProbe_ = std::move(probe); }
     // A CLICK of FORM: and INDEX: goes to the element's centre as the user's
     // click would, through `pointer` (the machine's input device), once the
-    // element is in view, stable and not covered. Without a pointer the
-    // element gets a click event from the page's script.
+    // element is in view, stable and not covered; the line fails
+    // (ClickMissedError) when the page does not see the click arrive there.
+    // Without a pointer the element gets a click event from the page's script.
     void setPointer(Screen* pointer) { pointer_ = pointer; }
     std::string coveringElement() const override { return cover_; }
     bool hasFunction(const std::string& name) const override;
@@ -110,11 +112,13 @@ private:
     void noteBridgeAction(const std::string& value);
     ElementReadiness readinessOf(const QVariantMap& reply, const std::string& what);
     void clickAtElements(const QVariantMap& reply, const std::string& frame,
-                         const std::string& form, const std::string& element);
-    void clickAt(const QVariantMap& point);
+                         const std::string& form, const std::string& element,
+                         const std::string& target);
+    void clickAt(const QVariantMap& point, const std::string& target);
 
     QWebEngineView* view_;
     ScriptRunner runner_;
+    ClickReceipt receipt_;
     std::function<bool()> navigationProbe_;
     Screen* pointer_ = nullptr;
     std::string cover_;

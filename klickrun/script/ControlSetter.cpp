@@ -1,6 +1,7 @@
 #include "klickrun/script/ControlSetter.h"
 
 #include "klickrun/script/NumberFormat.h"
+#include "klickrun/script/ClickMissedError.h"
 #include "klickrun/script/PageGoneError.h"
 
 #include <optional>
@@ -57,6 +58,9 @@ std::optional<ElementReadiness> ControlSetter::ControlSetzenWhenReady(const std:
             return std::nullopt;
         return page_.setIndexedElementWhenReady(frame, *index, c);
     } catch (const PageGoneError&) {
+        throw;
+    } catch (const ClickMissedError&) {
+        // The user's click went astray: nothing may click again in its place.
         throw;
     } catch (const PageError&) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "klickrun/script/FlowCommands.h"
 
 #include "common/TextFile.h"
+#include "klickrun/script/ActionAftermath.h"
 #include "klickrun/script/NumberFormat.h"
 #include "klickrun/script/RunContext.h"
 #include "klickrun/script/ScriptFile.h"
@@ -82,6 +83,8 @@ Step FlowCommands::ERROR(RunContext& run, const std::string& line) {
 }
 
 Step FlowCommands::QUIT(RunContext& run, const std::string&) {
+    if (!ActionAftermath::settled(run))
+        return Step::Waiting;
     run.lines().removeFront();
     run.host.window.quit();
     return Step::Quit;
@@ -104,6 +107,8 @@ Step FlowCommands::scriptFile(RunContext& run, const std::string& line) {
         ScriptFile::findIgnoringCase(run.resolve(line));
     if (!script)
         return Step::NotConsumed;
+    if (!ActionAftermath::settled(run))
+        return Step::Waiting;
     const std::vector<std::string> lines = ScriptFile::read(*script);
     run.sites.add(lines);
     run.lines().replace(lines);

@@ -1,6 +1,7 @@
 #include "klickrun/script/Interpreter.h"
 
 #include "common/IoError.h"
+#include "klickrun/script/ActionAftermath.h"
 #include "klickrun/script/ClickLine.h"
 #include "klickrun/script/CommandFields.h"
 #include "klickrun/script/CommandTable.h"
@@ -76,6 +77,7 @@ void Interpreter::stop() {
         ((wait.settling && !wait.settleDone) || wait.elementWaiting))
         run_.host.publisher.status("Script gestoppt");
     run_.state.lineWait = LineWait{};
+    run_.state.aftermath = ActionAftermath{};
     finishJournal();
     setRunActive(false);
     // Restores the script as it was before a test run, whatever run was stopped.
@@ -103,6 +105,16 @@ TickResult Interpreter::Timer1Timer() {
     }
     const bool aborted = watchMouse();
     if (state.Scriptzeilen.empty()) {
+        // The end waits for what the last action started, as QUIT does.
+        if (!aborted) {
+            try {
+                if (!ActionAftermath::settled(run_))
+                    return TickResult::Waiting;
+            } catch (const std::exception& error) {
+                abortRun(error.what());
+                return TickResult::Failed;
+            }
+        }
         endRun();
         return aborted ? TickResult::Aborted : TickResult::Ended;
     }
@@ -167,6 +179,10 @@ void Interpreter::onDocumentComplete() {
     run_.state.timer.enabled = run_.state.runActive;
 }
 
+void Interpreter::onNavigationFailed(const std::string& reason) {
+    ActionAftermath::navigationFailed(run_, reason);
+}
+
 void Interpreter::onNavigateError() {
     logAwaitedPage();
     run_.state.timer.enabled = run_.state.runActive;
@@ -210,6 +226,7 @@ void Interpreter::prepareRun(const std::string& script) {
     finishJournal();
     run_.state.waits = defaultWaits_;
     run_.state.lineWait = LineWait{};
+    run_.state.aftermath = ActionAftermath{};
     // The page may still be busy with whatever showed it before the run.
     run_.state.settlePending = true;
     missed_.clear();
@@ -363,8 +380,13 @@ void Interpreter::noteEffects(const Command& command, const std::string& line,
         pageWord ? ScriptText::upper(ScriptText::trim(CommandFields::splitThree(line).third)) : "";
     if (handler == &PageCommands::address || handler == &PageCommands::EXECFUNC ||
         handler == &KeyboardCommands::EINGABE || handler == &KeyboardCommands::EINFUEGEN ||
-        handler == &ClickLine::run || word == "CLICK" || word == "SUBMIT")
+        handler == &ClickLine::run || word == "CLICK" || word == "SUBMIT") {
         run_.state.settlePending = true;
+        if (handler == &PageCommands::address)
+            ActionAftermath::forget(run_);
+        else
+            ActionAftermath::actionDone(run_);
+    }
     const LineWait& wait = run_.state.lineWait;
     if (wait.active && wait.elementMissing && handler != &SearchCommands::SUCHE)
         missed_.push_back({tickLineNumber_, run_.shownLine()});

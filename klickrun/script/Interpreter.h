@@ -77,6 +77,9 @@ public:
     void onBeforeNavigate();
     void onDocumentComplete();
     void onNavigateError();
+    // The main frame's load failed (`reason` says which page): a submission
+    // the last action started that fails so fails the run's end.
+    void onNavigationFailed(const std::string& reason);
 
     // "Element an der Mouse-Position": served at a tick two seconds later.
     void requestElementInfo();

@@ -72,9 +72,12 @@ Step controlSetzen(RunContext& run, const std::string& line) {
         PageWaits::elementWaitEnded(run);
         if (readiness == ElementReadiness::Covered)
             throw PageError("Element " + fields.second + " verdeckt von " + cover);
-        // An element that only kept moving was found: it is clicked where it is.
+        // Only a click through the input device waits for its element to
+        // hold still: one that keeps running away is not clicked by script
+        // instead, the page would see no user's click.
         if (readiness == ElementReadiness::Moving)
-            wait.elementMissing = false;
+            throw PageError("Element " + fields.second + " bewegt sich" +
+                            PageWaits::waitedNote(run));
     }
     setter.ControlSetzen(frame, fields.first, fields.second, fields.third,
                          PageWaits::waitedNote(run));

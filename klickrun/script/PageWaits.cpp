@@ -57,7 +57,9 @@ bool PageWaits::settled(RunContext& run) {
         wait.settleSince = now;
     }
     const milliseconds waited = now - wait.settleSince;
-    if (ready || waited >= (settleOn ? bounds.settle : kNavigationStartBound)) {
+    const bool busyTooLong =
+        settleOn && !activity.navigating && waited >= std::min(kBusyCap, bounds.settle);
+    if (ready || busyTooLong || waited >= (settleOn ? bounds.settle : kNavigationStartBound)) {
         wait.settleDone = true;
         run.state.settlePending = false;
         wait.waitedMs += waited.count();

@@ -19,6 +19,13 @@ public:
     // With the settle wait off, a click that is about to navigate is still
     // waited for this long: otherwise the next line reads the old page.
     static constexpr std::chrono::milliseconds kNavigationStartBound{2000};
+    // A page whose regions or requests keep busy (a stream rewriting a table
+    // cell by cell, a poll chain) never falls quiet: once no navigation
+    // runs, the settle ends after this long. A page that settles does so
+    // within its quiet interval (300 ms) after its last change; a second
+    // more lets a page draw what an action's request brought, and the next
+    // line's own wait for its element does the rest.
+    static constexpr std::chrono::milliseconds kBusyCap{1000};
 
     // The waits of the first pending line, started afresh for a new line.
     static LineWait& forFrontLine(RunContext& run);

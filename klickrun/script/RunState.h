@@ -1,5 +1,6 @@
 #pragma once
 
+#include "klickrun/script/ActionAftermath.h"
 #include "klickrun/script/LineWait.h"
 #include "klickrun/script/ScreenPoint.h"
 #include "klickrun/script/ScriptLines.h"
@@ -44,6 +45,8 @@ struct RunState {
     // click, keys, EXECFUNC:): the next line that reads or acts on the page
     // first waits for it to settle.
     bool settlePending = false;
+    // What the last action started, which the run's end waits for.
+    ActionAftermath aftermath;
     // When the run started, for the times of the run log.
     std::chrono::milliseconds runStartedAt{0};
 };

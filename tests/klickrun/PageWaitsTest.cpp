@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "klickrun/script/ActionAftermath.h"
 #include "klickrun/script/PageWaits.h"
 #include "klickrun/script/PageError.h"
 #include "klickrun/script/WaitBoundsText.h"
@@ -6,6 +7,7 @@
 #include "common/ConversionError.h"
 
 #include <map>
+#include <optional>
 
 namespace klickrun::testing {
 namespace {
@@ -28,6 +30,11 @@ public:
     // Something lies over the element's centre until that time.
     std::map<std::string, milliseconds> coveredUntil;
     bool navigatingAfterClick = false;
+    // A navigation that the page's script starts this long after a click
+    // and that runs for `navigationLasts`; none when negative.
+    milliseconds navigationAfterClick{-1};
+    milliseconds navigationLasts{0};
+    std::optional<milliseconds> clickedAt;
     int activityCalls = 0;
     bool activityFails = false;
     bool documentQueryFails = false;
@@ -43,7 +50,7 @@ public:
         if (activityFails)
             throw PageError("the page did not answer");
         PageActivity activity;
-        activity.navigating = navigatingAfterClick;
+        activity.navigating = navigatingAfterClick || navigatesNow();
         activity.openRequests = now() < busyUntil ? 1 : 0;
         activity.quietMs = now() < changingUntil ? 0 : (now() - changingUntil).count();
         return activity;
@@ -73,7 +80,15 @@ public:
         if (const auto at = elementUsable.find(element);
             at != elementUsable.end() && now() < at->second)
             return ElementReadiness::NotUsable;
+        if (value == "CLICK")
+            const_cast<BuildingPage*>(this)->clickedAt = now();
         return DryRunHost::setFormElementsWhenReady(frame, form, element, value);
+    }
+    bool navigatesNow() const {
+        if (!clickedAt || navigationAfterClick.count() < 0)
+            return false;
+        const milliseconds start = *clickedAt + navigationAfterClick;
+        return now() >= start && now() < start + navigationLasts;
     }
     bool setFormElements(const std::string& frame, const std::string& form,
                          const std::string& element, const std::string& value) override {
@@ -213,14 +228,117 @@ TEST_F(PageWaitsTest, PageLinesWaitUntilThePageHasSettled) {
               statuses.end());
 }
 
-TEST_F(PageWaitsTest, PageThatNeverSettlesRunsTheLineAfterTheSettleBound) {
-    page.changingUntil = milliseconds(1'000'000);
-    start({"SUCHETEXT1:Willkommen", "<", ">"});
-    tickUntilFrontChanges();
-    // The first tick of a run comes after a second; the bound counts from there.
-    EXPECT_GE(page.now(), milliseconds(11000));
-    EXPECT_LT(page.now(), milliseconds(11200));
-    EXPECT_EQ(journal.lines.back().outcome, "waited");
+// A page busy everywhere (a stream rewriting its cells, a poll chain) never
+// falls quiet: it holds a line no longer than the busy cap, while a
+// navigation holds it up to the settle bound.
+TEST_F(PageWaitsTest, BusyPageHoldsALineOnlyUpToTheBusyCapANavigationUpToTheBound) {
+    struct Case {
+        const char* what;
+        bool changing;
+        bool requests;
+        bool navigating;
+        milliseconds endsAt;
+    };
+    // The first tick of a run comes after a second; the waits count from there.
+    const Case cases[] = {
+        {"document changing", true, false, false, milliseconds(1000) + PageWaits::kBusyCap},
+        {"requests open", false, true, false, milliseconds(1000) + PageWaits::kBusyCap},
+        {"navigating", true, true, true, milliseconds(11000)},
+    };
+    for (const Case& c : cases) {
+        const milliseconds started = page.now();
+        page.changingUntil = c.changing ? started + milliseconds(1'000'000) : milliseconds(0);
+        page.busyUntil = c.requests ? started + milliseconds(1'000'000) : milliseconds(0);
+        page.navigatingAfterClick = c.navigating;
+        journal.lines.clear();
+        start({"SUCHETEXT1:Willkommen", "<", ">"});
+        tickUntilFrontChanges();
+        EXPECT_GE(page.now() - started, c.endsAt) << c.what;
+        EXPECT_LT(page.now() - started, c.endsAt + milliseconds(200)) << c.what;
+        ASSERT_FALSE(journal.lines.empty()) << c.what;
+        EXPECT_EQ(journal.lines.back().outcome, "waited") << c.what;
+        engine.stop();
+    }
+}
+
+// QUIT, the script's end and a chained script wait for what the last click
+// started: a submission the page sends a moment later runs until its
+// answer came, and one that fails fails the run instead of ending it well.
+TEST_F(PageWaitsTest, RunEndWaitsForTheSubmissionTheLastClickStarted) {
+    ScriptFile::write(folder / "weiter.qks", {"SETTEXT1=weiter"});
+    struct Case {
+        const char* what;
+        Lines lines;
+        milliseconds navigationAfterClick; // negative: none
+        milliseconds endsNoSoonerThan;     // after the click
+    };
+    const Case cases[] = {
+        {"QUIT after a late submit", {"FORM:grille,valider,CLICK", "QUIT"}, milliseconds(400),
+         milliseconds(400 + 2000)},
+        {"end after a late submit", {"FORM:grille,valider,CLICK"}, milliseconds(400),
+         milliseconds(400 + 2000)},
+        {"chain after a late submit", {"FORM:grille,valider,CLICK", "weiter.qks"},
+         milliseconds(400), milliseconds(400 + 2000)},
+        {"QUIT after a click that sends nothing", {"FORM:grille,valider,CLICK", "QUIT"},
+         milliseconds(-1), ActionAftermath::kStartWindow},
+    };
+    for (const Case& c : cases) {
+        page.clickedAt.reset();
+        page.navigationAfterClick = c.navigationAfterClick;
+        page.navigationLasts = milliseconds(2000);
+        start(c.lines);
+        std::optional<milliseconds> endedAt;
+        const milliseconds limit = page.now() + milliseconds(20000);
+        while (page.now() < limit && !endedAt) {
+            const TickResult result = tick();
+            const bool chained = engine.variables().TEXT1 == "weiter";
+            if (result == TickResult::Quit || result == TickResult::Ended || chained)
+                endedAt = page.now();
+            if (result == TickResult::Failed || result == TickResult::Stopped)
+                break;
+        }
+        ASSERT_TRUE(endedAt && page.clickedAt) << c.what;
+        EXPECT_GE(*endedAt - *page.clickedAt, c.endsNoSoonerThan) << c.what;
+        EXPECT_LT(*endedAt - *page.clickedAt, c.endsNoSoonerThan + milliseconds(200)) << c.what;
+        engine.stop();
+        engine.variables().TEXT1.clear();
+    }
+}
+
+TEST_F(PageWaitsTest, SubmissionThatFailsAfterTheLastClickFailsTheRun) {
+    const std::string failure = "Seite konnte nicht geladen werden: http://127.0.0.1:1/senden";
+    const std::string says = "Die letzte Aktion blieb ohne Antwort: " + failure;
+    // With QUIT the line fails as a command does; at the end the run stops.
+    start({"FORM:grille,valider,CLICK", "QUIT"});
+    tick();
+    engine.onNavigationFailed(failure);
+    engine.onNavigateError();
+    TickResult result = TickResult::Executed;
+    for (int i = 0; i < 10 && result != TickResult::Stopped; ++i)
+        result = tick();
+    EXPECT_EQ(result, TickResult::Stopped);
+    EXPECT_FALSE(logged("quit"));
+    EXPECT_TRUE(logged("error " + says + " (Bild der Seite: fehler.png)"))
+        << ::testing::PrintToString(page.log);
+    engine.stop();
+
+    start({"FORM:grille,valider,CLICK"});
+    tick();
+    engine.onNavigationFailed(failure);
+    EXPECT_EQ(tick(), TickResult::Failed);
+    EXPECT_FALSE(engine.runActive());
+    EXPECT_NE(engine.lastFailure().find(says), std::string::npos) << engine.lastFailure();
+
+    // A failed load the script's own address line started is no action's.
+    start({"FORM:grille,valider,CLICK", "http://127.0.0.1:1/", "QUIT"});
+    for (int i = 0; i < 10 && !page.navigationPending; ++i)
+        tick();
+    ASSERT_TRUE(page.navigationPending);
+    page.navigationPending = false;
+    engine.onNavigationFailed(failure);
+    engine.onNavigateError();
+    runUntilQuit();
+    EXPECT_TRUE(logged("quit"));
 }
 
 TEST_F(PageWaitsTest, SwitchesAndVariablesDoNotAskThePage) {

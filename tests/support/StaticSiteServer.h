@@ -18,7 +18,8 @@ namespace testsupport {
 // `slowDelayMs`, "/hold/<anything>" never answers (a page that never
 // finishes loading), "/trickle/<anything>" sends its head and then one byte
 // of its body every 100 ms for ever, "/cut/<file>" sends half the file and
-// closes the connection. A path in `redirects` answers 302 to its address,
+// closes the connection, "/events/<anything>" is an event stream that sends
+// the next number every 100 ms for ever. A path in `redirects` answers 302 to its address,
 // one in `pages` with its HTML. Every requested path is kept in `paths`.
 // A second origin listens on another loopback address, such as 127.0.0.2.
 class StaticSiteServer {
@@ -64,6 +65,8 @@ private:
             return;
         if (path.startsWith("/trickle/"))
             return trickle(socket);
+        if (path.startsWith("/events/"))
+            return stream(socket);
         if (path.startsWith("/cut/")) {
             const QByteArray answer = fileAnswer(path.mid(4));
             socket->write(answer.left(answer.indexOf("\r\n\r\n") + 4 +
@@ -90,6 +93,18 @@ private:
         auto* drip = new QTimer(socket);
         QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("."); });
         drip->start(100);
+    }
+
+    static void stream(QTcpSocket* socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n"
+                      "Cache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        auto* tick = new QTimer(socket);
+        auto* number = new int(0);
+        QObject::connect(tick, &QTimer::destroyed, [number] { delete number; });
+        QObject::connect(tick, &QTimer::timeout, socket, [socket, number] {
+            socket->write("data: " + QByteArray::number(++*number) + "\n\n");
+        });
+        tick->start(100);
     }
 
     QByteArray fileAnswer(const QString& path) const {

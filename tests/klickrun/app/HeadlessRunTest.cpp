@@ -28,6 +28,8 @@ private slots:
     void thePasswordIsNotGivenToTheOriginARedirectLeadsTo();
     void aPathThePageShowsIsNotUploaded();
     void aPageDialogIsAnsweredLoggedAndTheRunGoesOn();
+    void clicksAndWhatTheyStartGiveTheExitStatus_data();
+    void clicksAndWhatTheyStartGiveTheExitStatus();
 
 private:
     struct Result {
@@ -342,6 +344,60 @@ void HeadlessRunTest::aPageDialogIsAnsweredLoggedAndTheRunGoesOn() {
     for (const QJsonObject& record : logRecords(log))
         logged << record["command"].toString();
     QVERIFY2(logged.contains("JavaScript-alert: Hallo"), qPrintable(logged.join('|')));
+}
+
+// A click counts only where it arrived, and QUIT does not cut off what the
+// last click started: each outcome gives the run's exit status.
+void HeadlessRunTest::clicksAndWhatTheyStartGiveTheExitStatus_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");    // on standard error
+    QTest::addColumn<QString>("reached"); // a path the server must have been asked for
+    QTest::newRow("frame below the fold")
+        << QStringList{"frame-below-fold.html", "FRAME:inner", "FORM:bestellung,senden,CLICK",
+                       "QUIT"}
+        << 0 << QString() << "/frame-ordered.html";
+    QTest::newRow("frame under the page's banner")
+        << QStringList{"frame-under-banner.html", "FRAME:inner", "FORM:bestellung,senden,CLICK",
+                       "QUIT"}
+        << 1 << "Element senden verdeckt von div#consent" << QString();
+    QTest::newRow("pulsing button that takes only the user's click")
+        << QStringList{"pulse-button.html", "FORM:panier,commander,CLICK", "QUIT"} << 0
+        << QString() << "/commande-passee";
+    QTest::newRow("button that keeps running away")
+        << QStringList{"runaway-button.html", "FORM:jeu,fuir,CLICK", "QUIT"} << 1
+        << "Element fuir bewegt sich" << QString();
+    QTest::newRow("submit sent 400 ms after the click, then QUIT")
+        << QStringList{"late-submit.html", "FORM:grille,valider,CLICK", "QUIT"} << 0 << QString()
+        << "/slow/welcome.html";
+    QTest::newRow("stream rewriting twelve cells")
+        << QStringList{"busy-form.html?busy=sse", "FORM:konto,f1,1", "FORM:konto,f2,2", "QUIT"}
+        << 0 << QString() << QString();
+    QTest::newRow("poll chain every 0.6 s")
+        << QStringList{"busy-form.html?busy=poll", "FORM:konto,f1,1", "FORM:konto,f2,2", "QUIT"}
+        << 0 << QString() << QString();
+}
+
+void HeadlessRunTest::clicksAndWhatTheyStartGiveTheExitStatus() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(QString, reached);
+    site_.slowDelayMs = 1000;
+    site_.paths.clear();
+    const std::filesystem::path script = folder_ / "klick.qks";
+    std::vector<std::string> scriptLines{"WARTEGRENZE:10;2;60",
+                                         site_.url(lines.takeFirst()).toStdString()};
+    for (const QString& line : lines)
+        scriptLines.push_back(line.toStdString());
+    quellmar::TextFile::writeLines(script, scriptLines);
+    const Result result = run({QString::fromStdString(script.string())});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.err));
+    QVERIFY2(result.err.contains(says), qPrintable(result.err));
+    if (!reached.isEmpty())
+        QVERIFY2(site_.paths.contains(reached), qPrintable(site_.paths.join(' ')));
+    if (exitCode != 0)
+        QVERIFY(!site_.paths.contains("/frame-ordered.html"));
 }
 
 QTEST_GUILESS_MAIN(HeadlessRunTest)

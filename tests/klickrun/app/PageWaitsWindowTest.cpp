@@ -19,7 +19,7 @@ private slots:
     void slowTrackingPixelIsTheAddressLinesWait();
     void coveredButtonIsClickedAsTheUserWouldOnceUncovered();
     void buttonThatStaysCoveredFailsNamingTheCover();
-    void buttonThatMovesWhileItAnimatesInIsClickedWhereItStops();
+    void buttonThatSlidesInIsClickedWhereItIs();
     void confirmationDrawnAfterItsRequestIsReadNotTheScriptThatDrawsIt();
     void elementThatNeverComesFailsSayingHowLongItWaited();
     void stoppButtonEndsAWaitAtOnce();
@@ -27,6 +27,9 @@ private slots:
     void killedPageProcessEndsTheRunAndTheWindowGoesOn();
     void bodyThatTricklesForEverStopsAtThePageLoadBound();
     void bodyCutOffMidwayLetsTheRunGoOn();
+    void clickCountsOnlyWhereItArrives_data();
+    void clickCountsOnlyWhereItArrives();
+    void lastClickBeforeQuitIsNotCutOff();
 
 private:
     static QList<QJsonObject> logRecords(const testsupport::MainFormFixture& f);
@@ -192,6 +195,8 @@ void PageWaitsWindowTest::busyPageDoesNotHoldItsLines_data() {
     QTest::newRow("long-poll XMLHttpRequest") << "xhr";
     QTest::newRow("ticker every 200 ms") << "ticker";
     QTest::newRow("hanging image") << "image";
+    QTest::newRow("stream rewriting twelve cells") << "sse";
+    QTest::newRow("poll chain every 0.6 s") << "poll";
 }
 
 void PageWaitsWindowTest::busyPageDoesNotHoldItsLines() {
@@ -249,12 +254,15 @@ void PageWaitsWindowTest::buttonThatStaysCoveredFailsNamingTheCover() {
     QCOMPARE(pageLog(f), QString());
 }
 
-void PageWaitsWindowTest::buttonThatMovesWhileItAnimatesInIsClickedWhereItStops() {
+// The button slides slowly: the point aimed at stays on it, so it is
+// clicked where it is, by the input device, once.
+void PageWaitsWindowTest::buttonThatSlidesInIsClickedWhereItIs() {
     testsupport::MainFormFixture f;
     f.runLines({"WARTEGRENZE:10;20;60", f.site.url("moving-button.html"),
                 "FORM:spiel,jouer,CLICK"});
     QVERIFY(f.waitForRunEnd(60000));
-    QCOMPARE(pageLog(f), QString("clic true"));
+    QVERIFY2(pageLog(f).startsWith("clic true"), qPrintable(pageLog(f)));
+    QVERIFY2(!pageLog(f).contains('\n'), qPrintable(pageLog(f)));
 }
 
 // The page's script holds "Confirmation <b>' + r.ref + '</b>" long before
@@ -272,6 +280,76 @@ void PageWaitsWindowTest::confirmationDrawnAfterItsRequestIsReadNotTheScriptThat
     // The page changed its address itself: the address box follows.
     QVERIFY2(f.window->bar().Address->currentText().contains("etape=confirmee"),
              qPrintable(f.window->bar().Address->currentText()));
+}
+
+// A click through the input device counts only when the page saw it arrive
+// at its element: in a frame below the fold, on a button that never holds
+// still; a frame under the page's banner, a button that keeps running away
+// and a layer slid in as the button is pressed fail the line, and no script
+// click stands in for the user's.
+void PageWaitsWindowTest::clickCountsOnlyWhereItArrives_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("failure");  // empty: the run goes through
+    QTest::addColumn<QString>("reached");  // a path the click leads the page to ask for
+    QTest::addColumn<QString>("pageLog");  // what the page's own log says, when it keeps one
+    QTest::newRow("frame below the fold")
+        << QStringList{"frame-below-fold.html", "FRAME:inner", "FORM:bestellung,senden,CLICK"}
+        << QString() << "/frame-ordered.html" << QString();
+    QTest::newRow("frame under the page's banner")
+        << QStringList{"frame-under-banner.html", "FRAME:inner", "FORM:bestellung,senden,CLICK"}
+        << "Element senden verdeckt von div#consent" << QString() << QString();
+    QTest::newRow("pulsing button that takes only the user's click")
+        << QStringList{"pulse-button.html", "FORM:panier,commander,CLICK"} << QString()
+        << "/commande-passee" << "clic true";
+    QTest::newRow("button that keeps running away")
+        << QStringList{"runaway-button.html", "FORM:jeu,fuir,CLICK"}
+        << "Element fuir bewegt sich" << QString() << QString();
+    QTest::newRow("layer slid over the button as it is pressed")
+        << QStringList{"click-trap.html", "FORM:spiel,jouer,CLICK"}
+        << "Klick auf jouer kam bei div#piege an" << QString() << QString();
+}
+
+void PageWaitsWindowTest::clickCountsOnlyWhereItArrives() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, failure);
+    QFETCH(QString, reached);
+    QFETCH(QString, pageLog);
+    testsupport::MainFormFixture f;
+    f.closeModals();
+    lines[0] = f.site.url(lines[0]);
+    f.runLines(QStringList{"WARTEGRENZE:10;2;60"} + lines + QStringList{"SETTEXT1=weiter"});
+    if (failure.isEmpty()) {
+        QVERIFY(f.waitForRunEnd(60000));
+        QVERIFY2(f.modalTexts.isEmpty(), qPrintable(f.modalTexts.join('|')));
+        QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return !f.modalTexts.isEmpty(); }, 30000));
+        QVERIFY2(f.modalTexts.front().startsWith(failure), qPrintable(f.modalTexts.front()));
+        QCOMPARE(f.editorLines().front(), lines.last());
+        QVERIFY(!f.window->Browser()->url().toString().contains("frame-ordered"));
+    }
+    if (!reached.isEmpty())
+        QVERIFY(QTest::qWaitFor([&] { return f.site.paths.contains(reached); }, 10000));
+    QVERIFY(!f.site.paths.contains("/frame-ordered.html") || reached == "/frame-ordered.html");
+    if (!pageLog.isEmpty())
+        QCOMPARE(PageWaitsWindowTest::pageLog(f), pageLog);
+}
+
+// The page sends its slip 400 ms after the click and the server answers a
+// second later: QUIT waits for the answer instead of closing the window
+// over the request.
+void PageWaitsWindowTest::lastClickBeforeQuitIsNotCutOff() {
+    testsupport::MainFormFixture f;
+    f.site.slowDelayMs = 1000;
+    f.runLines({f.site.url("late-submit.html"), "FORM:grille,valider,CLICK"});
+    QVERIFY(f.waitForRunEnd(60000));
+    QVERIFY(f.site.paths.contains("/slow/welcome.html"));
+    // The answer had arrived when the run ended.
+    QVERIFY2(f.window->Browser()->url().toString().endsWith("/slow/welcome.html"),
+             qPrintable(f.window->Browser()->url().toString()));
+    const QList<QJsonObject> records = logRecords(f);
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(records.last()["command"].toString(), QString("FORM:grille,valider,CLICK"));
 }
 
 QTEST_MAIN(PageWaitsWindowTest)
