@@ -292,6 +292,9 @@ void PageWaitsWindowTest::clickCountsOnlyWhereItArrives_data() {
     QTest::addColumn<QString>("failure");  // empty: the run goes through
     QTest::addColumn<QString>("reached");  // a path the click leads the page to ask for
     QTest::addColumn<QString>("pageLog");  // what the page's own log says, when it keeps one
+    QTest::newRow("button that keeps running away")
+        << QStringList{"runaway-button.html", "FORM:jeu,fuir,CLICK"}
+        << "Element fuir bewegt sich" << QString() << QString();
     QTest::newRow("frame below the fold")
         << QStringList{"frame-below-fold.html", "FRAME:inner", "FORM:bestellung,senden,CLICK"}
         << QString() << "/frame-ordered.html" << QString();
@@ -301,9 +304,6 @@ void PageWaitsWindowTest::clickCountsOnlyWhereItArrives_data() {
     QTest::newRow("pulsing button that takes only the user's click")
         << QStringList{"pulse-button.html", "FORM:panier,commander,CLICK"} << QString()
         << "/commande-passee" << "clic true";
-    QTest::newRow("button that keeps running away")
-        << QStringList{"runaway-button.html", "FORM:jeu,fuir,CLICK"}
-        << "Element fuir bewegt sich" << QString() << QString();
     QTest::newRow("layer slid over the button as it is pressed")
         << QStringList{"click-trap.html", "FORM:spiel,jouer,CLICK"}
         << "Klick auf jouer kam bei div#piege an" << QString() << QString();
@@ -319,11 +319,13 @@ void PageWaitsWindowTest::clickCountsOnlyWhereItArrives() {
     lines[0] = f.site.url(lines[0]);
     f.runLines(QStringList{"WARTEGRENZE:10;2;60"} + lines + QStringList{"SETTEXT1=weiter"});
     if (failure.isEmpty()) {
-        QVERIFY(f.waitForRunEnd(60000));
+        QVERIFY2(f.waitForRunEnd(60000),
+                 qPrintable(f.window->statusText() + " | " + f.modalTexts.join(" | ")));
         QVERIFY2(f.modalTexts.isEmpty(), qPrintable(f.modalTexts.join('|')));
         QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return !f.modalTexts.isEmpty(); }, 30000));
+        QVERIFY2(QTest::qWaitFor([&] { return !f.modalTexts.isEmpty(); }, 30000),
+                 qPrintable(f.window->statusText()));
         QVERIFY2(f.modalTexts.front().startsWith(failure), qPrintable(f.modalTexts.front()));
         QCOMPARE(f.editorLines().front(), lines.last());
         QVERIFY(!f.window->Browser()->url().toString().contains("frame-ordered"));
