@@ -22,10 +22,12 @@ public:
     // A page whose regions or requests keep busy (a stream rewriting a table
     // cell by cell, a poll chain) never falls quiet: once no navigation
     // runs, the settle ends after this long. A page that settles does so
-    // within its quiet interval (300 ms) after its last change; a second
-    // more lets a page draw what an action's request brought, and the next
+    // within its quiet interval (300 ms) after its last change; twice that
+    // lets a page draw what a quick request of an action brought, keeps a
+    // twelve-line form on a page busy everywhere within 1.5 times the still
+    // page (measured: 1.3 to 1.5 times with a full second), and the next
     // line's own wait for its element does the rest.
-    static constexpr std::chrono::milliseconds kBusyCap{1000};
+    static constexpr std::chrono::milliseconds kBusyCap{600};
 
     // The waits of the first pending line, started afresh for a new line.
     static LineWait& forFrontLine(RunContext& run);

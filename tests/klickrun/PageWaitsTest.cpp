@@ -216,13 +216,14 @@ TEST_F(PageWaitsTest, ButtonEnabledLateIsClickedWhenUsable) {
 }
 
 TEST_F(PageWaitsTest, PageLinesWaitUntilThePageHasSettled) {
-    page.busyUntil = milliseconds(1200);
-    page.changingUntil = milliseconds(1500);
+    // The first tick comes after a second; the page settles within the busy cap.
+    page.busyUntil = milliseconds(1100);
+    page.changingUntil = milliseconds(1200);
     start({"SUCHETEXT1:Willkommen", "<", ">"});
     const auto statuses = tickUntilFrontChanges();
     // Quiet for 300 ms after the last change.
-    EXPECT_GE(page.now(), milliseconds(1800));
-    EXPECT_LT(page.now(), milliseconds(1900));
+    EXPECT_GE(page.now(), milliseconds(1500));
+    EXPECT_LT(page.now(), milliseconds(1000) + PageWaits::kBusyCap);
     EXPECT_NE(std::find_if(statuses.begin(), statuses.end(),
                            [](const std::string& s) { return s.starts_with("wartet auf Seite, "); }),
               statuses.end());
@@ -441,10 +442,10 @@ TEST_F(PageWaitsTest, PageSettlesOnlyAfterALineThatMayChangeIt) {
     // One settle at the start (bounded, the page stays busy), one after the click.
     const auto waited = [&](int line) { return journal.lines[line].waitedMs; };
     ASSERT_EQ(journal.lines.size(), 7u);
-    EXPECT_GE(waited(1), 1000);
+    EXPECT_GE(waited(1), PageWaits::kBusyCap.count());
     EXPECT_EQ(waited(2), 0) << "a value line after a value line runs at once";
     EXPECT_EQ(waited(3), 0);
-    EXPECT_GE(waited(4), 1000) << "the line after the click waits for the page";
+    EXPECT_GE(waited(4), PageWaits::kBusyCap.count()) << "the line after the click waits for the page";
     EXPECT_EQ(waited(5), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "klickrun/script/PageWaits.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -107,7 +108,8 @@ void PageWaitsWindowTest::pageThatKeepsChangingRunsTheLineAfterTheSettleBound() 
     const QList<QJsonObject> records = logRecords(f);
     QCOMPARE(records.size(), 3);
     QCOMPARE(records[2]["outcome"].toString(), QString("waited"));
-    QVERIFY(records[2]["waited_ms"].toInt() >= 1000);
+    // Once no navigation runs, a page busy everywhere holds a line no longer than the busy cap.
+    QVERIFY(records[2]["waited_ms"].toInt() >= klickrun::PageWaits::kBusyCap.count());
     QVERIFY(records[2]["waited_ms"].toInt() < 5000);
 }
 
