@@ -29,6 +29,13 @@
 static void disableWebEngineSandbox() {
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Each test builds a window of its own. Under Xvfb the OpenGL scene graph
+    // of every window after the first draws a page that animates at every
+    // frame (a pulsing or running button) so eagerly that the page's process
+    // answers nothing for half a minute: its load never ends in time. The
+    // software scene graph draws the same pages in any order.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 }
 Q_CONSTRUCTOR_FUNCTION(disableWebEngineSandbox)
 

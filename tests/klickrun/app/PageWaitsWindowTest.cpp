@@ -331,7 +331,8 @@ void PageWaitsWindowTest::clickCountsOnlyWhereItArrives() {
         QCOMPARE(f.engine().variables().TEXT1, std::string("weiter"));
     } else {
         QVERIFY2(QTest::qWaitFor([&] { return !f.modalTexts.isEmpty(); }, 30000),
-                 qPrintable(f.window->statusText()));
+                 qPrintable(f.window->statusText() + " | " + f.window->Browser()->url().toString() +
+                            " | " + f.site.paths.join(',')));
         QVERIFY2(f.modalTexts.front().startsWith(failure), qPrintable(f.modalTexts.front()));
         QCOMPARE(f.editorLines().front(), lines.last());
         QVERIFY(!f.window->Browser()->url().toString().contains("frame-ordered"));
