@@ -65,14 +65,18 @@ bool ActionAftermath::settled(RunContext& run) {
     // A request the page opened (a token fetched before it sends its form)
     // may lead to a submission; it holds the wait no longer than the settle bound.
     const bool requestMayLead = activity.openRequests > 0 && sinceAction < bounds.settle;
+    const bool outstanding = activity.navigating || requestMayLead;
     // A navigation ends by itself: complete, failed, or stopped at the page-load bound.
-    if (sinceAction >= window && !activity.navigating && !requestMayLead) {
+    if (sinceAction >= window && !outstanding) {
         run.state.lineWait.waitedMs += (now - aftermath.waitSince).count();
         forget(run);
         return true;
     }
-    run.host.publisher.status("wartet auf Antwort der Seite, " +
-                              PageWaits::seconds(now - aftermath.waitSince));
+    // Only what the page does is waited for in the status: a quiet page
+    // keeps what the last line said there (its error above all).
+    if (outstanding)
+        run.host.publisher.status("wartet auf Antwort der Seite, " +
+                                  PageWaits::seconds(now - aftermath.waitSince));
     // Not the script's own interval: at TIMERTEMPO:0 time must still pass between looks.
     run.state.timer.intervalMs = PageWaits::kPollMs;
     run.state.timer.enabled = true;
