@@ -4,6 +4,19 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
+# Tests that start a browser carry the label "browser": the sanitizer run
+# (tools/run-tests.sh --sanitize) leaves them out, as QtWebEngine is not built
+# for the sanitizers.
+function(quellmar_browser_label out libs)
+    set(label "none")
+    foreach(lib IN LISTS libs)
+        if(lib MATCHES "^(klickrun_ui|klickrun_browser|Qt6::WebEngine)")
+            set(label "browser")
+        endif()
+    endforeach()
+    set(${out} "${label}" PARENT_SCOPE)
+endfunction()
+
 function(quellmar_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -12,10 +25,11 @@ function(quellmar_add_gtest name)
     target_compile_definitions(${name} PRIVATE
         QUELLMAR_FDJ_DIR="${QUELLMAR_FDJ_DIR}"
         QUELLMAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    quellmar_browser_label(label "${ARG_LIBS}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${label}")
 endfunction()
 
 # quellmar_add_qtest(NAME SOURCES ... LIBS ...): a QtTest executable for widgets,
@@ -29,6 +43,7 @@ function(quellmar_add_qtest name)
         QUELLMAR_FDJ_DIR="${QUELLMAR_FDJ_DIR}"
         QUELLMAR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
     add_test(NAME ${name} COMMAND ${name})
+    quellmar_browser_label(label "${ARG_LIBS}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${ARG_ENVIRONMENT}")
+        "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${ARG_ENVIRONMENT}" LABELS "${label}")
 endfunction()
