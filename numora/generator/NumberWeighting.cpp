@@ -137,7 +137,9 @@ void NumberWeighting::weaken(Zahlenpool& pool) const {
         {&recent_.VorletzteZiehung, p.CheckBox5 && p.UpDown5.position() == 0},
         {&recent_.VorvorletzteZiehung, p.CheckBox23 && p.UpDown11.position() == 0},
     };
-    for (const auto& [draw, exclude] : excluded)
+    for (const auto& [recent, exclude] : excluded) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const AktuelleZiehung* draw = recent;
         if (exclude)
             pool.removeAll([draw](int entry) {
                 for (int k = 1; k <= 5; ++k)
@@ -145,6 +147,7 @@ void NumberWeighting::weaken(Zahlenpool& pool) const {
                         return true;
                 return false;
             });
+    }
     // Date tippers crowd the months and days; these numbers win smaller shares.
     if (p.CheckBox29)
         pool.removeAll([](int entry) { return entry < 13; });

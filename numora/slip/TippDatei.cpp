@@ -55,7 +55,7 @@ void TippDatei::save(const std::filesystem::path& file, const TTippSchein& slip)
 }
 
 TippDatei::Rows TippDatei::parse(const std::vector<std::string>& lines) {
-    Rows rows{};
+    Rows rows; // every cell an empty text (clang 14 fails to compile "rows{}" here)
     for (std::size_t r = 0; r < rows.size() && r < lines.size(); ++r) {
         const std::string& line = lines[r];
         std::size_t start = 0;
