@@ -45,7 +45,8 @@ public:
 
 private:
     FuzzScratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quellmar-fuzz.XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quellmar-fuzz.XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
         folder_ = pattern;

@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         for (const std::filesystem::path& file : inputsOf(argv[i])) {
             const std::string bytes = readWhole(file);
-            std::cout << "replay " << file.string() << " (" << bytes.size() << " bytes)" << std::endl;
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            std::cout << "replay " << file.string() << " (" << bytes.size() << " bytes)"
+                      << std::endl;
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   bytes.size());
             ++replayed;
         }
     if (replayed == 0) {

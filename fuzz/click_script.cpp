@@ -18,7 +18,8 @@ bool staysInScratch(std::string_view script) {
     const std::string upper = klickrun::ScriptText::upper(script);
     if (upper.find("DATEN") == std::string::npos)
         return true;
-    return script.find_first_of("/\\") == std::string_view::npos && script.find("..") == std::string_view::npos;
+    return script.find_first_of("/\\") == std::string_view::npos &&
+           script.find("..") == std::string_view::npos;
 }
 
 } // namespace
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
     scratch.clear();
     const std::filesystem::path file = scratch.write("Skript.qks", script);
-    klickrun::DryRunHost host("<body><form name=\"f\"><input name=\"q\" value=\"Willkommen\"></form></body>");
+    klickrun::DryRunHost host(
+        "<body><form name=\"f\"><input name=\"q\" value=\"Willkommen\"></form></body>");
     host.inputAnswers = {std::string("42"), std::nullopt, std::string("abc")};
     klickrun::Interpreter engine(host.host(), klickrun::EngineSettings{',', scratch.folder()});
     engine.startFromCommandLine(file);

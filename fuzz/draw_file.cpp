@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
-    const std::filesystem::path file = scratch.write("Numora.dat", quellmar::fuzz::asText(data, size));
+    const std::filesystem::path file =
+        scratch.write("Numora.dat", quellmar::fuzz::asText(data, size));
     try {
         numora::DrawFileReader valid(file);
         while (valid.next()) {

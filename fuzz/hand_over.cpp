@@ -7,8 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
-    const std::filesystem::path file = scratch.write("handover", quellmar::fuzz::asText(data, size));
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::filesystem::path file =
+        scratch.write("handover", quellmar::fuzz::asText(data, size));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
     quellmar::PrivateHandOver::readPrivate(file);
     quellmar::PrivateHandOver::receive(file);
     return 0;

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
     scratch.clear();
-    const std::filesystem::path file = scratch.write("HKCU.reg", quellmar::fuzz::asText(data, size));
+    const std::filesystem::path file =
+        scratch.write("HKCU.reg", quellmar::fuzz::asText(data, size));
     try {
         quellmar::FileRegistryStore store(file);
         klickrun::SurfwerkSettings::load(store, scratch.folder(),

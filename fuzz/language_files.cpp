@@ -18,7 +18,8 @@ std::array<std::string_view, 3> parts(std::string_view input) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::size_t end = i + 1 < files.size() ? input.find(kPart) : std::string_view::npos;
         files[i] = input.substr(0, end);
-        input = end == std::string_view::npos ? std::string_view() : input.substr(end + kPart.size());
+        input =
+            end == std::string_view::npos ? std::string_view() : input.substr(end + kPart.size());
     }
     return files;
 }
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path language = scratch.write("land/Numora_en.txt", pairs);
     scratch.write("land/Numora_en.txt.meld", messages);
     try {
-        numora::LanguageFiles::Loaded loaded = numora::LanguageFiles::load(scratch.folder(), language);
+        numora::LanguageFiles::Loaded loaded =
+            numora::LanguageFiles::load(scratch.folder(), language);
         if (loaded.messages) {
             numora::MessageTable table;
             table.replace(*loaded.messages);

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const quellmar::RegFile::Parsed parsed = quellmar::RegFile::parse(quellmar::fuzz::asText(data, size));
+    const quellmar::RegFile::Parsed parsed =
+        quellmar::RegFile::parse(quellmar::fuzz::asText(data, size));
     // What was read is written back as the next save would.
     quellmar::RegFile::format(parsed.hive);
     return 0;

@@ -2,8 +2,8 @@
 // then the automat started over it and ticked through a day.
 #include "FuzzScratch.h"
 #include "common/IoError.h"
-#include "klickrun/host/ScriptGroupFile.h"
 #include "klickrun/host/Scheduler.h"
+#include "klickrun/host/ScriptGroupFile.h"
 #include "klickrun/script/Clock.h"
 
 #include <cstdint>
@@ -19,9 +19,11 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
-    const std::filesystem::path file = scratch.write("Gruppe.qsg", quellmar::fuzz::asText(data, size));
+    const std::filesystem::path file =
+        scratch.write("Gruppe.qsg", quellmar::fuzz::asText(data, size));
     try {
-        const klickrun::ScriptGroup group = klickrun::ScriptGroupFile::read(file, klickrun::ScriptGroup());
+        const klickrun::ScriptGroup group =
+            klickrun::ScriptGroupFile::read(file, klickrun::ScriptGroup());
         StillClock clock;
         klickrun::Scheduler scheduler(clock);
         scheduler.start(group);

@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
-    const std::filesystem::path file = scratch.write("20260822.qlt", quellmar::fuzz::asText(data, size));
+    const std::filesystem::path file =
+        scratch.write("20260822.qlt", quellmar::fuzz::asText(data, size));
     try {
         const numora::TippDatei::Rows rows = numora::TippDatei::read(file);
         numora::TTippSchein slip;

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = quellmar::fuzz::FuzzScratch::instance();
-    const std::filesystem::path file = scratch.write("20260822.qlw", quellmar::fuzz::asText(data, size));
+    const std::filesystem::path file =
+        scratch.write("20260822.qlw", quellmar::fuzz::asText(data, size));
     try {
         numora::Zahlenwahl boxes;
         boxes.loadLines(quellmar::TextFile::readLines(file));
