@@ -76,8 +76,8 @@ run_target() {
     (cd "$build" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         nice "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "${seeds[@]}") >"$log" 2>&1 || status=$?
     local execs cov
-    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1 || true)
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
     printf '%-20s %6ss %10s execs  cov: %-6s %s\n' "$target" "$seconds" "${execs:-?}" "${cov:-?}" \
         "$([[ $status -eq 0 ]] && echo ok || echo "FAULT (see $log, $findings)")"
     return $status

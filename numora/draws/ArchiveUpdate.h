@@ -81,9 +81,13 @@ public:
         virtual bool stopRequested() const { return false; }
     };
 
-    // `addresses`: newest era first.
+    // `addresses`: newest era first. The update keeps `wording`, which must
+    // outlive it: a temporary is refused.
     ArchiveUpdate(const DrawFile& file, quellmar::HttpClient& http,
-                  DrawArchiveAddresses::Addresses addresses, const Wording& wording = Wording());
+                  DrawArchiveAddresses::Addresses addresses,
+                  const Wording& wording = Wording::plain());
+    ArchiveUpdate(const DrawFile&, quellmar::HttpClient&, DrawArchiveAddresses::Addresses,
+                  const Wording&&) = delete;
 
     void setProxy(std::string host, std::uint16_t port);
     // Tests shrink the limits.

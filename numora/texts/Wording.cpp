@@ -4,6 +4,11 @@
 
 namespace numora {
 
+const Wording& Wording::plain() {
+    static const Wording german;
+    return german;
+}
+
 std::string Wording::arg(std::string_view text, std::initializer_list<std::string> values) {
     const std::vector<std::string> given(values);
     std::string result;

@@ -18,6 +18,10 @@ public:
         return german;
     }
 
+    // The German texts as they are, for the whole run of the program: a
+    // default that outlives whatever holds it.
+    static const Wording& plain();
+
     // `text` with "%1", "%2", ... replaced by the values in order; the values
     // are not scanned again.
     static std::string arg(std::string_view text, std::initializer_list<std::string> values);

@@ -1297,7 +1297,8 @@ void TForm1::loadFromArchives() {
             throw quellmar::ConversionError(port.toStdString(), "port number");
         session.drawFile.createIfMissing();
         before = session.drawFile.readAll();
-        ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, QtWording());
+        const QtWording wording;
+        ArchiveUpdate update(session.drawFile, *http_, fenster_.ZiehungsArchive, wording);
         update.setProxy(ProxyHostEdit->text().toStdString(),
                         static_cast<std::uint16_t>(portNumber));
         DrawUpdateWidgets window(*this);

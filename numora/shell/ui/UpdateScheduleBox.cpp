@@ -67,7 +67,9 @@ void UpdateScheduleBox::changeEvent(QEvent* event) {
 }
 
 void UpdateScheduleBox::toggled(bool on) {
-    UpdateSchedule schedule(parts_, QtWording());
+    // The schedule keeps the wording: it must live as long.
+    const QtWording wording;
+    UpdateSchedule schedule(parts_, wording);
     try {
         showStatus(on ? schedule.turnOn() : schedule.turnOff());
     } catch (const quellmar::IoError& error) {
