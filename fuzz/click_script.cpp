@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     klickrun::DryRunHost host(
         "<body><form name=\"f\"><input name=\"q\" value=\"Willkommen\"></form></body>");
     host.inputAnswers = {std::string("42"), std::nullopt, std::string("abc")};
-    klickrun::Interpreter engine(host.host(), klickrun::EngineSettings{',', scratch.folder()});
+    klickrun::EngineSettings settings;
+    settings.decimalSeparator = ',';
+    settings.currentFolder = scratch.folder();
+    klickrun::Interpreter engine(host.host(), settings);
     engine.startFromCommandLine(file);
     for (int ticks = 0; ticks < kMostTicks; ++ticks) {
         if (!engine.timer().enabled && host.navigationPending) {
